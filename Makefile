@@ -1,0 +1,43 @@
+# The two commands a newcomer needs are `make run` and `make test`; each installs what it needs first.
+JOBS     ?= $(shell nproc)
+BUILD    ?= build
+SAN      ?= build-sanitize
+FUZZB    ?= build-fuzz
+RUN_ARGS ?=
+FUZZ_SECONDS ?= 10
+
+.PHONY: deps configure build run test bench sanitize fuzz format clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/pizzeria $(RUN_ARGS)
+
+test: build
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+sanitize: deps
+	@cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_SANITIZE=ON -DPIZZERIA_BENCH=OFF >/dev/null
+	@cmake --build $(SAN) -j $(JOBS)
+	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j $(JOBS) --output-on-failure --timeout 600
+
+fuzz: deps
+	@cmake -S . -B $(FUZZB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_FUZZ=ON -DPIZZERIA_SANITIZE=ON -DPIZZERIA_TESTS=OFF -DPIZZERIA_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZB) -j $(JOBS)
+	@bash scripts/run-fuzz $(FUZZB) $(FUZZ_SECONDS)
+
+format:
+	@find engine game app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(SAN) $(FUZZB)

@@ -1,0 +1,5 @@
+#include "app/Host.h"
+
+namespace pizzeria {
+int runHost(int, char**) { return 0; }
+} // namespace pizzeria
