@@ -1,0 +1,21 @@
+#include "tests/support/EngineTest.h"
+
+namespace testsupport {
+
+engine::EngineSettings EngineTest::defaultSettings() {
+    engine::EngineSettings s;
+    s.echoLog = false;
+    s.seed = 12345;
+    return s;
+}
+
+void EngineTest::SetUp() {
+    m_engine = std::make_unique<engine::Engine>(defaultSettings());
+    m_engine->log().setErrorHook([this](const std::string& text) {
+        if (!m_allowErrors) ADD_FAILURE() << "logged error: " << text;
+    });
+}
+
+void EngineTest::TearDown() { m_engine.reset(); }
+
+} // namespace testsupport

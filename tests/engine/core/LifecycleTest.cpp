@@ -1,47 +1,233 @@
-#include "engine/core/Engine.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/core/Journal.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
+using Lines = std::vector<std::string>;
 
 namespace {
 
-std::vector<std::string>* g_events = nullptr;
-
-class Probe : public Component {
-public:
-    std::string label = "p";
-    void awake() override { g_events->push_back(label + ".awake"); }
-    void onEnable() override { g_events->push_back(label + ".enable"); }
-    void start() override { g_events->push_back(label + ".start"); }
-    void update() override { g_events->push_back(label + ".update"); }
-    void onDisable() override { g_events->push_back(label + ".disable"); }
-    void onDestroy() override { g_events->push_back(label + ".destroy"); }
-};
-
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { g_events = &events; }
-    void TearDown() override { g_events = nullptr; }
-    Probe* probe(GameObject* go, const std::string& label) {
-        auto* p = go->addComponent<Probe>();
-        p->label = label;
-        return p;
+    // root(r1, r2) -> a(a1) -> a/b(b1); root -> c(c1), built whole before any wake.
+    GameObject* buildTree(bool activeChildC = true) {
+        GameObject* root = engine().createForBuild("root");
+        addProbe(root, j, "r1");
+        addProbe(root, j, "r2");
+        GameObject* a = engine().createObject("a", &root->transform());
+        addProbe(a, j, "a1");
+        GameObject* b = engine().createObject("b", &a->transform());
+        addProbe(b, j, "b1");
+        GameObject* c = engine().createObject("c", &root->transform());
+        addProbe(c, j, "c1");
+        c->setActive(activeChildC);
+        EXPECT_TRUE(j.lines.empty());
+        engine().finishBuild(*root);
+        return root;
     }
-    std::vector<std::string> events;
+    Journal j;
 };
 
 } // namespace
 
-TEST_F(LifecycleTest, SmokeAddUpdateDestroy) {
-    EngineSettings s;
-    s.echoLog = false;
-    Engine engine(s);
-    GameObject* go = engine.createObject("a");
-    probe(go, "a");
-    engine.runFrame();
-    engine.destroy(go);
-    engine.runFrame();
-    EXPECT_EQ(events, (std::vector<std::string>{"p.awake", "p.enable", "a.start", "a.update", "a.update",
-                                                "a.disable", "a.destroy"}));
+TEST_F(LifecycleTest, ActivationWalksParentFirstAndWakesThenEnablesEachComponent) {
+    buildTree();
+    EXPECT_EQ(j.take(), (Lines{"r1.awake", "r1.enable", "r2.awake", "r2.enable", "a1.awake", "a1.enable",
+                               "b1.awake", "b1.enable", "c1.awake", "c1.enable"}));
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"r1.start", "r2.start", "a1.start", "b1.start", "c1.start"}));
+}
+
+TEST_F(LifecycleTest, LookupsDuringWakeSeeObjectsLaterInTheDocument) {
+    GameObject* root = engine().createForBuild("root");
+    JournalProbe* first = addProbe(root, j, "first");
+    GameObject* later = engine().createObject("later", &root->transform());
+    addProbe(later, j, "later");
+    bool sawLater = false;
+    first->onAwake = [&] { sawLater = engine().find("later") != nullptr; };
+    engine().finishBuild(*root);
+    EXPECT_TRUE(sawLater);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenFirstActivated) {
+    GameObject* root = buildTree(false);
+    j.take();
+    GameObject* c = root->transform().find("c") ? &root->transform().find("c")->gameObject() : nullptr;
+    ASSERT_NE(c, nullptr);
+    c->setActive(true);
+    EXPECT_EQ(j.take(), (Lines{"c1.awake", "c1.enable"}));
+    c->setActive(false);
+    c->setActive(true);
+    EXPECT_EQ(j.take(), (Lines{"c1.disable", "c1.enable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeInWalkOrder) {
+    GameObject* root = buildTree();
+    engine().runFrame();
+    j.take();
+    root->setActive(false);
+    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r2.disable", "a1.disable", "b1.disable", "c1.disable"}));
+    root->setActive(true);
+    EXPECT_EQ(j.take(), (Lines{"r1.enable", "r2.enable", "a1.enable", "b1.enable", "c1.enable"}));
+    engine().runFrame();
+    EXPECT_TRUE(j.take().empty()) << "start runs only once";
+}
+
+TEST_F(LifecycleTest, StartRunsInTheNextFrameBeforeFixedStepsAndUpdates) {
+    GameObject* go = engine().createObject("go");
+    addProbe(go, j, "p")->logUpdates = true;
+    EXPECT_EQ(j.take(), (Lines{"p.awake", "p.enable"}));
+    engine().runFrame(); // 1/60 s: no fixed step yet
+    EXPECT_EQ(j.take(), (Lines{"p.start", "p.update"}));
+    engine().runFrame(); // 2/60 s passes the first 0.02 s step
+    EXPECT_EQ(j.take(), (Lines{"p.fixed", "p.update"}));
+}
+
+TEST_F(LifecycleTest, SixFramesHoldFiveFixedSteps) {
+    GameObject* go = engine().createObject("go");
+    addProbe(go, j, "p")->logUpdates = true;
+    engine().runFrames(6);
+    const auto lines = j.take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "p.fixed"), 5);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "p.update"), 6);
+}
+
+TEST_F(LifecycleTest, ADisabledComponentWakesButNeitherEnablesNorStarts) {
+    GameObject* root = engine().createForBuild("root");
+    JournalProbe* p = addProbe(root, j, "p");
+    p->setEnabled(false);
+    engine().finishBuild(*root);
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"p.awake"}));
+    p->setEnabled(true);
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"p.enable", "p.start"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithDisableThenDestroy) {
+    GameObject* root = buildTree();
+    engine().runFrame();
+    j.take();
+    Ref<GameObject> rootRef(root);
+    Ref<Component> childProbe(root->transform().find("a/b")->gameObject().getComponent<JournalProbe>());
+    engine().destroy(root);
+    EXPECT_TRUE(rootRef) << "alive until the end of the frame";
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable", "a1.destroy",
+                               "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(childProbe);
+    EXPECT_EQ(engine().objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateNullsHandlesAtOnce) {
+    GameObject* go = engine().createObject("go");
+    Ref<JournalProbe> probe(addProbe(go, j, "p"));
+    j.take();
+    engine().destroyImmediate(go);
+    EXPECT_EQ(j.take(), (Lines{"p.disable", "p.destroy"}));
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    GameObject* go = engine().createObject("go");
+    JournalProbe* p = addProbe(go, j, "p");
+    addProbe(go, j, "q");
+    j.take();
+    engine().destroy(p);
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"p.start", "q.start", "p.disable", "p.destroy"})) << "alive until the end of the frame";
+    EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AnInactiveComponentThatNeverWokeGetsNoDestroy) {
+    GameObject* go = engine().createObject("go");
+    go->setActive(false);
+    addProbe(go, j, "p");
+    engine().destroy(go);
+    engine().runFrame();
+    EXPECT_TRUE(j.take().empty());
+}
+
+TEST_F(LifecycleTest, TeardownRemovesEverythingWithTheSameHooks) {
+    buildTree();
+    j.take();
+    m_engine.reset();
+    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable", "a1.destroy",
+                               "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
+}
+
+TEST_F(LifecycleTest, QuitNotificationReachesWokenComponents) {
+    GameObject* go = engine().createObject("go");
+    addProbe(go, j, "p");
+    j.take();
+    engine().sendQuit();
+    EXPECT_EQ(j.take(), (Lines{"p.quit"}));
+}
+
+TEST_F(LifecycleTest, BoundCallbacksAreSkippedOnceTheComponentIsGone) {
+    GameObject* go = engine().createObject("go");
+    JournalProbe* p = addProbe(go, j, "p");
+    int calls = 0;
+    auto cb = p->bound([&] { ++calls; });
+    cb();
+    engine().destroyImmediate(go);
+    cb();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(HandleAcrossRuns, AHandleFromAnEarlierRunReadsNull) {
+    Ref<GameObject> kept;
+    {
+        Engine first(testsupport::EngineTest::defaultSettings());
+        kept = Ref<GameObject>(first.createObject("x"));
+        EXPECT_TRUE(kept);
+    }
+    Engine second(testsupport::EngineTest::defaultSettings());
+    second.createObject("x");
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsSurvivingRootsWithTheirChildren) {
+    engine().scenes().registerScene("next", [this](Engine& e) {
+        GameObject* n = e.createObject("fresh");
+        addProbe(n, j, "n");
+        return true;
+    });
+    GameObject* keep = engine().createObject("keep");
+    addProbe(keep, j, "k");
+    engine().dontDestroyOnLoad(keep);
+    GameObject* lateChild = engine().createObject("late", &keep->transform());
+    addProbe(lateChild, j, "kc");
+    GameObject* gone = engine().createObject("gone");
+    addProbe(gone, j, "g");
+    engine().runFrame();
+    j.take();
+    engine().scenes().loadScene("next");
+    EXPECT_EQ(engine().scenes().activeSceneName(), "");
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"g.disable", "g.destroy", "n.awake", "n.enable"}));
+    EXPECT_EQ(engine().scenes().activeSceneName(), "next");
+    EXPECT_NE(engine().find("keep/late"), nullptr);
+}
+
+TEST_F(LifecycleTest, TheLastOfSeveralLoadsInOneFrameWins) {
+    int a = 0, b = 0;
+    engine().scenes().registerScene("a", [&](Engine&) { return ++a > 0; });
+    engine().scenes().registerScene("b", [&](Engine&) { return ++b > 0; });
+    engine().scenes().loadScene("a");
+    engine().scenes().loadScene("b");
+    engine().runFrame();
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(engine().log().contains(LogLevel::Warning, "replaces"));
+}
+
+TEST_F(LifecycleTest, FindFirstObjectOfTypeIsTheEarliestCreatedActive) {
+    GameObject* first = engine().createObject("first");
+    addProbe(first, j, "1");
+    GameObject* second = engine().createObject("second");
+    JournalProbe* p2 = addProbe(second, j, "2");
+    first->setActive(false);
+    EXPECT_EQ(engine().findFirstObjectOfType<JournalProbe>(), p2);
+    EXPECT_EQ(engine().findFirstObjectOfType<JournalProbe>(true), first->getComponent<JournalProbe>());
 }

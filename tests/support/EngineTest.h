@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh engine per test, with a pinned seed, a quiet log and logged errors failing the test.
+class EngineTest : public ::testing::Test {
+public:
+    static engine::EngineSettings defaultSettings();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    engine::Engine& engine() { return *m_engine; }
+    // Tests that expect errors switch the failure off.
+    void allowLoggedErrors() { m_allowErrors = true; }
+
+    std::unique_ptr<engine::Engine> m_engine;
+    bool m_allowErrors = false;
+};
+
+} // namespace testsupport
