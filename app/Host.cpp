@@ -1,5 +1,92 @@
 #include "app/Host.h"
 
+#include "app/BootProbe.h"
+#include "app/HostOptions.h"
+#include "engine/platform/Files.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
 namespace pizzeria {
-int runHost(int, char**) { return 0; }
+
+namespace {
+
+constexpr const char* kBootScene = "scene_boot";
+
+void registerBootScene(engine::Engine& e) {
+    e.scenes().registerScene(kBootScene, [](engine::Engine& eng) {
+        eng.createObject("Boot")->addComponent<BootProbe>();
+        return true;
+    });
+}
+
+// The first scene is named by data/startup.json ({"firstScene": "..."}); the boot scene otherwise.
+std::string firstSceneName(const std::string& dataDir, engine::Log& log) {
+    const auto text = engine::Files::readAllText(engine::Files::join(dataDir, "startup.json"));
+    if (!text) return kBootScene;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("firstScene") || !doc["firstScene"].is_string()) {
+        log.error("data/startup.json: expected an object with a string \"firstScene\"; opening the boot scene");
+        return kBootScene;
+    }
+    return doc["firstScene"].get<std::string>();
+}
+
+void runFrames(engine::Engine& e, const HostOptions& o) {
+    const auto frames = static_cast<std::int64_t>(o.seconds * o.fps + 0.5);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const bool showProgress = !o.realtime && o.seconds >= 600.0;
+    std::int64_t nextReport = frames / 10;
+    for (std::int64_t i = 1; i <= frames; ++i) {
+        e.runFrame();
+        if (o.realtime) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i) / o.fps));
+        if (showProgress && i == nextReport && i < frames) {
+            std::fprintf(stderr, "pizzeria: %lld%% (%.0f of %.0f simulated seconds)\n",
+                         static_cast<long long>(i * 100 / frames), e.time().unscaledTime, o.seconds);
+            nextReport += frames / 10;
+        }
+    }
+}
+
+} // namespace
+
+int runHost(int argc, char** argv) {
+    HostOptions options;
+    if (auto code = parseHostOptions(argc, argv, options)) return *code;
+    if (!std::filesystem::is_directory(options.dataDir)) {
+        std::fprintf(stderr, "pizzeria: data folder not found: %s\n", options.dataDir.c_str());
+        return 2;
+    }
+    engine::EngineSettings settings;
+    if (auto error = toEngineSettings(options, settings)) {
+        std::fprintf(stderr, "pizzeria: %s\n", error->c_str());
+        return 2;
+    }
+    if (!engine::Files::createDirectories(options.saveDir)) {
+        std::fprintf(stderr, "pizzeria: cannot create the save folder: %s\n", options.saveDir.c_str());
+        return 2;
+    }
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::int64_t frames = 0;
+    double simulated = 0.0;
+    {
+        engine::Engine e(settings);
+        registerBootScene(e);
+        if (!e.scenes().openNow(firstSceneName(options.dataDir, e.log()))) return 1;
+        runFrames(e, options);
+        frames = e.time().frameCount;
+        simulated = e.time().unscaledTime;
+        e.sendQuit();
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds\n", static_cast<long long>(frames),
+                simulated, wall);
+    return 0;
+}
+
 } // namespace pizzeria

@@ -1,0 +1,53 @@
+#include "app/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace pizzeria {
+
+std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
+    CLI::App app{"pizzeria: runs the pizza-shop game headless, frame by frame."};
+    app.add_option("--data", o.dataDir, "folder of the game's data (scenes, templates, tables, strings)")
+        ->capture_default_str();
+    app.add_option("--save-dir", o.saveDir, "folder of the save files (the persistent data folder)")
+        ->capture_default_str();
+    app.add_option("--seconds", o.seconds, "simulated seconds to run")->capture_default_str()->check(
+        CLI::NonNegativeNumber);
+    app.add_option("--fps", o.fps, "frames per simulated second")->capture_default_str()->check(CLI::Range(1, 1000));
+    app.add_option("--seed", o.seed, "pin the random stream (game code can then not reseed it)");
+    app.add_option("--start-time", o.startTime,
+                   "UTC instant a simulated run starts at, ISO 8601 (default 2026-01-01T09:00:00Z)");
+    app.add_flag("--realtime", o.realtime, "pace frames to the wall clock and follow the wall clock's time");
+    app.add_option("--log-level", o.logLevel, "info, warning, error or off")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"info", "warning", "error", "off"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> toEngineSettings(const HostOptions& o, engine::EngineSettings& s) {
+    s.fps = o.fps;
+    s.seed = o.seed;
+    s.realtime = o.realtime;
+    s.dataPath = o.dataDir;
+    s.persistentDataPath = o.saveDir;
+    if (!o.startTime.empty()) {
+        auto start = engine::DateTime::parseIso8601Utc(o.startTime);
+        if (!start) return "--start-time: not an ISO 8601 UTC instant: " + o.startTime;
+        s.startInstant = *start;
+    }
+    if (o.logLevel == "warning") s.logLevel = engine::LogLevel::Warning;
+    else if (o.logLevel == "error") s.logLevel = engine::LogLevel::Error;
+    else if (o.logLevel == "off") s.logLevel = engine::LogLevel::Off;
+    else s.logLevel = engine::LogLevel::Info;
+    return std::nullopt;
+}
+
+} // namespace pizzeria

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <optional>
+#include <string>
+
+namespace pizzeria {
+
+struct HostOptions {
+    std::string dataDir = "data";
+    std::string saveDir = "./savedata";
+    double seconds = 60.0;
+    int fps = 60;
+    std::optional<std::uint32_t> seed;
+    std::string startTime;
+    bool realtime = false;
+    std::string logLevel = "info";
+};
+
+// Fills `options` from the command line. Returns an exit code to stop with (0 after --help, 2 for a bad
+// option), or nothing to go on.
+std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& options);
+// Engine settings from the options; an error text when an option's value is unusable.
+std::optional<std::string> toEngineSettings(const HostOptions& options, engine::EngineSettings& settings);
+
+} // namespace pizzeria
