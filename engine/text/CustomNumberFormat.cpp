@@ -38,7 +38,7 @@ struct SectionLayout {
     int decimalPos = -1;                // placeholders before the decimal point
     int firstZero = kNoZeroPlaceholder; // placeholders before the first "0"
     int afterLastZero = 0;              // placeholders up to and including the last "0"
-    int scaleAdjust = 0;                // powers of ten the scaling commas divide by
+    int scaleAdjust = 0;                // added to the scale: -3 for each comma dividing by 1000
     bool grouping = false;
 };
 

@@ -43,6 +43,7 @@ DecimalDigits DecimalDigits::fromInteger(bool negative, std::uint64_t magnitude)
 }
 
 DecimalDigits DecimalDigits::fromBinary(double value, int significantDigits) {
+    if (!std::isfinite(value)) return {};
     const double magnitude = std::fabs(value);
     // One digit more than kept decides the rounding, unless it is a 5: then only the exact expansion tells
     // a tie (rounded away from zero) from a value just below it.

@@ -15,12 +15,13 @@ public:
     static constexpr int kDoubleDigits = 15;
 
     static DecimalDigits fromInteger(bool negative, std::uint64_t magnitude);
-    // The finite value rounded to `significantDigits` digits, half away from zero, from its exact decimal
-    // expansion.
+    // The value rounded to `significantDigits` digits, half away from zero, from its exact decimal
+    // expansion. NaN and infinities have no digits: they give zero, and callers print them by name.
     static DecimalDigits fromBinary(double value, int significantDigits);
 
-    // Keeps the first `count` digits and rounds half away from zero on the next one; a count of zero or less
-    // leaves zero (or, at zero, rounds the first digit into a new leading 1).
+    // Keeps the first `count` digits, rounding half away from zero on the digit after them: with a count of 0
+    // the first digit alone decides between zero and a new leading 1 (0.5 gives 1); a negative count gives
+    // zero.
     void roundAt(int count);
     void shiftScale(int delta);
 

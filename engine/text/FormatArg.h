@@ -9,16 +9,20 @@
 namespace engine {
 
 template <typename T>
-concept FormatCharType = std::same_as < std::remove_cv_t<T>,
-char > || std::same_as<std::remove_cv_t<T>, wchar_t> || std::same_as<std::remove_cv_t<T>, char8_t> ||
-    std::same_as<std::remove_cv_t<T>, char16_t> || std::same_as<std::remove_cv_t<T>, char32_t>;
+inline constexpr bool kIsCharacterType =
+    std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+
+template <typename T>
+concept FormatCharType = kIsCharacterType<std::remove_cv_t<T>>;
 
 template <typename T>
 concept FormatIntegerType =
-    std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> && !FormatCharType<T>;
+    std::integral<T> && !std::is_same_v<std::remove_cv_t<T>, bool> && !FormatCharType<T>;
 
-// One argument of a composite or numeric format. It keeps the kind of the C++ value it was made from,
-// because float and double turn into different digit strings (7 and 15 significant digits).
+// One argument of a composite or numeric format, made implicitly from the value. It keeps the kind of the
+// C++ value it was made from, because float and double turn into different digit strings (7 and 15
+// significant digits).
 //
 // Text arguments are held as a view: a FormatArg is meant to live only for the formatting call it is
 // made for (as the elements of the braced list passed to formatText), never to be stored.
@@ -26,8 +30,7 @@ class FormatArg {
 public:
     enum class Kind { Signed, Unsigned, Float, Double, Bool, Text };
 
-    template <FormatIntegerType T>
-    FormatArg(T value) { // NOLINT(google-explicit-constructor): arguments convert implicitly by design
+    template <FormatIntegerType T> FormatArg(T value) {
         if constexpr (std::is_signed_v<T>) {
             kind_ = Kind::Signed;
             signed_ = value;

@@ -88,13 +88,17 @@ std::string formatText(const TextFormatSettings& separators, std::string_view co
     return out;
 }
 
+std::string formatText(const TextFormatSettings& separators, std::string_view composite,
+                       std::initializer_list<FormatArg> args) {
+    return formatText(separators, composite, std::span<const FormatArg>(args.begin(), args.size()));
+}
+
 std::string formatText(DecimalMode mode, std::string_view composite, std::span<const FormatArg> args) {
     return formatText(TextFormat::separatorsFor(mode), composite, args);
 }
 
 std::string formatText(DecimalMode mode, std::string_view composite, std::initializer_list<FormatArg> args) {
-    return formatText(TextFormat::separatorsFor(mode), composite,
-                      std::span<const FormatArg>(args.begin(), args.size()));
+    return formatText(TextFormat::separatorsFor(mode), composite, args);
 }
 
 std::string formatNumber(const TextFormatSettings& separators, const FormatArg& arg,

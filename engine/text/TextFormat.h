@@ -24,6 +24,8 @@ namespace engine {
 std::string formatText(DecimalMode mode, std::string_view composite, std::initializer_list<FormatArg> args);
 std::string formatText(DecimalMode mode, std::string_view composite, std::span<const FormatArg> args);
 std::string formatText(const TextFormatSettings& separators, std::string_view composite,
+                       std::initializer_list<FormatArg> args);
+std::string formatText(const TextFormatSettings& separators, std::string_view composite,
                        std::span<const FormatArg> args);
 
 // The argument by one pattern, as "{0:pattern}" shows it; the pattern itself when it cannot format the
@@ -37,7 +39,8 @@ std::string toString(DecimalMode mode, float value);
 std::string toString(DecimalMode mode, double value);
 
 // Where the locale-decimal mode takes its separators from. The default is point and comma, so both modes
-// agree until a locale is set.
+// agree until a locale is set. The setting is held in one process-wide place; a test that sets a locale
+// restores the default afterwards.
 class TextFormat {
 public:
     static const TextFormatSettings& separatorsFor(DecimalMode mode);

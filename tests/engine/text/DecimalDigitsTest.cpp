@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
+#include <ostream>
 
 #include "engine/text/DecimalDigits.h"
 
@@ -15,6 +17,10 @@ struct BinaryCase {
     int scale;
     bool negative;
 };
+
+void PrintTo(const BinaryCase& c, std::ostream* os) {
+    *os << std::setprecision(17) << c.value << " to " << c.significantDigits << " digits";
+}
 
 class DecimalDigitsFromBinary : public testing::TestWithParam<BinaryCase> {};
 
@@ -38,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{static_cast<double>(1234567.891f), 7, "1234568", 7, false},
         BinaryCase{0.1 + 0.2, 15, "3", 0, false}, BinaryCase{999.9999999999999, 15, "1", 4, false},
         BinaryCase{0.0, 7, "", 0, false}, BinaryCase{-0.0, 7, "", 0, false},
+        BinaryCase{std::numeric_limits<double>::quiet_NaN(), 7, "", 0, false},
         BinaryCase{std::numeric_limits<double>::denorm_min(), 15, "494065645841247", -323, false},
         BinaryCase{std::numeric_limits<double>::max(), 15, "179769313486232", 309, false}));
 

@@ -44,15 +44,17 @@ TEST(FormatNumber, GameTextTable) {
 
 TEST(FormatNumber, CustomDigitPlaceholders) {
     expectNumbers({
-        {0, "0.##", "0"},        {5.0f, "0.##", "5"},
-        {5.5f, "0.##", "5.5"},   {0.05, "0.##", "0.05"},
-        {0.005, "0.##", "0.01"}, {-0.004, "0.##", "0"}, // rounds to zero: no sign
-        {0.9995f, "0.##", "1"},  {99999.5f / 1000.0f, "0.##", "100"},
-        {2.5f, "0.", "3"},       {-2.5f, "0.", "-3"},
-        {1.5f, "0.0", "1.5"},    {3.0f, "0.0", "3.0"},
-        {12345, "0", "12345"},   {5, "000", "005"},
-        {1.5, "0.#0", "1.50"},   {12.5, ".00", "12.50"},
-        {0.5, "#.##", ".5"},     {0, "#,###", ""},
+        {0, "0.##", "0"},         {5.0f, "0.##", "5"},
+        {5.5f, "0.##", "5.5"},    {0.05, "0.##", "0.05"},
+        {0.005, "0.##", "0.01"},  {-0.004, "0.##", "0"}, // rounds to zero: no sign
+        {0.9995f, "0.##", "1"},   {99999.5f / 1000.0f, "0.##", "100"},
+        {2.5f, "0.", "3"},        {-2.5f, "0.", "-3"},
+        {2.25f, "0.#", "2.3"},    {-2.25f, "0.#", "-2.3"},
+        {1.005f, "0.00", "1.01"}, {2.0, "0.00", "2.00"},
+        {1.5f, "0.0", "1.5"},     {3.0f, "0.0", "3.0"},
+        {12345, "0", "12345"},    {5, "000", "005"},
+        {1.5, "0.#0", "1.50"},    {12.5, ".00", "12.50"},
+        {0.5, "#.##", ".5"},      {0, "#,###", ""},
         {-0.4, "#", ""},
     });
 }
@@ -233,7 +235,10 @@ TEST_F(LocaleDecimal, LocaleModeUsesTheLocaleSeparatorsAndPointModeDoesNot) {
     EXPECT_EQ(formatNumber(DecimalMode::Locale, 12345678.0f, ""), "1,234568E+07");
     EXPECT_EQ(formatNumber(DecimalMode::Point, 1234567.891, "#,###,###.##"), "1,234,567.89");
 
-    engine::TextFormat::setLocaleSeparators({",", "\xE2\x80\xAF"});
+    const engine::TextFormatSettings french{",", "\xE2\x80\xAF"};
+    EXPECT_EQ(formatText(french, "{0:N1}", {1234.5f}), "1\xE2\x80\xAF"
+                                                       "234,5");
+    engine::TextFormat::setLocaleSeparators(french);
     EXPECT_EQ(formatNumber(DecimalMode::Locale, 1234.5f, "N1"), "1\xE2\x80\xAF"
                                                                 "234,5");
 }
