@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/text/NumberFormat.h"
 
 namespace engine {
@@ -10,9 +11,11 @@ namespace {
 // Item indices beyond this are not read as numbers; no call passes that many arguments.
 constexpr std::size_t kMaxItemIndex = 999999;
 
+// The locale's separators belong to the run; outside a run (plain unit tests) the defaults serve.
 TextFormatSettings& localeStore() {
-    static TextFormatSettings settings;
-    return settings;
+    if (Engine* engine = Engine::tryCurrent()) return engine->store<TextFormatSettings>();
+    static TextFormatSettings outsideARun;
+    return outsideARun;
 }
 
 struct FormatItem {
