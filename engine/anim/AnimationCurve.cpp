@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -42,11 +43,13 @@ bool readNumber(const nlohmann::json& object, const char* name, bool required, f
         error = std::string("curve key field \"") + name + "\" is not a number";
         return false;
     }
-    out = it->get<float>();
-    if (!std::isfinite(out)) {
+    // Range-check as a double: narrowing a value beyond float's range is undefined.
+    const double number = it->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
         error = std::string("curve key field \"") + name + "\" is out of range";
         return false;
     }
+    out = static_cast<float>(number);
     return true;
 }
 

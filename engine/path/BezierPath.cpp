@@ -102,9 +102,11 @@ void BezierPath::sampleSegment(int segment, float cosTolerance, float minSpacing
         (glm::distance(p0, p1) + glm::distance(p1, p2) + glm::distance(p2, p3) + glm::distance(p0, p3)) *
         0.5f;
     const float fineStep = std::max(minSpacing * 0.5f, estimate / static_cast<float>(kMaxFineSamples));
-    const int steps = fineStep > 0.0f ? std::clamp(static_cast<int>(std::ceil(estimate / fineStep)),
-                                                   kMinFineSamples, kMaxFineSamples)
-                                      : kMinFineSamples;
+    // Written so that a NaN from unreasonable anchors falls back to the fewest steps.
+    const float wanted = fineStep > 0.0f ? std::ceil(estimate / fineStep) : 0.0f;
+    const int steps = wanted >= static_cast<float>(kMinFineSamples)
+                          ? static_cast<int>(std::min(wanted, static_cast<float>(kMaxFineSamples)))
+                          : kMinFineSamples;
 
     bool lastIsAnchor = true;
     for (int step = 1; step < steps; ++step) {

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 std::uint8_t toByte(float channel) {
+    if (!(channel > 0.0f)) return 0; // also NaN
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
