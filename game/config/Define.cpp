@@ -12,7 +12,9 @@ struct DefineRunSwitches {
 
 } // namespace
 
-bool Define::DebugMakeCreatives() { return engine::Engine::current().store<DefineRunSwitches>().makeCreatives; }
+bool Define::DebugMakeCreatives() {
+    return engine::Engine::current().store<DefineRunSwitches>().makeCreatives;
+}
 
 void Define::SetDebugMakeCreatives(bool enabled) {
     engine::Engine::current().store<DefineRunSwitches>().makeCreatives = enabled;

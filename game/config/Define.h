@@ -51,7 +51,8 @@ public:
     static constexpr const char* LevelAssetDataFileName = "LevelAsset_";
     static constexpr const char* LevelAssetDataCreativeFileName = "LevelAssetCreative_";
     static constexpr const char* LevelAssetDataFileExtension = ".json";
-    static constexpr const char* LevelDataAssetFolderNameForEdit = "_MyAssets/CustomAssets/[AssetData]/LevelDataEdit";
+    static constexpr const char* LevelDataAssetFolderNameForEdit =
+        "_MyAssets/CustomAssets/[AssetData]/LevelDataEdit";
     static constexpr const char* LevelDataAssetFolderNameForCreative =
         "_MyAssets/CustomAssets/[ CREATIVES ]/CreativeLevels";
     static constexpr const char* EDITOR_LEVELDATA_FOLDERNAME = "_LevelData";
@@ -148,7 +149,8 @@ public:
     static constexpr const char* TextTitleError = "Error";
     static constexpr const char* TextNotEnoughMoney = "Not enough money";
     static constexpr const char* TextNotEnoughGem = "Not enough gold";
-    static constexpr const char* TextMsgFailedToLoadVideoAD = "Failed to show AD. Check your internet connection";
+    static constexpr const char* TextMsgFailedToLoadVideoAD =
+        "Failed to show AD. Check your internet connection";
     static constexpr const char* TextMsgFailedToShowVideoAD = "Failed to show AD. Try it later";
     static constexpr const char* TextMsgNoMoreStages =
         "You have cleared all stages in the game. New stages will be updated soon";

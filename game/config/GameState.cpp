@@ -26,7 +26,9 @@ void GameStateResult::Cleanup() {
     ClearedWaveCount = 0;
 }
 
-GameState& GameState::Current() { return engine::Engine::current().store<GameState>(); }
+GameState& GameState::Current() {
+    return engine::Engine::current().store<GameState>();
+}
 
 void GameState::SetLevelAccuracy(float accuracy) {
     // A NaN accuracy would truncate to garbage; it counts as no accuracy at all.
@@ -53,9 +55,13 @@ void GameState::ClearForGame() {
     ClearForLevel();
 }
 
-float GameState::_GetCoinsMultiplied() const { return _collectedOriginalCoins * CollectedCoinMultiplier; }
+float GameState::_GetCoinsMultiplied() const {
+    return _collectedOriginalCoins * CollectedCoinMultiplier;
+}
 
-float GameState::GetAccuracyBonusRate() const { return _levelAccuracy + 1.0f; }
+float GameState::GetAccuracyBonusRate() const {
+    return _levelAccuracy + 1.0f;
+}
 
 int GameState::GetBonusCoinsByAccuracy() const {
     return TruncateToInt(_GetCoinsMultiplied() * (GetAccuracyBonusRate() - 1.0f));

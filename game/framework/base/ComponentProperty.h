@@ -39,8 +39,8 @@ public:
     virtual bool IsVisible() const;
     virtual bool IsVisibleInHierarchy() const;
 
-    // ShowObject after `dealy` seconds of game time. A delay of 0 or less acts at once, inside the call, so it
-    // works on an inactive object too; a later one runs as a routine of this component and stops with it.
+    // ShowObject after `dealy` seconds of game time. A delay of 0 or less acts at once, inside the call, so
+    // it works on an inactive object too; a later one runs as a routine of this component and stops with it.
     void ShowObject(float dealy, bool bShow, bool withEffect);
 
 private:

@@ -24,18 +24,21 @@ struct MessengerTable {
     MessengerInternal::ListenerId nextId = 1;
 };
 
-MessengerTable& Table() { return engine::Engine::current().store<MessengerTable>(); }
+MessengerTable& Table() {
+    return engine::Engine::current().store<MessengerTable>();
+}
 
 // Registrations whose component is gone can never run again.
 void DropDeadListeners(Chain& chain) {
     std::erase_if(chain.listeners, [](const auto& listener) { return !listener->owner; });
 }
 
-bool SignatureMatches(std::string_view eventType, const Chain& chain, const MessengerInternal::Signature& signature,
-                      std::string_view action) {
+bool SignatureMatches(std::string_view eventType, const Chain& chain,
+                      const MessengerInternal::Signature& signature, std::string_view action) {
     if (chain.signature == signature.type) return true;
-    engine::Engine::current().log().error("Messenger: cannot {} \"{}\" with payload {}: its listeners take {}", action,
-                                          eventType, signature.name, chain.signatureName);
+    engine::Engine::current().log().error(
+        "Messenger: cannot {} \"{}\" with payload {}: its listeners take {}", action, eventType,
+        signature.name, chain.signatureName);
     return false;
 }
 
@@ -82,7 +85,9 @@ void MessengerInternal::RemoveListener(std::string_view eventType, const Signatu
     if (listeners.empty()) table.erase(it);
 }
 
-void MessengerInternal::RemoveAllListener() { Table().eventTable.clear(); }
+void MessengerInternal::RemoveAllListener() {
+    Table().eventTable.clear();
+}
 
 bool MessengerInternal::GetInvocationList(std::string_view eventType, const Signature& signature,
                                           std::vector<std::shared_ptr<ListenerBase>>& listeners) {
@@ -109,10 +114,13 @@ int MessengerInternal::ListenerCount(std::string_view eventType) {
     auto& table = Table().eventTable;
     auto it = table.find(eventType);
     if (it == table.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.listeners.begin(), it->second.listeners.end(),
-                                          [](const auto& listener) { return static_cast<bool>(listener->owner); }));
+    return static_cast<int>(
+        std::count_if(it->second.listeners.begin(), it->second.listeners.end(),
+                      [](const auto& listener) { return static_cast<bool>(listener->owner); }));
 }
 
-MessengerInternal::ListenerId MessengerInternal::NextListenerId() { return Table().nextId++; }
+MessengerInternal::ListenerId MessengerInternal::NextListenerId() {
+    return Table().nextId++;
+}
 
 } // namespace game

@@ -42,7 +42,8 @@ public:
     // One registration, bound to the component that owns it: once that component is gone it is skipped.
     class ListenerBase {
     public:
-        explicit ListenerBase(engine::Component* owner) : owner(owner), ownerId(owner ? owner->instanceId() : 0) {}
+        explicit ListenerBase(engine::Component* owner)
+            : owner(owner), ownerId(owner ? owner->instanceId() : 0) {}
         virtual ~ListenerBase() = default;
         // Whether this is the same listener as `other` (same owner and handler).
         virtual bool Matches(const ListenerBase& other) const = 0;
@@ -60,7 +61,8 @@ public:
     static bool AddListener(std::string_view eventType, const Signature& signature,
                             std::shared_ptr<ListenerBase> listener);
     // Takes out the last registration that matches `probe`; the name goes once its chain is empty.
-    static void RemoveListener(std::string_view eventType, const Signature& signature, const ListenerBase& probe);
+    static void RemoveListener(std::string_view eventType, const Signature& signature,
+                               const ListenerBase& probe);
     static void RemoveAllListener();
     // A snapshot of the chain, in registration order. False (logged) when the chain's signature differs.
     static bool GetInvocationList(std::string_view eventType, const Signature& signature,
@@ -91,8 +93,9 @@ public:
     static bool AddListener(std::string_view eventType, Owner* owner, void (Class::*handler)(Args...)) {
         static_assert(std::derived_from<Owner, engine::Component> && std::derived_from<Owner, Class>);
         if (!owner || !handler) return false;
-        return MessengerInternal::AddListener(eventType, MessengerInternal::SignatureOf<Args...>(),
-                                              std::make_shared<MethodListener<Class, Args...>>(owner, owner, handler));
+        return MessengerInternal::AddListener(
+            eventType, MessengerInternal::SignatureOf<Args...>(),
+            std::make_shared<MethodListener<Class, Args...>>(owner, owner, handler));
     }
     // Removes the last registration of that member function on that component.
     template <class... Args, class Owner, class Class>
@@ -110,7 +113,8 @@ public:
         if (!owner || !handler) return 0;
         const ListenerId id = MessengerInternal::NextListenerId();
         auto listener = std::make_shared<FunctionListener<Args...>>(owner, id, std::move(handler));
-        if (!MessengerInternal::AddListener(eventType, MessengerInternal::SignatureOf<Args...>(), listener)) return 0;
+        if (!MessengerInternal::AddListener(eventType, MessengerInternal::SignatureOf<Args...>(), listener))
+            return 0;
         return id;
     }
     template <class... Args> static void RemoveListener(std::string_view eventType, ListenerId id) {
@@ -118,13 +122,16 @@ public:
         MessengerInternal::RemoveListener(eventType, MessengerInternal::SignatureOf<Args...>(), IdProbe(id));
     }
 
-    template <class... Args> static void Broadcast(std::string_view eventType, std::type_identity_t<Args>... args) {
+    template <class... Args>
+    static void Broadcast(std::string_view eventType, std::type_identity_t<Args>... args) {
         Broadcast<Args...>(MessengerInternal::DEFAULT_MODE, eventType, args...);
     }
     template <class... Args>
-    static void Broadcast(MessengerMode /*mode*/, std::string_view eventType, std::type_identity_t<Args>... args) {
+    static void Broadcast(MessengerMode /*mode*/, std::string_view eventType,
+                          std::type_identity_t<Args>... args) {
         std::vector<std::shared_ptr<MessengerInternal::ListenerBase>> listeners;
-        if (!MessengerInternal::GetInvocationList(eventType, MessengerInternal::SignatureOf<Args...>(), listeners))
+        if (!MessengerInternal::GetInvocationList(eventType, MessengerInternal::SignatureOf<Args...>(),
+                                                  listeners))
             return;
         for (const auto& listener : listeners) {
             if (!listener->owner) continue;
@@ -135,7 +142,8 @@ public:
     static void RemoveAllListener() { MessengerInternal::RemoveAllListener(); }
 
 private:
-    template <class Class, class... Args> class MethodListener : public MessengerInternal::TypedListener<Args...> {
+    template <class Class, class... Args>
+    class MethodListener : public MessengerInternal::TypedListener<Args...> {
     public:
         MethodListener(engine::Component* owner, Class* target, void (Class::*handler)(Args...))
             : MessengerInternal::TypedListener<Args...>(owner), m_target(target), m_handler(handler) {}
@@ -159,7 +167,8 @@ private:
         ListenerId m_id;
     };
 
-    template <class... Args> class FunctionListener : public MessengerInternal::TypedListener<Args...>, public IdMatch {
+    template <class... Args>
+    class FunctionListener : public MessengerInternal::TypedListener<Args...>, public IdMatch {
     public:
         FunctionListener(engine::Component* owner, ListenerId id, std::function<void(Args...)> handler)
             : MessengerInternal::TypedListener<Args...>(owner), IdMatch(id), m_handler(std::move(handler)) {}

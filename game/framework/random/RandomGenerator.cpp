@@ -19,12 +19,20 @@ void RandomGenerator::SeedFromClock() {
     engine::Engine::current().random().reseed(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
 }
 
-float RandomGenerator::value() { return engine::Engine::current().random().value(); }
+float RandomGenerator::value() {
+    return engine::Engine::current().random().value();
+}
 
-int RandomGenerator::GetRange(int min, int max) { return engine::Engine::current().random().range(min, max); }
+int RandomGenerator::GetRange(int min, int max) {
+    return engine::Engine::current().random().range(min, max);
+}
 
-float RandomGenerator::GetRange(float min, float max) { return engine::Engine::current().random().range(min, max); }
+float RandomGenerator::GetRange(float min, float max) {
+    return engine::Engine::current().random().range(min, max);
+}
 
-bool RandomGenerator::CheckPossibility(float possibility) { return possibility >= GetRange(0.0f, 1.0f); }
+bool RandomGenerator::CheckPossibility(float possibility) {
+    return possibility >= GetRange(0.0f, 1.0f);
+}
 
 } // namespace game

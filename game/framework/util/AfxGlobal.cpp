@@ -36,8 +36,8 @@ std::int64_t TruncateToInt64(double value) {
 
 int TruncateToInt(float value) {
     const std::int64_t wide = TruncateToInt64(value);
-    return static_cast<int>(std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Whole milliseconds of a time span, as a span made from seconds rounds them; saturates at the span's range.
@@ -49,7 +49,9 @@ std::int64_t SecondsToWholeMilliseconds(double seconds) {
 }
 
 // A partial second shows as the next whole second; the single-precision 0.99 is what the game adds.
-std::int64_t TimeTextMilliseconds(double t) { return SecondsToWholeMilliseconds(t + static_cast<double>(0.99f)); }
+std::int64_t TimeTextMilliseconds(double t) {
+    return SecondsToWholeMilliseconds(t + static_cast<double>(0.99f));
+}
 
 std::string CombinePath(const std::string& folder, const std::string& fileName) {
     if (folder.empty() || (!fileName.empty() && fileName.front() == '/')) return fileName;
@@ -59,21 +61,29 @@ std::string CombinePath(const std::string& folder, const std::string& fileName) 
 
 void AppendDigits(std::int64_t value, std::vector<int>& digits) {
     std::vector<int> reversed;
-    for (; value > 0; value /= 10) reversed.push_back(static_cast<int>(value % 10));
+    for (; value > 0; value /= 10)
+        reversed.push_back(static_cast<int>(value % 10));
     digits.insert(digits.end(), reversed.rbegin(), reversed.rend());
 }
 
 int DecimalDigitCount(int value) {
     int count = 1;
-    for (long long v = value < 0 ? -static_cast<long long>(value) : value; v >= 10; v /= 10) ++count;
+    for (long long v = value < 0 ? -static_cast<long long>(value) : value; v >= 10; v /= 10)
+        ++count;
     return count;
 }
 
 } // namespace
 
-std::string AfxGlobal::MoneyToString(float money) { return _MoneyToString(money, false); }
-std::string AfxGlobal::MoneyRateToString(float money) { return _MoneyToString(money, true); }
-std::string AfxGlobal::NumberToString(float num) { return _MoneyToString(num, false); }
+std::string AfxGlobal::MoneyToString(float money) {
+    return _MoneyToString(money, false);
+}
+std::string AfxGlobal::MoneyRateToString(float money) {
+    return _MoneyToString(money, true);
+}
+std::string AfxGlobal::NumberToString(float num) {
+    return _MoneyToString(num, false);
+}
 
 std::string AfxGlobal::_MoneyToString(float money, bool forcePoint) {
     constexpr engine::DecimalMode mode = engine::DecimalMode::Locale;
@@ -92,7 +102,8 @@ std::string AfxGlobal::_MoneyToString(float money, bool forcePoint) {
     return engine::formatNumber(mode, quotient, "0.##") + kSuffixes[divisions - 1];
 }
 
-std::string AfxGlobal::PriceToString(float price, bool includePlusSymbol, bool includeMinusSymbol, bool includeComma) {
+std::string AfxGlobal::PriceToString(float price, bool includePlusSymbol, bool includeMinusSymbol,
+                                     bool includeComma) {
     if (price == 0.0f || std::isnan(price)) return "$0.0";
     const float amount = std::fabs(price);
     const bool grouped = includeComma && amount > 999.0f;
@@ -117,12 +128,19 @@ std::string AfxGlobal::TimeToString(double t, bool includeHour, bool includeMinu
 
 std::string AfxGlobal::TimeToStringHourMin(double t) {
     const std::int64_t ms = TimeTextMilliseconds(t);
-    return engine::formatText(engine::DecimalMode::Point, "{0:D2}:{1:D2}", {ms / 3'600'000, (ms / 60'000) % 60});
+    return engine::formatText(engine::DecimalMode::Point, "{0:D2}:{1:D2}",
+                              {ms / 3'600'000, (ms / 60'000) % 60});
 }
 
-std::string AfxGlobal::LevelNumberToLevelText(int levelNumber) { return "LEVEL " + std::to_string(levelNumber); }
-std::string AfxGlobal::LevelNumberToShortLevelText(int levelNumber) { return "LVL." + std::to_string(levelNumber); }
-std::string AfxGlobal::LevelNumberToChapterText(int levelNumber) { return "CHAPTER " + std::to_string(levelNumber); }
+std::string AfxGlobal::LevelNumberToLevelText(int levelNumber) {
+    return "LEVEL " + std::to_string(levelNumber);
+}
+std::string AfxGlobal::LevelNumberToShortLevelText(int levelNumber) {
+    return "LVL." + std::to_string(levelNumber);
+}
+std::string AfxGlobal::LevelNumberToChapterText(int levelNumber) {
+    return "CHAPTER " + std::to_string(levelNumber);
+}
 
 std::string AfxGlobal::WeaponPartLevelToString(int level, bool isSmall) {
     return engine::formatText(engine::DecimalMode::Locale, isSmall ? "Lv.{0}" : "LV.{0}", {level});
@@ -143,10 +161,12 @@ std::string AfxGlobal::WeightToString(float weight) {
     return std::to_string(TruncateToInt(tons / 1000.0f)) + " kt";
 }
 
-bool AfxGlobal::IsTwoFloatSame(float a, float b, float epsilon) { return std::fabs(a - b) < epsilon; }
+bool AfxGlobal::IsTwoFloatSame(float a, float b, float epsilon) {
+    return std::fabs(a - b) < epsilon;
+}
 
-void AfxGlobal::SpliteFloatToDigits(float val, std::vector<int>* integerPart, std::vector<int>* fractionalPart,
-                                    int round) {
+void AfxGlobal::SpliteFloatToDigits(float val, std::vector<int>* integerPart,
+                                    std::vector<int>* fractionalPart, int round) {
     if (!integerPart || !fractionalPart) return;
     integerPart->clear();
     fractionalPart->clear();
@@ -156,12 +176,16 @@ void AfxGlobal::SpliteFloatToDigits(float val, std::vector<int>* integerPart, st
     const float cents = engine::roundHalfToEven((val - static_cast<float>(whole)) * 100.0f);
     if (cents != 0.0f) {
         AppendDigits(TruncateToInt64(cents), *fractionalPart);
-        while (fractionalPart->size() < width) fractionalPart->insert(fractionalPart->begin(), 0);
+        while (fractionalPart->size() < width)
+            fractionalPart->insert(fractionalPart->begin(), 0);
     }
-    while (!fractionalPart->empty() && fractionalPart->back() == 0) fractionalPart->pop_back();
+    while (!fractionalPart->empty() && fractionalPart->back() == 0)
+        fractionalPart->pop_back();
 }
 
-float AfxGlobal::RoundEpsilon(float val) { return engine::roundHalfToEven(val * 100000.0f) * 0.00001f; }
+float AfxGlobal::RoundEpsilon(float val) {
+    return engine::roundHalfToEven(val * 100000.0f) * 0.00001f;
+}
 
 bool AfxGlobal::CheckProbability(float probability) {
     if (probability == 0.0f) return false;
@@ -175,7 +199,8 @@ int AfxGlobal::CheckProbabilityChooseOne(const std::vector<float>& possibilities
     std::vector<float> sums;
     sums.reserve(possibilities.size());
     float total = 0.0f;
-    for (float weight : possibilities) sums.push_back(total += weight);
+    for (float weight : possibilities)
+        sums.push_back(total += weight);
     if (!chooseAlways && !CheckProbability(total / static_cast<float>(possibilities.size()))) return -1;
     const float r = engine::Engine::current().random().range(0.0f, total);
     const int last = static_cast<int>(sums.size()) - 1;
@@ -186,9 +211,15 @@ int AfxGlobal::CheckProbabilityChooseOne(const std::vector<float>& possibilities
     return last;
 }
 
-int AfxGlobal::GetOriginalCoinForLevel(int /*virtualLevel*/) { return Define::MinCoinForLevelComplete; }
-bool AfxGlobal::IsLevelSucceeded(float accuracy) { return accuracy >= 0.75f; }
-float AfxGlobal::FireRateToBulletCountPerSecond(float val) { return val > 0.0f ? 1.0f / val : 0.0f; }
+int AfxGlobal::GetOriginalCoinForLevel(int /*virtualLevel*/) {
+    return Define::MinCoinForLevelComplete;
+}
+bool AfxGlobal::IsLevelSucceeded(float accuracy) {
+    return accuracy >= 0.75f;
+}
+float AfxGlobal::FireRateToBulletCountPerSecond(float val) {
+    return val > 0.0f ? 1.0f / val : 0.0f;
+}
 
 std::string AfxGlobal::GetArchivePathForSavingFile(const std::string& fileName) {
     const engine::Application& app = engine::Engine::current().app();
@@ -197,13 +228,14 @@ std::string AfxGlobal::GetArchivePathForSavingFile(const std::string& fileName) 
     return CombinePath(cut == std::string::npos ? std::string() : app.dataPath.substr(0, cut), fileName);
 }
 
-glm::vec3 AfxGlobal::Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo, const glm::vec3& control,
-                                          float t) {
+glm::vec3 AfxGlobal::Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo,
+                                          const glm::vec3& control, float t) {
     const float u = 1.0f - t;
     return posFrom * (u * u) + control * (2.0f * u * t) + posTo * (t * t);
 }
 
-glm::quat AfxGlobal::ConvertWorldEulerToLocalQuatenion(const engine::Transform* t, const glm::vec3& worldEuler) {
+glm::quat AfxGlobal::ConvertWorldEulerToLocalQuatenion(const engine::Transform* t,
+                                                       const glm::vec3& worldEuler) {
     const glm::quat world = engine::eulerDegreesToQuat(worldEuler);
     if (!t || !t->parent()) return world;
     return glm::inverse(t->parent()->rotation()) * world;
@@ -218,8 +250,10 @@ float AfxGlobal::AngleNormalized(float angle) {
     // Far outside one turn, stepping by 360 would take forever (or never change a huge float); bring the
     // angle near the range first. Ordinary angles take the step-by-step path and its exact results.
     if (std::fabs(angle) > 360.0f * 64.0f) angle = std::fmod(angle, 360.0f);
-    while (angle < 0.0f) angle += 360.0f;
-    while (angle > 360.0f) angle -= 360.0f;
+    while (angle < 0.0f)
+        angle += 360.0f;
+    while (angle > 360.0f)
+        angle -= 360.0f;
     return angle;
 }
 
@@ -236,8 +270,8 @@ float AfxGlobal::ClampAngle(float angle, float min, float max) {
     return angle;
 }
 
-glm::vec3 AfxGlobal::GetLocalPointInFigure(const glm::vec3& direction, float distance, float angleX, float angleY,
-                                           bool inSphere) {
+glm::vec3 AfxGlobal::GetLocalPointInFigure(const glm::vec3& direction, float distance, float angleX,
+                                           float angleY, bool inSphere) {
     const glm::vec3 aroundUp = AngleAxis(direction, angleX, glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::vec3 turned = AngleAxis(aroundUp, angleY, glm::vec3(-1.0f, 0.0f, 0.0f));
     if (glm::length(turned) < 0.00001f) return glm::vec3(0.0f);

@@ -50,8 +50,8 @@ public:
     // The decimal digits of a money amount (already rounded to cents) for digit-by-digit display: the integer
     // digits most significant first (none for 0) and the cents padded to the width of `round` minus one
     // digit, trailing zeros removed. Nothing for missing lists.
-    static void SpliteFloatToDigits(float val, std::vector<int>* integerPart, std::vector<int>* fractionalPart,
-                                    int round);
+    static void SpliteFloatToDigits(float val, std::vector<int>* integerPart,
+                                    std::vector<int>* fractionalPart, int round);
     static float RoundEpsilon(float val);
 
     // Probability, from the run's one random stream. 0 and 1 decide without drawing.
@@ -72,10 +72,11 @@ public:
     template <class T> static bool IsAlive(const engine::Ref<T>& object) { return object.get() != nullptr; }
 
     // Geometry and angles.
-    static glm::vec3 Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo, const glm::vec3& control,
-                                          float t);
+    static glm::vec3 Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo,
+                                          const glm::vec3& control, float t);
     // The local rotation that gives the world rotation `worldEuler` (degrees) under t's parent.
-    static glm::quat ConvertWorldEulerToLocalQuatenion(const engine::Transform* t, const glm::vec3& worldEuler);
+    static glm::quat ConvertWorldEulerToLocalQuatenion(const engine::Transform* t,
+                                                       const glm::vec3& worldEuler);
     // Into [0, 360] (360 itself stays 360).
     static glm::vec3 AngleNormalized(const glm::vec3& angle);
     static float AngleNormalized(float angle);
@@ -83,8 +84,8 @@ public:
     static float AngleAbsolute(float angle);
     // One wrap by 360 at most, then clamped (min tested first).
     static float ClampAngle(float angle, float min, float max);
-    static glm::vec3 GetLocalPointInFigure(const glm::vec3& direction, float distance, float angleX, float angleY,
-                                           bool inSphere);
+    static glm::vec3 GetLocalPointInFigure(const glm::vec3& direction, float distance, float angleX,
+                                           float angleY, bool inSphere);
     static glm::vec3 AngleAxis(const glm::vec3& originalDirection, float angle, const glm::vec3& axis);
     // Degrees between the vectors, negative when up . (from x to) is negative.
     static float AngleBetweenVector(const glm::vec3& vectorFrom, const glm::vec3& vectotTo);
@@ -110,11 +111,13 @@ public:
     }
     // Appends the T of the parent (when asked) and then of every descendant, depth first in child order.
     template <class T>
-    static void FindComponentAndAddInArray(const engine::Transform* parent, bool includeParent, std::vector<T*>& arr) {
+    static void FindComponentAndAddInArray(const engine::Transform* parent, bool includeParent,
+                                           std::vector<T*>& arr) {
         if (!parent) return;
         if (includeParent)
             if (T* own = parent->gameObject().getComponent<T>()) arr.push_back(own);
-        for (engine::Transform* child : parent->children()) FindComponentAndAddInArray<T>(child, true, arr);
+        for (engine::Transform* child : parent->children())
+            FindComponentAndAddInArray<T>(child, true, arr);
     }
 };
 

@@ -30,17 +30,23 @@ public:
     static float DampenFactor(float dampening, float elapsed);
     // The centre of cell `index` of a countX x countY grid centred on the origin, filled row by row from
     // the top left; zero for an empty grid.
-    static glm::vec3 Layout_GetLocalPositionInGrid(int index, int countX, int countY, float width, float height);
-    // Each distinct value with its number of occurrences, in order of first appearance; none for an empty list.
-    template <class T> static std::optional<engine::OrderedDictionary<T, int>> ListToDictionaryCount(const std::vector<T>* data) {
+    static glm::vec3 Layout_GetLocalPositionInGrid(int index, int countX, int countY, float width,
+                                                   float height);
+    // Each distinct value with its number of occurrences, in order of first appearance; none for an empty
+    // list.
+    template <class T>
+    static std::optional<engine::OrderedDictionary<T, int>>
+    ListToDictionaryCount(const std::vector<T>* data) {
         if (!data || data->empty()) return std::nullopt;
         engine::OrderedDictionary<T, int> counts;
-        for (const T& value : *data) ++counts[value];
+        for (const T& value : *data)
+            ++counts[value];
         return counts;
     }
 
     // The projection of the point on the infinite line through start and end; start when they coincide.
-    static glm::vec3 GetClosestOnLineFromPoint(const glm::vec3& start, const glm::vec3& end, const glm::vec3& point);
+    static glm::vec3 GetClosestOnLineFromPoint(const glm::vec3& start, const glm::vec3& end,
+                                               const glm::vec3& point);
     // The names from the root down to the object, joined with "/".
     static std::string NameWithRoot(const engine::Transform* obj);
     static glm::vec3 TranslateScaleAgainst(const glm::vec3& myScale, const glm::vec3& parentScale);

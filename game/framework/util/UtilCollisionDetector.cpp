@@ -6,10 +6,12 @@ namespace game {
 
 namespace {
 
-// A snapshot of the receiver's components, so a handler that adds or removes components cannot upset the walk.
+// A snapshot of the receiver's components, so a handler that adds or removes components cannot upset the
+// walk.
 std::vector<engine::Ref<engine::Component>> ComponentsOf(const engine::GameObject& receiver) {
     std::vector<engine::Ref<engine::Component>> components;
-    for (const auto& component : receiver.components()) components.emplace_back(component.get());
+    for (const auto& component : receiver.components())
+        components.emplace_back(component.get());
     return components;
 }
 

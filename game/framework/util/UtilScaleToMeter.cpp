@@ -9,10 +9,16 @@ void UtilScaleToMeter::SetSize(const glm::vec3& size) {
     ApplySize();
 }
 
-void UtilScaleToMeter::awake() { _originalLocalScale = transform().localScale(); }
+void UtilScaleToMeter::awake() {
+    _originalLocalScale = transform().localScale();
+}
 
-void UtilScaleToMeter::start() { ApplySize(); }
+void UtilScaleToMeter::start() {
+    ApplySize();
+}
 
-void UtilScaleToMeter::ApplySize() { transform().setLocalScale(_originalLocalScale * _size); }
+void UtilScaleToMeter::ApplySize() {
+    transform().setLocalScale(_originalLocalScale * _size);
+}
 
 } // namespace game

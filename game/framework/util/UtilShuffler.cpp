@@ -5,7 +5,8 @@ namespace game {
 std::vector<int> UtilShuffler::GetShuffledListInt(int startIndex, int elementCount, int shuffleCount) {
     std::vector<int> list;
     if (elementCount > 0) list.reserve(static_cast<std::size_t>(elementCount));
-    for (int i = 0; i < elementCount; ++i) list.push_back(startIndex + i);
+    for (int i = 0; i < elementCount; ++i)
+        list.push_back(startIndex + i);
     ShuffleList(list, shuffleCount);
     return list;
 }

@@ -1,5 +1,5 @@
-#include "game/config/Define.h"
 #include "game/config/GameState.h"
+#include "game/config/Define.h"
 #include "game/config/TagName.h"
 #include "tests/support/EngineTest.h"
 
@@ -15,7 +15,8 @@ TEST_F(GameStateTest, LevelAccuracyKeepsOneTruncatedDecimalWithinZeroToOne) {
         float set;
         float stored;
     };
-    const Case cases[] = {{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.99f, 0.9f}, {0.87f, 0.8f}, {0.7f, 0.7f}, {NAN, 0.0f}};
+    const Case cases[] = {{1.5f, 1.0f},  {-0.2f, 0.0f}, {0.99f, 0.9f},
+                          {0.87f, 0.8f}, {0.7f, 0.7f},  {NAN, 0.0f}};
     GameState& state = GameState::Current();
     for (const Case& c : cases) {
         state.SetLevelAccuracy(c.set);

@@ -17,12 +17,23 @@ TEST_F(AfxGlobalTextTest, MoneyTextIsWholeUpTo99999ThenShortWithSuffix) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0f, "0"},           {99999.0f, "99999"},    {99999.5f, "100K"},  {100000.0f, "100K"},
-        {123456.0f, "123.46K"}, {999000.0f, "999K"},   {999500.0f, "1M"},   {2500000.0f, "2.5M"},
-        {-1500.7f, "-1500"},   {12.99f, "12"},        {3.0e9f, "3B"},      {5.0e23f, "500F"},     {1.0e27f, "1000G"},
+        {0.0f, "0"},
+        {99999.0f, "99999"},
+        {99999.5f, "100K"},
+        {100000.0f, "100K"},
+        {123456.0f, "123.46K"},
+        {999000.0f, "999K"},
+        {999500.0f, "1M"},
+        {2500000.0f, "2.5M"},
+        {-1500.7f, "-1500"},
+        {12.99f, "12"},
+        {3.0e9f, "3B"},
+        {5.0e23f, "500F"},
+        {1.0e27f, "1000G"},
         {-1.0e12f, "-999999995904"}, // the float nearest -1e12, written whole
     };
-    for (const Case& c : cases) EXPECT_EQ(AfxGlobal::MoneyToString(c.money), c.text) << c.money;
+    for (const Case& c : cases)
+        EXPECT_EQ(AfxGlobal::MoneyToString(c.money), c.text) << c.money;
     EXPECT_EQ(AfxGlobal::MoneyToString(1.0e30f).back(), 'G') << "anything above the last suffix still uses G";
 }
 
@@ -69,16 +80,18 @@ TEST_F(AfxGlobalTextTest, TimeTextCountsAPartialSecondAsAWholeOne) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0, false, false, "00"},         {0.005, false, false, "00"},       {0.02, false, false, "01"},
-        {59.2, false, true, "01:00"},      {3599.0, true, false, "00:59:59"}, {3600.0, true, true, "01:00:00"},
-        {7265.5, false, true, "121:06"},   {125.01, false, false, "126"},      {90000.0, true, false, "25:00:00"},
-        {std::nan(""), true, false, "00:00:00"},
+        {0.0, false, false, "00"},          {0.005, false, false, "00"},
+        {0.02, false, false, "01"},         {59.2, false, true, "01:00"},
+        {3599.0, true, false, "00:59:59"},  {3600.0, true, true, "01:00:00"},
+        {7265.5, false, true, "121:06"},    {125.01, false, false, "126"},
+        {90000.0, true, false, "25:00:00"}, {std::nan(""), true, false, "00:00:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AfxGlobal::TimeToString(c.t, c.hour, c.minute), c.text) << c.t;
     EXPECT_EQ(AfxGlobal::TimeToStringHourMin(32400.0), "09:00");
     EXPECT_EQ(AfxGlobal::TimeToStringHourMin(3659.5), "01:01");
-    EXPECT_FALSE(AfxGlobal::TimeToString(1e300, true, false).empty()) << "huge times saturate instead of overflowing";
+    EXPECT_FALSE(AfxGlobal::TimeToString(1e300, true, false).empty())
+        << "huge times saturate instead of overflowing";
 }
 
 TEST_F(AfxGlobalTextTest, DigitsOfAnAmountPadTheCentsAndDropTrailingZeros) {
@@ -89,7 +102,7 @@ TEST_F(AfxGlobalTextTest, DigitsOfAnAmountPadTheCentsAndDropTrailingZeros) {
     };
     const Case cases[] = {
         {12.05f, 100, {1, 2}, {0, 5}}, {3.5f, 100, {3}, {5}}, {7.0f, 100, {7}, {}},
-        {0.25f, 100, {}, {2, 5}},     {0.05f, 5, {}, {5}},   {104.1f, 100, {1, 0, 4}, {1}},
+        {0.25f, 100, {}, {2, 5}},      {0.05f, 5, {}, {5}},   {104.1f, 100, {1, 0, 4}, {1}},
     };
     for (const Case& c : cases) {
         std::vector<int> integer{9}, fraction{9};

@@ -25,7 +25,9 @@ public:
 // Overrides a setter: the reset goes through it.
 class OffsetProperty : public ComponentProperty {
 public:
-    void SetLocalPosition(const glm::vec3& position) override { ComponentProperty::SetLocalPosition(position + 1.0f); }
+    void SetLocalPosition(const glm::vec3& position) override {
+        ComponentProperty::SetLocalPosition(position + 1.0f);
+    }
 };
 
 class Logic : public engine::Component {
@@ -122,7 +124,8 @@ TEST_F(ComponentTest, ComponentFinderFollowsTheDelegator) {
     engine::GameObject* collider = engine().createObject("collider", &owner->transform());
     auto* finder = collider->addComponent<game::UtilComponentFinder>();
 
-    EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(collider), nullptr) << "no delegator: own components";
+    EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(collider), nullptr)
+        << "no delegator: own components";
     finder->SetDelegator(owner);
     EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(collider), logic);
     EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(owner), logic);
@@ -135,7 +138,8 @@ TEST_F(ComponentTest, ComponentFinderFollowsTheDelegator) {
     engine::GameObject* other = engine().createObject("other");
     finder->SetDelegator(other);
     engine().destroyImmediate(other);
-    EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(collider), own) << "a destroyed delegator counts as none";
+    EXPECT_EQ(game::UtilComponentFinder::FindComponent<Logic>(collider), own)
+        << "a destroyed delegator counts as none";
 }
 
 TEST_F(ComponentTest, CollisionDelegatorRedirectsTheSameWay) {

@@ -1,6 +1,6 @@
+#include "game/datatype/QVInteractableType.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/framework/util/MyHelper.h"
-#include "game/datatype/QVInteractableType.h"
 #include "tests/support/EngineTest.h"
 
 #include <cmath>
@@ -30,7 +30,8 @@ TEST(AfxGlobalAngles, ClampAngleWrapsOnceThenClamps) {
         {370.0f, 0.0f, 90.0f, 10.0f}, {-725.0f, -90.0f, 90.0f, -90.0f}, {-400.0f, -90.0f, 0.0f, -40.0f},
         {45.0f, 0.0f, 30.0f, 30.0f},  {45.0f, 60.0f, 30.0f, 60.0f},     {20.0f, 0.0f, 90.0f, 20.0f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(AfxGlobal::ClampAngle(c.angle, c.min, c.max), c.result) << c.angle;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(AfxGlobal::ClampAngle(c.angle, c.min, c.max), c.result) << c.angle;
 }
 
 TEST(AfxGlobalAngles, NormalizedAnglesLieInZeroTo360) {
@@ -71,10 +72,12 @@ TEST_F(GeometryTest, WorldEulerBecomesALocalRotationUnderTheParent) {
     engine::GameObject* parent = engine().createObject("parent");
     parent->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
     engine::GameObject* child = engine().createObject("child", &parent->transform());
-    child->transform().setLocalRotation(AfxGlobal::ConvertWorldEulerToLocalQuatenion(&child->transform(), {0, 30, 0}));
+    child->transform().setLocalRotation(
+        AfxGlobal::ConvertWorldEulerToLocalQuatenion(&child->transform(), {0, 30, 0}));
     EXPECT_NEAR(child->transform().eulerAngles().y, 30.0f, 1e-3f);
-    EXPECT_NEAR(engine::quatToEulerDegrees(AfxGlobal::ConvertWorldEulerToLocalQuatenion(nullptr, {0, 30, 0})).y, 30.0f,
-                1e-3f);
+    EXPECT_NEAR(
+        engine::quatToEulerDegrees(AfxGlobal::ConvertWorldEulerToLocalQuatenion(nullptr, {0, 30, 0})).y,
+        30.0f, 1e-3f);
 }
 
 TEST_F(GeometryTest, ArchivePathDependsOnThePlatform) {
@@ -134,11 +137,13 @@ TEST(MyHelperLayout, GridCellsFillRowsFromTheTopLeft) {
 
 TEST(MyHelperCounting, ListToDictionaryCountKeepsFirstAppearanceOrder) {
     using QVMenuType = game::QVInteractableType::QVMenuType;
-    const std::vector<QVMenuType> menus{QVMenuType::PizzaCheese, QVMenuType::DrinkCola, QVMenuType::PizzaCheese};
+    const std::vector<QVMenuType> menus{QVMenuType::PizzaCheese, QVMenuType::DrinkCola,
+                                        QVMenuType::PizzaCheese};
     const auto counts = MyHelper::ListToDictionaryCount(&menus);
     ASSERT_TRUE(counts.has_value());
     std::vector<std::pair<QVMenuType, int>> entries(counts->begin(), counts->end());
-    EXPECT_EQ(entries, (std::vector<std::pair<QVMenuType, int>>{{QVMenuType::PizzaCheese, 2}, {QVMenuType::DrinkCola, 1}}));
+    EXPECT_EQ(entries, (std::vector<std::pair<QVMenuType, int>>{{QVMenuType::PizzaCheese, 2},
+                                                                {QVMenuType::DrinkCola, 1}}));
     const std::vector<QVMenuType> none;
     EXPECT_FALSE(MyHelper::ListToDictionaryCount(&none).has_value());
     EXPECT_FALSE(MyHelper::ListToDictionaryCount<int>(nullptr).has_value());

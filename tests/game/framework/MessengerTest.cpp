@@ -1,6 +1,6 @@
+#include "game/framework/eventsystem/Messenger.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/framework/eventsystem/GameEvent.h"
-#include "game/framework/eventsystem/Messenger.h"
 #include "tests/support/EngineTest.h"
 
 #include <cstdint>
@@ -20,14 +20,18 @@ std::vector<std::string>* g_journal = nullptr;
 class Listener : public engine::Component {
 public:
     std::string label;
-    void OnMoney(float money) { g_journal->push_back(label + " money " + std::to_string(static_cast<int>(money))); }
+    void OnMoney(float money) {
+        g_journal->push_back(label + " money " + std::to_string(static_cast<int>(money)));
+    }
     void OnEnergy(int energy) { g_journal->push_back(label + " energy " + std::to_string(energy)); }
     void OnTicket() { g_journal->push_back(label + " ticket"); }
     void OnOrder(QVType table, std::uint64_t id) {
-        g_journal->push_back(label + " order " + std::to_string(static_cast<int>(table)) + " " + std::to_string(id));
+        g_journal->push_back(label + " order " + std::to_string(static_cast<int>(table)) + " " +
+                             std::to_string(id));
     }
     void OnMenu(QVMenuType menu, int count) {
-        g_journal->push_back(label + " menu " + std::to_string(static_cast<int>(menu)) + " x" + std::to_string(count));
+        g_journal->push_back(label + " menu " + std::to_string(static_cast<int>(menu)) + " x" +
+                             std::to_string(count));
     }
 };
 
@@ -65,7 +69,8 @@ TEST_F(MessengerTest, ListenersRunInRegistrationOrderOncePerRegistration) {
     journal.clear();
     Messenger::RemoveListener<float>(kMoney, a, &Listener::OnMoney);
     Messenger::Broadcast<float>(kMoney, 8.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a money 8", "b money 8"})) << "a removal takes the last registration";
+    EXPECT_EQ(journal, (std::vector<std::string>{"a money 8", "b money 8"}))
+        << "a removal takes the last registration";
 }
 
 TEST_F(MessengerTest, TheNameGoesWithItsLastListenerAndUnheardBroadcastsDoNothing) {
@@ -138,7 +143,8 @@ TEST_F(MessengerTest, AListenerWhoseComponentIsGoneIsSkipped) {
     Messenger::AddListener<float>(kMoney, b, &Listener::OnMoney);
     Messenger::AddListener<float>(kMoney, c, &Listener::OnMoney);
     Messenger::Broadcast<float>(kMoney, 3.0f);
-    EXPECT_EQ(journal, std::vector<std::string>{"c money 3"}) << "destroyed within the broadcast, before its turn";
+    EXPECT_EQ(journal, std::vector<std::string>{"c money 3"})
+        << "destroyed within the broadcast, before its turn";
     EXPECT_EQ(MessengerInternal::ListenerCount(kMoney), 2);
 }
 
@@ -146,7 +152,8 @@ TEST_F(MessengerTest, CallableListenersAreRemovedByTheirId) {
     Listener* a = MakeListener("a");
     int calls = 0;
     const Messenger::ListenerId first = Messenger::AddListener<float>(kMoney, a, [&](float) { ++calls; });
-    const Messenger::ListenerId second = Messenger::AddListener<float>(kMoney, a, [&](float) { calls += 10; });
+    const Messenger::ListenerId second =
+        Messenger::AddListener<float>(kMoney, a, [&](float) { calls += 10; });
     ASSERT_NE(first, 0u);
     Messenger::RemoveListener<float>(kMoney, first);
     Messenger::Broadcast<float>(kMoney, 1.0f);
@@ -157,12 +164,14 @@ TEST_F(MessengerTest, CallableListenersAreRemovedByTheirId) {
 
 TEST_F(MessengerTest, OrderAndMenuEventsCarryTheirTwoPayloads) {
     Listener* a = MakeListener("a");
-    Messenger::AddListener<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, a, &Listener::OnOrder);
+    Messenger::AddListener<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, a,
+                                                  &Listener::OnOrder);
     Messenger::AddListener<QVMenuType, int>(GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, a, &Listener::OnMenu);
     Messenger::AddListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, a, &Listener::OnTicket);
-    Messenger::Broadcast<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, QVType::Counter_FrontDesk1,
-                                                1001u);
-    Messenger::Broadcast<QVMenuType, int>(GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, QVMenuType::PizzaCheese, 1);
+    Messenger::Broadcast<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED,
+                                                QVType::Counter_FrontDesk1, 1001u);
+    Messenger::Broadcast<QVMenuType, int>(GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, QVMenuType::PizzaCheese,
+                                          1);
     Messenger::Broadcast(GameEvent::EVENT_VIDEOTICKET_CHANGED);
     EXPECT_EQ(journal, (std::vector<std::string>{"a order 11 1001", "a menu 1001 x1", "a ticket"}));
 }

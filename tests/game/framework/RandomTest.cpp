@@ -67,7 +67,8 @@ TEST_F(RandomTest, ProbabilityZeroAndOneDecideWithoutDrawing) {
 
 TEST_F(RandomTest, ProbabilityOtherwiseComparesWithOneDraw) {
     engine::Random reference = Reference();
-    for (float p : {0.3f, 0.5f, 0.9f, 1.5f, -0.5f}) EXPECT_EQ(AfxGlobal::CheckProbability(p), p >= reference.value()) << p;
+    for (float p : {0.3f, 0.5f, 0.9f, 1.5f, -0.5f})
+        EXPECT_EQ(AfxGlobal::CheckProbability(p), p >= reference.value()) << p;
     EXPECT_TRUE(StreamAt(reference));
 }
 
@@ -79,7 +80,8 @@ TEST_F(RandomTest, WeightedPickOfEdgeLists) {
     for (int i = 0; i < 50; ++i) {
         EXPECT_NE(AfxGlobal::CheckProbabilityChooseOne({0.5f, 0.5f}, true), -1);
         EXPECT_EQ(AfxGlobal::CheckProbabilityChooseOne({0.0f, 0.0f}, false), -1);
-        EXPECT_EQ(AfxGlobal::CheckProbabilityChooseOne({0.0f, 0.0f}, true), 0) << "r = 0 lies in the first slot";
+        EXPECT_EQ(AfxGlobal::CheckProbabilityChooseOne({0.0f, 0.0f}, true), 0)
+            << "r = 0 lies in the first slot";
         EXPECT_EQ(AfxGlobal::CheckProbabilityChooseOne({0.0f, 2.0f, 0.0f}, true), 1);
     }
 }
