@@ -1,0 +1,34 @@
+#include "game/framework/archivebase/ArchiveClock.h"
+
+#include <chrono>
+
+namespace game {
+
+namespace {
+
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+ArchiveClock::Source& source() {
+    static ArchiveClock::Source current;
+    return current;
+}
+
+engine::DateTime wallClockUtc() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return engine::DateTime(UnixEpochTicks + ticks, engine::DateTimeKind::Utc);
+}
+
+} // namespace
+
+engine::DateTime ArchiveClock::UtcNow() {
+    const auto& current = source();
+    return current ? current().withKind(engine::DateTimeKind::Utc) : wallClockUtc();
+}
+
+void ArchiveClock::SetSource(Source newSource) {
+    source() = std::move(newSource);
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/framework/archivebase/BinaryReader.h"
+
+#include <bit>
+#include <cstring>
+
+namespace game {
+
+static_assert(std::endian::native == std::endian::little,
+              "save files are read by copying little-endian bytes");
+
+bool BinaryReader::take(void* out, std::size_t count) {
+    if (m_failed || remaining() < count) {
+        m_failed = true;
+        std::memset(out, 0, count);
+        return false;
+    }
+    std::memcpy(out, m_bytes.data() + m_position, count);
+    m_position += count;
+    return true;
+}
+
+std::int32_t BinaryReader::readInt32() {
+    std::int32_t value;
+    take(&value, sizeof value);
+    return value;
+}
+
+std::int64_t BinaryReader::readInt64() {
+    std::int64_t value;
+    take(&value, sizeof value);
+    return value;
+}
+
+std::uint64_t BinaryReader::readUInt64() {
+    std::uint64_t value;
+    take(&value, sizeof value);
+    return value;
+}
+
+float BinaryReader::readFloat() {
+    float value;
+    take(&value, sizeof value);
+    return value;
+}
+
+double BinaryReader::readDouble() {
+    double value;
+    take(&value, sizeof value);
+    return value;
+}
+
+bool BinaryReader::readBool() {
+    std::uint8_t value;
+    take(&value, sizeof value);
+    return value != 0;
+}
+
+std::string BinaryReader::readString() {
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        std::uint8_t byte;
+        if (!take(&byte, 1)) return {};
+        // The fifth byte may carry only the top four bits of a 32-bit count.
+        if (shift == 28 && byte > 0x0F) {
+            fail();
+            return {};
+        }
+        length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) break;
+    }
+    if (length > 0x7FFFFFFFu || length > remaining()) {
+        fail();
+        return {};
+    }
+    std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_position), length);
+    m_position += length;
+    return text;
+}
+
+engine::DateTime BinaryReader::readDateTime() {
+    const auto raw = static_cast<std::uint64_t>(readInt64());
+    const std::int64_t ticks = static_cast<std::int64_t>(raw & 0x3FFF'FFFF'FFFF'FFFFull);
+    if (ticks > engine::DateTime::MaxTicks) {
+        fail();
+        return {};
+    }
+    const auto kindBits = raw >> 62;
+    const auto kind = kindBits == 1   ? engine::DateTimeKind::Utc
+                      : kindBits == 0 ? engine::DateTimeKind::Unspecified
+                                      : engine::DateTimeKind::Local;
+    return engine::DateTime(ticks, kind);
+}
+
+int BinaryReader::readCount(std::size_t minBytesPerEntry) {
+    const std::int32_t count = readInt32();
+    if (!ok() || count <= 0) return 0;
+    if (minBytesPerEntry > 0 && static_cast<std::size_t>(count) > remaining() / minBytesPerEntry) {
+        fail();
+        return 0;
+    }
+    return count;
+}
+
+bool BinaryReader::enterNested() {
+    if (m_failed || m_depth >= MaxNestingDepth) {
+        m_failed = true;
+        return false;
+    }
+    ++m_depth;
+    return true;
+}
+
+} // namespace game

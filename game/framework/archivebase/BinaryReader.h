@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace game {
+
+// Little-endian reader over the bytes of a save file. It never reads past its end and never throws: the
+// first read that cannot be satisfied marks the reader failed, and from then on every read yields zero or
+// empty values. Loaders read on and test `ok()` once; the file base treats a failed reader as a damaged file.
+class BinaryReader {
+public:
+    // Deep enough for every nested record the game writes, shallow enough that a damaged file cannot
+    // exhaust the stack.
+    static constexpr int MaxNestingDepth = 16;
+
+    explicit BinaryReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+
+    std::int32_t readInt32();
+    std::int64_t readInt64();
+    std::uint64_t readUInt64();
+    float readFloat();
+    double readDouble();
+    // Any non-zero byte reads as true.
+    bool readBool();
+    // A 7-bit variable-length byte count, then that many UTF-8 bytes.
+    std::string readString();
+    // Ticks in bits 0-61, the kind in bits 62-63.
+    engine::DateTime readDateTime();
+
+    template <typename E> E readEnum() { return static_cast<E>(readInt32()); }
+
+    // The int32 entry count of a list or table. A count of zero or below reads no entries; a count whose
+    // entries, at `minBytesPerEntry` each, cannot fit in the bytes that remain fails the reader.
+    int readCount(std::size_t minBytesPerEntry);
+
+    // Bounds the nesting of recursive records; returns false (and fails the reader) when too deep.
+    bool enterNested();
+    void leaveNested() { --m_depth; }
+
+    bool ok() const { return !m_failed; }
+    void fail() { m_failed = true; }
+    std::size_t position() const { return m_position; }
+    std::size_t remaining() const { return m_bytes.size() - m_position; }
+
+private:
+    bool take(void* out, std::size_t count);
+
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_position = 0;
+    int m_depth = 0;
+    bool m_failed = false;
+};
+
+// Scope of one nested record on a reader.
+class NestedRead {
+public:
+    explicit NestedRead(BinaryReader& reader) : m_reader(reader), m_entered(reader.enterNested()) {}
+    ~NestedRead() {
+        if (m_entered) m_reader.leaveNested();
+    }
+    NestedRead(const NestedRead&) = delete;
+    NestedRead& operator=(const NestedRead&) = delete;
+
+    explicit operator bool() const { return m_entered; }
+
+private:
+    BinaryReader& m_reader;
+    bool m_entered;
+};
+
+} // namespace game

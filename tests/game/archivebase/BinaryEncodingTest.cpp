@@ -1,0 +1,153 @@
+#include "game/framework/archivebase/BinaryReader.h"
+#include "game/framework/archivebase/BinaryWriter.h"
+#include "tests/support/SaveFileTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace game;
+using testing_support::Bytes;
+using testing_support::hexBytes;
+
+TEST(BinaryEncoding, NumbersAreLittleEndian) {
+    BinaryWriter w;
+    w.writeInt32(-2);
+    w.writeInt64(0x0102030405060708);
+    w.writeUInt64(0xFFFFFFFFFFFFFFFEull);
+    w.writeFloat(1.0f);
+    w.writeDouble(-2.0);
+    w.writeBool(true);
+    w.writeBool(false);
+    EXPECT_EQ(w.bytes(),
+              hexBytes("FEFFFFFF 0807060504030201 FEFFFFFFFFFFFFFF 0000803F 00000000000000C0 01 00"));
+
+    BinaryReader r(w.bytes());
+    EXPECT_EQ(r.readInt32(), -2);
+    EXPECT_EQ(r.readInt64(), 0x0102030405060708);
+    EXPECT_EQ(r.readUInt64(), 0xFFFFFFFFFFFFFFFEull);
+    EXPECT_EQ(r.readFloat(), 1.0f);
+    EXPECT_EQ(r.readDouble(), -2.0);
+    EXPECT_TRUE(r.readBool());
+    EXPECT_FALSE(r.readBool());
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+TEST(BinaryEncoding, AnyNonZeroFlagByteIsTrue) {
+    const Bytes bytes = hexBytes("02 FF");
+    BinaryReader r(bytes);
+    EXPECT_TRUE(r.readBool());
+    EXPECT_TRUE(r.readBool());
+}
+
+TEST(BinaryEncoding, TextLengthPrefixes) {
+    struct Case {
+        std::size_t length;
+        Bytes prefix;
+    };
+    for (const Case& c : {Case{0, hexBytes("00")}, Case{127, hexBytes("7F")}, Case{128, hexBytes("80 01")},
+                          Case{200, hexBytes("C8 01")}, Case{16384, hexBytes("80 80 01")}}) {
+        const std::string text(c.length, 'a');
+        BinaryWriter w;
+        w.writeString(text);
+        ASSERT_EQ(w.bytes().size(), c.prefix.size() + c.length);
+        EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), w.bytes().begin())) << c.length;
+        BinaryReader r(w.bytes());
+        EXPECT_EQ(r.readString(), text);
+        EXPECT_TRUE(r.ok());
+    }
+}
+
+TEST(BinaryEncoding, TextIsUtf8Bytes) {
+    BinaryWriter w;
+    w.writeString("\xC3\xA9");
+    EXPECT_EQ(w.bytes(), hexBytes("02 C3 A9"));
+}
+
+TEST(BinaryEncoding, DateTimeCarriesKindInTopBits) {
+    const engine::DateTime utc =
+        engine::DateTime::fromParts(2026, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
+    BinaryWriter w;
+    w.writeDateTime(utc);
+    w.writeDateTime(engine::DateTime());
+    w.writeDateTime(engine::DateTime(0, engine::DateTimeKind::Utc));
+    const auto raw = static_cast<std::uint64_t>(utc.ticks()) | (1ull << 62);
+    BinaryReader check(w.bytes());
+    EXPECT_EQ(static_cast<std::uint64_t>(check.readInt64()), raw);
+    EXPECT_EQ(check.readInt64(), 0);
+    EXPECT_EQ(check.readInt64(), 0);
+
+    BinaryReader r(w.bytes());
+    const auto back = r.readDateTime();
+    EXPECT_EQ(back, utc);
+    EXPECT_EQ(back.kind(), engine::DateTimeKind::Utc);
+    const auto zero = r.readDateTime();
+    EXPECT_EQ(zero.ticks(), 0);
+    EXPECT_EQ(zero.kind(), engine::DateTimeKind::Unspecified);
+}
+
+TEST(BinaryEncoding, TicksBeyondTheCalendarFail) {
+    BinaryWriter w;
+    w.writeInt64(engine::DateTime::MaxTicks + 1);
+    BinaryReader r(w.bytes());
+    r.readDateTime();
+    EXPECT_FALSE(r.ok());
+}
+
+TEST(BinaryEncoding, ReadingPastTheEndFailsAndYieldsZero) {
+    const Bytes bytes = hexBytes("01 02 03");
+    BinaryReader r(bytes);
+    EXPECT_EQ(r.readInt32(), 0);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.readBool()); // a failed reader stays failed
+    EXPECT_EQ(r.position(), 0u);
+}
+
+TEST(BinaryEncoding, BadTextLengthsFail) {
+    for (const Bytes& bytes : {hexBytes("05 61 62"),          // longer than what remains
+                               hexBytes("80 80 80 80 10"),    // more than 32 bits
+                               hexBytes("FF FF FF FF 07 00"), // above the int32 range
+                               hexBytes("80")}) {             // the count itself is cut
+        BinaryReader r(bytes);
+        EXPECT_EQ(r.readString(), "");
+        EXPECT_FALSE(r.ok());
+    }
+}
+
+TEST(BinaryEncoding, CountsAreCheckedAgainstWhatRemains) {
+    BinaryWriter w;
+    w.writeInt32(3);
+    w.writeInt32(0);
+    w.writeInt32(0);
+    w.writeInt32(0);
+    {
+        BinaryReader r(w.bytes());
+        EXPECT_EQ(r.readCount(4), 3);
+        EXPECT_TRUE(r.ok());
+    }
+    {
+        BinaryReader r(w.bytes());
+        EXPECT_EQ(r.readCount(8), 0); // 3 entries of 8 bytes cannot fit in 12
+        EXPECT_FALSE(r.ok());
+    }
+    BinaryWriter negative;
+    negative.writeInt32(-7);
+    BinaryReader r(negative.bytes());
+    EXPECT_EQ(r.readCount(4), 0);
+    EXPECT_TRUE(r.ok());
+    BinaryWriter huge;
+    huge.writeInt32(std::numeric_limits<std::int32_t>::max());
+    BinaryReader h(huge.bytes());
+    EXPECT_EQ(h.readCount(1), 0);
+    EXPECT_FALSE(h.ok());
+}
+
+TEST(BinaryEncoding, NestingIsBounded) {
+    const Bytes none;
+    BinaryReader r(none);
+    for (int depth = 0; depth < BinaryReader::MaxNestingDepth; ++depth)
+        ASSERT_TRUE(r.enterNested());
+    EXPECT_FALSE(r.enterNested());
+    EXPECT_FALSE(r.ok());
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/platform/Files.h"
+#include "game/framework/archivebase/FileArchiveBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Bytes from hex digits; spaces, line breaks and "# comment" tails are ignored so fixtures can carry their
+// offsets and field names.
+inline Bytes hexBytes(std::string_view text) {
+    Bytes bytes;
+    int pending = -1;
+    bool comment = false;
+    for (char c : text) {
+        if (c == '\n') comment = false;
+        if (comment) continue;
+        if (c == '#') {
+            comment = true;
+            continue;
+        }
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) continue;
+        if (pending < 0) {
+            pending = digit;
+        } else {
+            bytes.push_back(static_cast<std::uint8_t>(pending * 16 + digit));
+            pending = -1;
+        }
+    }
+    return bytes;
+}
+
+inline Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A fresh folder per test for save files, removed afterwards.
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("pizzeria_") + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string pathOf(const std::string& name) const { return (m_folder / name).string(); }
+    void writeFile(const std::string& path, const Bytes& bytes) const {
+        ASSERT_TRUE(engine::Files::writeAllBytesAtomic(path, bytes));
+    }
+    Bytes readFile(const std::string& path) const {
+        auto bytes = engine::Files::readAllBytes(path);
+        return bytes ? *bytes : Bytes{};
+    }
+
+    std::filesystem::path m_folder;
+};
+
+// The byte offset up to which a loader reads, for cut tests: every shorter prefix must fail and fall back to
+// the cleared values, and every longer one must load.
+template <typename Archive, typename SameAsCleared>
+void expectCutsFallBackToCleared(const std::string& path, const Bytes& full, std::size_t lastReadEnd,
+                                 SameAsCleared sameAsCleared) {
+    for (std::size_t cut = 0; cut < lastReadEnd; ++cut) {
+        const Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
+        ASSERT_TRUE(engine::Files::writeAllBytesAtomic(path, prefix));
+        std::filesystem::remove(path + game::FileArchiveBase::DamagedSuffix);
+        Archive archive;
+        EXPECT_FALSE(archive.Load(path)) << "cut at " << cut;
+        EXPECT_TRUE(sameAsCleared(archive)) << "cut at " << cut;
+        EXPECT_EQ(engine::Files::readAllBytes(path + game::FileArchiveBase::DamagedSuffix), prefix)
+            << "cut at " << cut;
+    }
+    for (std::size_t cut = lastReadEnd; cut <= full.size(); ++cut) {
+        const Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
+        ASSERT_TRUE(engine::Files::writeAllBytesAtomic(path, prefix));
+        Archive archive;
+        EXPECT_TRUE(archive.Load(path)) << "cut at " << cut;
+    }
+}
+
+} // namespace testing_support
