@@ -32,7 +32,7 @@ sanitize: deps
 	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j $(JOBS) --output-on-failure --timeout 600
 
 fuzz: deps
-	@cmake -S . -B $(FUZZB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_FUZZ=ON -DPIZZERIA_SANITIZE=ON -DPIZZERIA_TESTS=OFF -DPIZZERIA_BENCH=OFF >/dev/null
+	@cmake -S . -B $(FUZZB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_FUZZ=ON -DPIZZERIA_TESTS=OFF -DPIZZERIA_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZB) -j $(JOBS)
 	@bash scripts/run-fuzz $(FUZZB) $(FUZZ_SECONDS)
 

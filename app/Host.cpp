@@ -29,8 +29,10 @@ std::string firstSceneName(const std::string& dataDir, engine::Log& log) {
     const auto text = engine::Files::readAllText(engine::Files::join(dataDir, "startup.json"));
     if (!text) return kBootScene;
     auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("firstScene") || !doc["firstScene"].is_string()) {
-        log.error("data/startup.json: expected an object with a string \"firstScene\"; opening the boot scene");
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("firstScene") ||
+        !doc["firstScene"].is_string()) {
+        log.error(
+            "data/startup.json: expected an object with a string \"firstScene\"; opening the boot scene");
         return kBootScene;
     }
     return doc["firstScene"].get<std::string>();
@@ -43,7 +45,8 @@ void runFrames(engine::Engine& e, const HostOptions& o) {
     std::int64_t nextReport = frames / 10;
     for (std::int64_t i = 1; i <= frames; ++i) {
         e.runFrame();
-        if (o.realtime) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i) / o.fps));
+        if (o.realtime)
+            std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i) / o.fps));
         if (showProgress && i == nextReport && i < frames) {
             std::fprintf(stderr, "pizzeria: %lld%% (%.0f of %.0f simulated seconds)\n",
                          static_cast<long long>(i * 100 / frames), e.time().unscaledTime, o.seconds);
@@ -84,8 +87,8 @@ int runHost(int argc, char** argv) {
         e.sendQuit();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds\n", static_cast<long long>(frames),
-                simulated, wall);
+    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds\n",
+                static_cast<long long>(frames), simulated, wall);
     return 0;
 }
 

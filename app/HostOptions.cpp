@@ -11,9 +11,12 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
         ->capture_default_str();
     app.add_option("--save-dir", o.saveDir, "folder of the save files (the persistent data folder)")
         ->capture_default_str();
-    app.add_option("--seconds", o.seconds, "simulated seconds to run")->capture_default_str()->check(
-        CLI::NonNegativeNumber);
-    app.add_option("--fps", o.fps, "frames per simulated second")->capture_default_str()->check(CLI::Range(1, 1000));
+    app.add_option("--seconds", o.seconds, "simulated seconds to run")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", o.fps, "frames per simulated second")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
     app.add_option("--seed", o.seed, "pin the random stream (game code can then not reseed it)");
     app.add_option("--start-time", o.startTime,
                    "UTC instant a simulated run starts at, ISO 8601 (default 2026-01-01T09:00:00Z)");
@@ -43,10 +46,14 @@ std::optional<std::string> toEngineSettings(const HostOptions& o, engine::Engine
         if (!start) return "--start-time: not an ISO 8601 UTC instant: " + o.startTime;
         s.startInstant = *start;
     }
-    if (o.logLevel == "warning") s.logLevel = engine::LogLevel::Warning;
-    else if (o.logLevel == "error") s.logLevel = engine::LogLevel::Error;
-    else if (o.logLevel == "off") s.logLevel = engine::LogLevel::Off;
-    else s.logLevel = engine::LogLevel::Info;
+    if (o.logLevel == "warning")
+        s.logLevel = engine::LogLevel::Warning;
+    else if (o.logLevel == "error")
+        s.logLevel = engine::LogLevel::Error;
+    else if (o.logLevel == "off")
+        s.logLevel = engine::LogLevel::Off;
+    else
+        s.logLevel = engine::LogLevel::Info;
     return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
 #include "app/Host.h"
 
-int main(int argc, char** argv) { return pizzeria::runHost(argc, argv); }
+int main(int argc, char** argv) {
+    return pizzeria::runHost(argc, argv);
+}

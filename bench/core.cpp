@@ -12,11 +12,13 @@ public:
 class Waiter : public engine::Component {};
 
 engine::Routine waitLong() {
-    for (;;) co_await engine::WaitForSeconds{1000.0};
+    for (;;)
+        co_await engine::WaitForSeconds{1000.0};
 }
 
 engine::Routine everyFrame() {
-    for (;;) co_await engine::NextFrame{};
+    for (;;)
+        co_await engine::NextFrame{};
 }
 
 // One frame of 10,000 objects with a per-frame component and 1,000 routines waiting (half of them
@@ -26,12 +28,16 @@ void BM_FrameWithObjectsAndRoutines(benchmark::State& state) {
     s.echoLog = false;
     s.seed = 1;
     engine::Engine e(s);
-    for (int i = 0; i < 10000; ++i) e.createObject("o")->addComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        e.createObject("o")->addComponent<Spinner>();
     auto* host = e.createObject("host")->addComponent<Waiter>();
-    for (int i = 0; i < 500; ++i) host->startRoutine(waitLong());
-    for (int i = 0; i < 500; ++i) host->startRoutine(everyFrame());
+    for (int i = 0; i < 500; ++i)
+        host->startRoutine(waitLong());
+    for (int i = 0; i < 500; ++i)
+        host->startRoutine(everyFrame());
     e.runFrame();
-    for (auto _ : state) e.runFrame();
+    for (auto _ : state)
+        e.runFrame();
 }
 BENCHMARK(BM_FrameWithObjectsAndRoutines)->Unit(benchmark::kMicrosecond);
 

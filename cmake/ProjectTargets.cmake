@@ -25,6 +25,9 @@ function(pizzeria_library name)
 endfunction()
 
 if(PIZZERIA_FUZZ)
-  # Coverage for libFuzzer in every project library; the fuzz programs add the driver.
-  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
+  # Coverage for libFuzzer in every project library, under AddressSanitizer; the fuzz programs add the
+  # driver. UndefinedBehaviorSanitizer stays out of this build: clang 14 cannot emit coroutines with both
+  # it and coverage ("cannot represent a difference across sections"); the sanitizer test run has it.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address)
 endif()

@@ -7,8 +7,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_gameObject->transform(); }
-Engine& Component::engine() const { return m_gameObject->engine(); }
+Transform& Component::transform() const {
+    return m_gameObject->transform();
+}
+Engine& Component::engine() const {
+    return m_gameObject->engine();
+}
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -16,7 +20,9 @@ void Component::setEnabled(bool enabled) {
     engine().onComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return m_enabled && m_gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return m_enabled && m_gameObject->activeInHierarchy();
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!m_gameObject->activeInHierarchy()) {
@@ -26,9 +32,13 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(const RoutineHandle& handle) { engine().routines().stop(handle.state().lock()); }
+void Component::stopRoutine(const RoutineHandle& handle) {
+    engine().routines().stop(handle.state().lock());
+}
 
-void Component::stopAllRoutines() { engine().routines().stopAllOf(*this); }
+void Component::stopAllRoutines() {
+    engine().routines().stopAllOf(*this);
+}
 
 namespace {
 

@@ -48,7 +48,8 @@ public:
     RoutineHandle invokeNextFrame(std::function<void()> action);
     // Wraps a callback so it only runs while this component exists.
     std::function<void()> bound(std::function<void()> action) const;
-    template <class... Args> std::function<void(Args...)> boundArgs(std::function<void(Args...)> action) const {
+    template <class... Args>
+    std::function<void(Args...)> boundArgs(std::function<void(Args...)> action) const {
         Ref<const Component> self(this);
         return [self, action = std::move(action)](Args... args) {
             if (self) action(args...);

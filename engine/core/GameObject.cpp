@@ -5,7 +5,8 @@
 namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : m_engine(engine), m_transform(*this), m_name(std::move(name)) {}
+    : m_engine(engine), m_transform(*this), m_name(std::move(name)) {
+}
 
 GameObject::~GameObject() = default;
 

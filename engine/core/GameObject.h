@@ -96,8 +96,10 @@ private:
 
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
-        for (auto* t : getComponents<T>()) out.push_back(t);
-        for (Transform* child : m_transform.children()) child->gameObject().collectInChildren<T>(out, includeInactive);
+        for (auto* t : getComponents<T>())
+            out.push_back(t);
+        for (Transform* child : m_transform.children())
+            child->gameObject().collectInChildren<T>(out, includeInactive);
     }
 
     Engine& m_engine;
@@ -115,11 +117,15 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
 };
 
-template <class T> T* Component::getComponent() const { return m_gameObject->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return m_gameObject->getComponent<T>();
+}
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return m_gameObject->getComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::getComponentInParent() const { return m_gameObject->getComponentInParent<T>(); }
+template <class T> T* Component::getComponentInParent() const {
+    return m_gameObject->getComponentInParent<T>();
+}
 template <class T> std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
     return m_gameObject->getComponentsInChildren<T>(includeInactive);
 }

@@ -9,6 +9,7 @@ namespace {
 std::atomic<std::uint64_t> g_nextInstanceId{1};
 } // namespace
 
-Object::Object() : m_instanceId(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
+Object::Object() : m_instanceId(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {
+}
 
 } // namespace engine

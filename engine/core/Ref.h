@@ -16,8 +16,7 @@ class Object;
 // A handle to an engine object (a GameObject or a Component). It reads as null once the target is
 // destroyed, and a handle kept from an earlier run reads as null too, because tearing an engine down
 // destroys every object it owned. Holding one never dangles.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

@@ -10,8 +10,12 @@ namespace engine {
 
 namespace {
 
-RoutineScheduler& scheduler() { return Engine::current().routines(); }
-RoutineState& stateOf(Routine::Handle h) { return *h.promise().state; }
+RoutineScheduler& scheduler() {
+    return Engine::current().routines();
+}
+RoutineState& stateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 
 } // namespace
 
@@ -81,8 +85,10 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& s : m_waiting) destroyFrame(*s);
-    for (auto& s : m_endOfFrame) destroyFrame(*s);
+    for (auto& s : m_waiting)
+        destroyFrame(*s);
+    for (auto& s : m_endOfFrame)
+        destroyFrame(*s);
 }
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
@@ -122,13 +128,15 @@ void RoutineScheduler::stop(const std::shared_ptr<RoutineState>& state) {
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
     destroyFrame(*state);
-    for (auto& w : waiters) stop(w);
+    for (auto& w : waiters)
+        stop(w);
 }
 
 void RoutineScheduler::stopAllOf(Component& owner) {
     auto routines = std::move(owner.m_routines);
     owner.m_routines.clear();
-    for (auto& w : routines) stop(w.lock());
+    for (auto& w : routines)
+        stop(w.lock());
 }
 
 void RoutineScheduler::scheduleWait(RoutineState& state, RoutineWait kind, double resumeAt,
@@ -160,17 +168,23 @@ void RoutineScheduler::awaitRoutine(RoutineState& waiter, const std::shared_ptr<
 void RoutineScheduler::onFinished(RoutineState& state) {
     auto waiters = std::move(state.waiters);
     state.waiters.clear();
-    for (auto& w : waiters) resume(w);
+    for (auto& w : waiters)
+        resume(w);
 }
 
 bool RoutineScheduler::isDue(RoutineState& state) const {
     if (state.issuedFrame >= *m_frame) return false;
     switch (state.wait) {
-    case RoutineWait::Seconds: return *m_time + 1e-6 >= state.resumeAt;
-    case RoutineWait::RealSeconds: return *m_unscaledTime + 1e-6 >= state.resumeAt;
-    case RoutineWait::NextFrame: return true;
-    case RoutineWait::Until: return state.condition && state.condition();
-    default: return false;
+    case RoutineWait::Seconds:
+        return *m_time + 1e-6 >= state.resumeAt;
+    case RoutineWait::RealSeconds:
+        return *m_unscaledTime + 1e-6 >= state.resumeAt;
+    case RoutineWait::NextFrame:
+        return true;
+    case RoutineWait::Until:
+        return state.condition && state.condition();
+    default:
+        return false;
     }
 }
 

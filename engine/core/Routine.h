@@ -144,7 +144,8 @@ public:
     void runEndOfFramePhase();
 
     // Used by the waits.
-    void scheduleWait(RoutineState& state, RoutineWait kind, double resumeAt, std::function<bool()> condition);
+    void scheduleWait(RoutineState& state, RoutineWait kind, double resumeAt,
+                      std::function<bool()> condition);
     void awaitRoutine(RoutineState& waiter, const std::shared_ptr<RoutineState>& target);
     void onFinished(RoutineState& state);
     void setClock(const double* time, const double* unscaledTime, const std::int64_t* frame) {

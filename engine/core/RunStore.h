@@ -30,7 +30,8 @@ public:
         return &static_cast<Entry<T>*>(m_entries[it->second].get())->value;
     }
     void clear() {
-        while (!m_entries.empty()) m_entries.pop_back();
+        while (!m_entries.empty())
+            m_entries.pop_back();
         m_index.clear();
     }
 
@@ -38,9 +39,7 @@ private:
     struct EntryBase {
         virtual ~EntryBase() = default;
     };
-    template <class T> struct Entry : EntryBase {
-        T value{};
-    };
+    template <class T> struct Entry : EntryBase { T value{}; };
     std::vector<std::unique_ptr<EntryBase>> m_entries;
     std::unordered_map<std::type_index, std::size_t> m_index;
 };

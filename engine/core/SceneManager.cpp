@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool SceneManager::hasScene(const std::string& name) const { return static_cast<bool>(builderFor(name)); }
+bool SceneManager::hasScene(const std::string& name) const {
+    return static_cast<bool>(builderFor(name));
+}
 
 SceneManager::Builder SceneManager::builderFor(const std::string& name) const {
     if (auto it = m_builders.find(name); it != m_builders.end()) return it->second;
@@ -13,11 +15,14 @@ SceneManager::Builder SceneManager::builderFor(const std::string& name) const {
 }
 
 void SceneManager::loadScene(const std::string& name) {
-    if (m_pending) m_engine.log().warning("scene '{}' replaces the load of '{}' asked for this frame", name, *m_pending);
+    if (m_pending)
+        m_engine.log().warning("scene '{}' replaces the load of '{}' asked for this frame", name, *m_pending);
     m_pending = name;
 }
 
-bool SceneManager::openNow(const std::string& name) { return build(name); }
+bool SceneManager::openNow(const std::string& name) {
+    return build(name);
+}
 
 bool SceneManager::build(const std::string& name) {
     Builder builder = builderFor(name);
@@ -40,7 +45,8 @@ void SceneManager::applyPending() {
     }
     m_applying = true;
     std::vector<Ref<GameObject>> roots;
-    for (Transform* r : m_engine.roots()) roots.emplace_back(&r->gameObject());
+    for (Transform* r : m_engine.roots())
+        roots.emplace_back(&r->gameObject());
     for (auto& r : roots) {
         GameObject* obj = r.get();
         if (obj && !obj->m_survivesSceneLoad && !obj->m_removing) m_engine.removeObject(*obj);

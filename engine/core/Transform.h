@@ -70,7 +70,9 @@ public:
     glm::vec3 up() const { return rotation() * kUp; }
     void setForward(const glm::vec3& direction) { setRotation(lookRotation(direction)); }
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = kUp);
-    void lookAt(const Transform& target, const glm::vec3& worldUp = kUp) { lookAt(target.position(), worldUp); }
+    void lookAt(const Transform& target, const glm::vec3& worldUp = kUp) {
+        lookAt(target.position(), worldUp);
+    }
     void translate(const glm::vec3& delta, bool worldSpace = false);
     void rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
 

@@ -42,7 +42,8 @@ glm::vec3 quatToEulerDegrees(const glm::quat& rotation) {
         y = std::atan2(-r20, r00);
         z = 0.0;
     }
-    return {normaliseDegrees(x * kRadToDeg), normaliseDegrees(y * kRadToDeg), normaliseDegrees(z * kRadToDeg)};
+    return {normaliseDegrees(x * kRadToDeg), normaliseDegrees(y * kRadToDeg),
+            normaliseDegrees(z * kRadToDeg)};
 }
 
 float angleBetween(const glm::quat& a, const glm::quat& b) {
@@ -67,11 +68,21 @@ glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
     return glm::slerp(from, to, std::max(0.0f, maxDegrees) / total);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
-glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * clamp01(t); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
+glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -85,7 +96,9 @@ glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + delta / dist * maxDistance;
 }
 
-float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 float pingPong(float t, float length) {
     const float r = repeat(t, length * 2.0f);
     return length - std::abs(r - length);
@@ -97,7 +110,9 @@ float deltaAngle(float current, float target) {
     return d;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 float moveTowardsAngle(float current, float target, float maxDelta) {
     const float d = deltaAngle(current, target);
@@ -109,7 +124,8 @@ bool approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8.0f);
 }
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -20,25 +20,35 @@ Log::Log() {
 
 Log::~Log() = default;
 
-void Log::setLevel(LogLevel level) { m_level = level; }
+void Log::setLevel(LogLevel level) {
+    m_level = level;
+}
 
 void Log::write(LogLevel level, std::string text) {
     if (level < m_level) return;
     if (m_echo) {
         switch (level) {
-        case LogLevel::Info: m_logger->info(text); break;
-        case LogLevel::Warning: m_logger->warn(text); break;
-        default: m_logger->error(text); break;
+        case LogLevel::Info:
+            m_logger->info(text);
+            break;
+        case LogLevel::Warning:
+            m_logger->warn(text);
+            break;
+        default:
+            m_logger->error(text);
+            break;
         }
     }
-    if (m_records.size() >= kMaxRecords) m_records.erase(m_records.begin(), m_records.begin() + kMaxRecords / 2);
+    if (m_records.size() >= kMaxRecords)
+        m_records.erase(m_records.begin(), m_records.begin() + kMaxRecords / 2);
     m_records.push_back({level, text});
     if (level == LogLevel::Error && m_errorHook) m_errorHook(text);
 }
 
 int Log::count(LogLevel level) const {
     int n = 0;
-    for (auto& r : m_records) n += r.level == level ? 1 : 0;
+    for (auto& r : m_records)
+        n += r.level == level ? 1 : 0;
     return n;
 }
 

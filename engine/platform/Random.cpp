@@ -13,7 +13,9 @@ std::uint64_t splitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ void Random::pinSeed(std::uint32_t seed) {
 
 void Random::reseed(std::uint32_t seed) {
     if (m_pinned) {
-        if (!m_warnedReseed && m_log) m_log->info("random seed is pinned; reseeding from game code is ignored");
+        if (!m_warnedReseed && m_log)
+            m_log->info("random seed is pinned; reseeding from game code is ignored");
         m_warnedReseed = true;
         return;
     }
@@ -54,7 +57,9 @@ std::uint32_t Random::nextUInt() {
     return result;
 }
 
-float Random::value() { return static_cast<float>(nextUInt() >> 8) / 16777215.0f; }
+float Random::value() {
+    return static_cast<float>(nextUInt() >> 8) / 16777215.0f;
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -63,6 +68,8 @@ int Random::range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(pick));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 } // namespace engine

@@ -80,19 +80,25 @@ std::optional<DateTime> DateTime::parseIso8601Utc(std::string_view text) {
     return result;
 }
 
-DateTime DateTime::addTicks(std::int64_t ticks) const { return DateTime(m_ticks + ticks, m_kind); }
+DateTime DateTime::addTicks(std::int64_t ticks) const {
+    return DateTime(m_ticks + ticks, m_kind);
+}
 
 DateTime DateTime::addSeconds(double seconds) const {
     return addTicks(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
 }
 
-DateTime DateTime::addDays(double days) const { return addSeconds(days * 86'400.0); }
+DateTime DateTime::addDays(double days) const {
+    return addSeconds(days * 86'400.0);
+}
 
 double DateTime::secondsSince(const DateTime& earlier) const {
     return static_cast<double>(m_ticks - earlier.m_ticks) / TicksPerSecond;
 }
 
-void DateTime::civil(int& year, int& month, int& day) const { civilFromDays(m_ticks / TicksPerDay, year, month, day); }
+void DateTime::civil(int& year, int& month, int& day) const {
+    civilFromDays(m_ticks / TicksPerDay, year, month, day);
+}
 
 int DateTime::year() const {
     int y, m, d;
@@ -109,26 +115,38 @@ int DateTime::day() const {
     civil(y, m, d);
     return d;
 }
-int DateTime::hour() const { return static_cast<int>((m_ticks / (TicksPerSecond * 3600)) % 24); }
-int DateTime::minute() const { return static_cast<int>((m_ticks / (TicksPerSecond * 60)) % 60); }
-int DateTime::second() const { return static_cast<int>((m_ticks / TicksPerSecond) % 60); }
-int DateTime::millisecond() const { return static_cast<int>((m_ticks / 10'000) % 1000); }
+int DateTime::hour() const {
+    return static_cast<int>((m_ticks / (TicksPerSecond * 3600)) % 24);
+}
+int DateTime::minute() const {
+    return static_cast<int>((m_ticks / (TicksPerSecond * 60)) % 60);
+}
+int DateTime::second() const {
+    return static_cast<int>((m_ticks / TicksPerSecond) % 60);
+}
+int DateTime::millisecond() const {
+    return static_cast<int>((m_ticks / 10'000) % 1000);
+}
 // 0001-01-01 was a Monday.
-int DateTime::dayOfWeek() const { return static_cast<int>((m_ticks / TicksPerDay + 1) % 7); }
+int DateTime::dayOfWeek() const {
+    return static_cast<int>((m_ticks / TicksPerDay + 1) % 7);
+}
 int DateTime::dayOfYear() const {
     int y, m, d;
     civil(y, m, d);
     return static_cast<int>(m_ticks / TicksPerDay - daysFromCivil(y, 1, 1)) + 1;
 }
-DateTime DateTime::date() const { return DateTime(m_ticks - m_ticks % TicksPerDay, m_kind); }
+DateTime DateTime::date() const {
+    return DateTime(m_ticks - m_ticks % TicksPerDay, m_kind);
+}
 double DateTime::timeOfDaySeconds() const {
     return static_cast<double>(m_ticks % TicksPerDay) / TicksPerSecond;
 }
 
 std::string DateTime::toIso8601() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", year(), month(), day(), hour(), minute(),
-                  second(), millisecond(), m_kind == DateTimeKind::Utc ? "Z" : "");
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%s", year(), month(), day(), hour(),
+                  minute(), second(), millisecond(), m_kind == DateTimeKind::Utc ? "Z" : "");
     return buf;
 }
 

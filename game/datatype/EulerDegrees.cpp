@@ -18,7 +18,8 @@ double toSavedRange(double radians) {
     if (degrees < 0.0) degrees += 360.0;
     const double whole = std::round(degrees);
     if (std::fabs(degrees - whole) < kWholeDegreeSnap) degrees = whole;
-    return degrees >= 360.0 ? degrees - 360.0 : degrees;
+    // Adding zero turns a negative zero into the zero a fresh rotation writes.
+    return (degrees >= 360.0 ? degrees - 360.0 : degrees) + 0.0;
 }
 
 glm::dquat about(double degrees, const glm::dvec3& axis) {

@@ -11,7 +11,7 @@ namespace game {
 // derive from it and append their own fields.
 class QVArchiveTypeObjectDataBase {
 public:
-    static constexpr std::size_t SavedSize = 60;
+    static constexpr std::size_t SavedSize = 64;
 
     virtual ~QVArchiveTypeObjectDataBase() = default;
 

@@ -16,6 +16,8 @@ void EngineTest::SetUp() {
     });
 }
 
-void EngineTest::TearDown() { m_engine.reset(); }
+void EngineTest::TearDown() {
+    m_engine.reset();
+}
 
 } // namespace testsupport

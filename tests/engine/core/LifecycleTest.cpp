@@ -112,8 +112,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithDisableThenDestroy
     engine().destroy(root);
     EXPECT_TRUE(rootRef) << "alive until the end of the frame";
     engine().runFrame();
-    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable", "a1.destroy",
-                               "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
+    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable",
+                               "a1.destroy", "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
     EXPECT_FALSE(rootRef);
     EXPECT_FALSE(childProbe);
     EXPECT_EQ(engine().objectCount(), 0u);
@@ -135,7 +135,8 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     j.take();
     engine().destroy(p);
     engine().runFrame();
-    EXPECT_EQ(j.take(), (Lines{"p.start", "q.start", "p.disable", "p.destroy"})) << "alive until the end of the frame";
+    EXPECT_EQ(j.take(), (Lines{"p.start", "q.start", "p.disable", "p.destroy"}))
+        << "alive until the end of the frame";
     EXPECT_EQ(go->components().size(), 1u);
 }
 
@@ -152,8 +153,8 @@ TEST_F(LifecycleTest, TeardownRemovesEverythingWithTheSameHooks) {
     buildTree();
     j.take();
     m_engine.reset();
-    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable", "a1.destroy",
-                               "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
+    EXPECT_EQ(j.take(), (Lines{"r1.disable", "r1.destroy", "r2.disable", "r2.destroy", "a1.disable",
+                               "a1.destroy", "b1.disable", "b1.destroy", "c1.disable", "c1.destroy"}));
 }
 
 TEST_F(LifecycleTest, QuitNotificationReachesWokenComponents) {

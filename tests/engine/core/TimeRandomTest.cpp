@@ -41,8 +41,8 @@ TEST(DateTimeTest, CalendarArithmetic) {
 TEST(DateTimeTest, ParsesIsoInstantsAndRefusesMalformedOnes) {
     EXPECT_EQ(DateTime::parseIso8601Utc("2026-01-01T09:00:00Z")->toIso8601(), "2026-01-01T09:00:00.000Z");
     EXPECT_EQ(DateTime::parseIso8601Utc("2026-01-01T09:00:00.25")->millisecond(), 250);
-    for (const char* bad : {"", "2026-01-01", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2026-01-01T09:00:00X",
-                            "2026-01-01T25:00:00Z"}) {
+    for (const char* bad : {"", "2026-01-01", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z",
+                            "2026-01-01T09:00:00X", "2026-01-01T25:00:00Z"}) {
         EXPECT_FALSE(DateTime::parseIso8601Utc(bad).has_value()) << bad;
     }
 }
@@ -68,11 +68,13 @@ TEST_F(TimeRandomTest, RandomRangesHonourTheirBounds) {
 
 TEST_F(TimeRandomTest, APinnedSeedFixesTheStreamAndIgnoresReseeding) {
     std::vector<std::uint32_t> first;
-    for (int i = 0; i < 4; ++i) first.push_back(engine().random().nextUInt());
+    for (int i = 0; i < 4; ++i)
+        first.push_back(engine().random().nextUInt());
     m_engine.reset();
     m_engine = std::make_unique<Engine>(defaultSettings());
     m_engine->random().reseed(999);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(m_engine->random().nextUInt(), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_engine->random().nextUInt(), first[static_cast<std::size_t>(i)]);
 }
 
 TEST(RandomTest, WithoutAPinReseedingWorks) {
@@ -111,5 +113,6 @@ TEST_F(TimeRandomTest, ReparentingKeepsTheWorldPoseUnlessAsked) {
     child->transform().setParent(nullptr, false);
     EXPECT_NEAR(child->transform().position().x, -5.0f, 1e-5f);
     EXPECT_EQ(child->transform().siblingIndex(), 1);
-    EXPECT_EQ(parent->transform().inverseTransformPoint(parent->transform().transformPoint({1, 2, 3})).y, 2.0f);
+    EXPECT_EQ(parent->transform().inverseTransformPoint(parent->transform().transformPoint({1, 2, 3})).y,
+              2.0f);
 }

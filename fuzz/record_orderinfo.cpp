@@ -1,0 +1,6 @@
+#include "fuzz/FuzzLoad.h"
+#include "game/datatype/QVDataTypeOrderInfo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzRecordLoad<game::QVDataTypeOrderInfo>(data, size);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/util/OrderedDictionary.h"
+#include "game/framework/archivebase/BinaryReader.h"
+#include "game/framework/archivebase/BinaryWriter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// Field steps shared by the save files: the header and the count-prefixed tables of numbers and flags.
+class ArchiveFields {
+public:
+    // Reads the signature and then the version; false at the first mismatch.
+    static bool ReadHeader(BinaryReader& r, std::int32_t signature, std::int32_t version) {
+        if (r.readInt32() != signature) return false;
+        return r.readInt32() == version;
+    }
+    static void WriteHeader(BinaryWriter& w, std::int32_t signature, std::int32_t version) {
+        w.writeInt32(signature);
+        w.writeInt32(version);
+    }
+    static void WriteZeros(BinaryWriter& w, int words) {
+        for (int i = 0; i < words; ++i)
+            w.writeInt32(0);
+    }
+
+    // Tables keyed by an int32 or an enumeration, in their enumeration order; loading sets entries key by
+    // key.
+    template <typename K>
+    static void ReadIntTable(BinaryReader& r, engine::OrderedDictionary<K, std::int32_t>& table) {
+        const int count = r.readCount(8);
+        for (int i = 0; i < count; ++i) {
+            const K key = r.readEnum<K>();
+            table.set(key, r.readInt32());
+        }
+    }
+    template <typename K>
+    static void WriteIntTable(BinaryWriter& w, const engine::OrderedDictionary<K, std::int32_t>& table) {
+        w.writeCount(table.size());
+        for (const auto& [key, value] : table) {
+            w.writeEnum(key);
+            w.writeInt32(value);
+        }
+    }
+    template <typename K>
+    static void ReadFlagTable(BinaryReader& r, engine::OrderedDictionary<K, bool>& table) {
+        const int count = r.readCount(5);
+        for (int i = 0; i < count; ++i) {
+            const K key = r.readEnum<K>();
+            table.set(key, r.readBool());
+        }
+    }
+    template <typename K>
+    static void WriteFlagTable(BinaryWriter& w, const engine::OrderedDictionary<K, bool>& table) {
+        w.writeCount(table.size());
+        for (const auto& [key, value] : table) {
+            w.writeEnum(key);
+            w.writeBool(value);
+        }
+    }
+    static void ReadTextIntTable(BinaryReader& r,
+                                 engine::OrderedDictionary<std::string, std::int32_t>& table) {
+        const int count = r.readCount(5);
+        for (int i = 0; i < count; ++i) {
+            std::string key = r.readString();
+            table.set(key, r.readInt32());
+        }
+    }
+    static void WriteTextIntTable(BinaryWriter& w,
+                                  const engine::OrderedDictionary<std::string, std::int32_t>& table) {
+        w.writeCount(table.size());
+        for (const auto& [key, value] : table) {
+            w.writeString(key);
+            w.writeInt32(value);
+        }
+    }
+
+    // The value of a key, or 0 when absent.
+    template <typename K>
+    static std::int32_t CountOf(const engine::OrderedDictionary<K, std::int32_t>& table, const K& key) {
+        const std::int32_t* value = table.find(key);
+        return value ? *value : 0;
+    }
+};
+
+} // namespace game

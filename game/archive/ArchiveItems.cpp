@@ -1,0 +1,66 @@
+#include "game/archive/ArchiveItems.h"
+
+#include "game/archive/ArchiveFields.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int kReservedFlags = 9;
+
+} // namespace
+
+// std::max with 0 first also turns a NaN into 0.
+void ArchiveItems::SetMoney(float money) {
+    _money = std::max(0.0f, money);
+}
+void ArchiveItems::SetGem(int gem) {
+    _gem = std::max(0, gem);
+}
+void ArchiveItems::SetEnergy(int energy) {
+    _energy = std::max(0, energy);
+}
+void ArchiveItems::SetVideoTicket(int videoTicket) {
+    _videoTicket = std::max(0, videoTicket);
+}
+
+void ArchiveItems::ConsumeItemSpeedUp() {
+    if (_itemCountSpeedUp > 0) --_itemCountSpeedUp;
+}
+
+void ArchiveItems::_OnClear() {
+    _money = 0.0f;
+    _gem = 0;
+    _energy = 0;
+    _videoTicket = 0;
+    _itemCountSpeedUp = 0;
+}
+
+bool ArchiveItems::_OnLoad(BinaryReader& r) {
+    if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
+    for (int i = 0; i < kReservedFlags; ++i)
+        r.readBool();
+    SetMoney(static_cast<float>(r.readDouble()));
+    SetGem(r.readInt32());
+    SetEnergy(r.readInt32());
+    SetVideoTicket(r.readInt32());
+    _itemCountSpeedUp = r.readInt32();
+    return true;
+}
+
+bool ArchiveItems::_OnSave(BinaryWriter& w) {
+    ArchiveFields::WriteHeader(w, _signature, _version);
+    for (int i = 0; i < kReservedFlags; ++i)
+        w.writeBool(false);
+    w.writeDouble(_money);
+    w.writeInt32(_gem);
+    w.writeInt32(_energy);
+    w.writeInt32(_videoTicket);
+    w.writeInt32(_itemCountSpeedUp);
+    ArchiveFields::WriteZeros(w, 5);
+    return true;
+}
+
+} // namespace game

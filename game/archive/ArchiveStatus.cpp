@@ -1,0 +1,42 @@
+#include "game/archive/ArchiveStatus.h"
+
+#include "game/archive/ArchiveFields.h"
+
+namespace game {
+
+int ArchiveStatus::GetLevelFailCount(int virtualLevelIndex) const {
+    return ArchiveFields::CountOf(_levelFailCount, virtualLevelIndex);
+}
+
+int ArchiveStatus::AddLevelFailCount(int virtualLevelIndex) {
+    return ++_levelFailCount[virtualLevelIndex];
+}
+
+// The checkout count survives clearing.
+void ArchiveStatus::_OnClear() {
+    _levelFailCount.clear();
+    CurrentCity = DescriptorElement::QVCityType::City1;
+}
+
+bool ArchiveStatus::_OnLoad(BinaryReader& r) {
+    if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
+    ArchiveFields::ReadIntTable(r, _levelFailCount);
+    CurrentCity = r.readEnum<DescriptorElement::QVCityType>();
+    if (CurrentCity == DescriptorElement::QVCityType::None)
+        CurrentCity = DescriptorElement::QVCityType::City1;
+    const std::int32_t checkouts = r.readInt32();
+    if (!r.ok()) return false;
+    TotalCheckoutCount = checkouts;
+    return true;
+}
+
+bool ArchiveStatus::_OnSave(BinaryWriter& w) {
+    ArchiveFields::WriteHeader(w, _signature, _version);
+    ArchiveFields::WriteIntTable(w, _levelFailCount);
+    w.writeEnum(CurrentCity);
+    w.writeInt32(TotalCheckoutCount);
+    ArchiveFields::WriteZeros(w, 4);
+    return true;
+}
+
+} // namespace game
