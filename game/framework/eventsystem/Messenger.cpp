@@ -85,6 +85,12 @@ void MessengerInternal::RemoveListener(std::string_view eventType, const Signatu
     if (listeners.empty()) table.erase(it);
 }
 
+bool MessengerInternal::RefuseListener(std::string_view eventType) {
+    engine::Engine::current().log().error("Messenger: a listener of \"{}\" needs a component and a handler",
+                                          eventType);
+    return false;
+}
+
 void MessengerInternal::RemoveAllListener() {
     Table().eventTable.clear();
 }

@@ -68,6 +68,9 @@ public:
     static bool GetInvocationList(std::string_view eventType, const Signature& signature,
                                   std::vector<std::shared_ptr<ListenerBase>>& listeners);
 
+    // Reports a registration without a component or a handler; always false.
+    static bool RefuseListener(std::string_view eventType);
+
     static bool HasEvent(std::string_view eventType);
     static int ListenerCount(std::string_view eventType);
     static ListenerId NextListenerId();
@@ -92,7 +95,7 @@ public:
     template <class... Args, class Owner, class Class>
     static bool AddListener(std::string_view eventType, Owner* owner, void (Class::*handler)(Args...)) {
         static_assert(std::derived_from<Owner, engine::Component> && std::derived_from<Owner, Class>);
-        if (!owner || !handler) return false;
+        if (!owner || !handler) return MessengerInternal::RefuseListener(eventType);
         return MessengerInternal::AddListener(
             eventType, MessengerInternal::SignatureOf<Args...>(),
             std::make_shared<MethodListener<Class, Args...>>(owner, owner, handler));
@@ -110,7 +113,10 @@ public:
     template <class... Args>
     static ListenerId AddListener(std::string_view eventType, engine::Component* owner,
                                   std::type_identity_t<std::function<void(Args...)>> handler) {
-        if (!owner || !handler) return 0;
+        if (!owner || !handler) {
+            MessengerInternal::RefuseListener(eventType);
+            return 0;
+        }
         const ListenerId id = MessengerInternal::NextListenerId();
         auto listener = std::make_shared<FunctionListener<Args...>>(owner, id, std::move(handler));
         if (!MessengerInternal::AddListener(eventType, MessengerInternal::SignatureOf<Args...>(), listener))

@@ -176,6 +176,15 @@ TEST_F(MessengerTest, OrderAndMenuEventsCarryTheirTwoPayloads) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a order 11 1001", "a menu 1001 x1", "a ticket"}));
 }
 
+TEST_F(MessengerTest, AListenerNeedsAComponentAndAHandler) {
+    allowLoggedErrors();
+    Listener* a = MakeListener("a");
+    EXPECT_FALSE(Messenger::AddListener<float>(kMoney, static_cast<Listener*>(nullptr), &Listener::OnMoney));
+    EXPECT_EQ(Messenger::AddListener<float>(kMoney, a, std::function<void(float)>()), 0u);
+    EXPECT_EQ(engine().log().count(engine::LogLevel::Error), 2);
+    EXPECT_FALSE(MessengerInternal::HasEvent(kMoney));
+}
+
 TEST_F(MessengerTest, RemoveAllEmptiesTheTable) {
     Listener* a = MakeListener("a");
     Messenger::AddListener<float>(kMoney, a, &Listener::OnMoney);
