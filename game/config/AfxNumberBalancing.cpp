@@ -1,5 +1,6 @@
 #include "game/config/AfxNumberBalancing.h"
 
+#include "game/framework/base/PerRun.h"
 #include "game/framework/util/AfxGlobal.h"
 
 #include <algorithm>
@@ -9,10 +10,11 @@ namespace game {
 
 namespace {
 
-AfxNumberBalancing::RandomValueSource& randomSource() {
-    static AfxNumberBalancing::RandomValueSource source;
-    return source;
-}
+struct BalancingRandomSource {
+    AfxNumberBalancing::RandomValueSource source;
+};
+
+AfxNumberBalancing::RandomValueSource& randomSource() { return PerRun<BalancingRandomSource>().source; }
 
 constexpr float kTipShare = 0.2f;
 
@@ -24,7 +26,10 @@ void AfxNumberBalancing::SetRandomValueSource(RandomValueSource source) {
 
 float AfxNumberBalancing::_DrawValue() {
     const auto& source = randomSource();
-    return std::clamp(source ? source() : 0.0f, 0.0f, 1.0f);
+    if (source) return std::clamp(source(), 0.0f, 1.0f);
+    // The run's one random stream, like every other draw of the game.
+    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->random().value();
+    return 0.0f;
 }
 
 float AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(int levelToUpgrade) {

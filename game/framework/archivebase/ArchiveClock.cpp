@@ -1,5 +1,7 @@
 #include "game/framework/archivebase/ArchiveClock.h"
 
+#include "game/framework/base/PerRun.h"
+
 #include <chrono>
 
 namespace game {
@@ -9,10 +11,11 @@ namespace {
 // Ticks from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
-ArchiveClock::Source& source() {
-    static ArchiveClock::Source current;
-    return current;
-}
+struct ArchiveClockState {
+    ArchiveClock::Source source;
+};
+
+ArchiveClock::Source& source() { return PerRun<ArchiveClockState>().source; }
 
 engine::DateTime wallClockUtc() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -24,7 +27,10 @@ engine::DateTime wallClockUtc() {
 
 engine::DateTime ArchiveClock::UtcNow() {
     const auto& current = source();
-    return current ? current().withKind(engine::DateTimeKind::Utc) : wallClockUtc();
+    if (current) return current().withKind(engine::DateTimeKind::Utc);
+    // In a run, saves are stamped with the engine clock, so a simulated run saves the same bytes each time.
+    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->clock().utcNow();
+    return wallClockUtc();
 }
 
 void ArchiveClock::SetSource(Source newSource) {

@@ -1,22 +1,36 @@
 #include "game/framework/archivebase/FileArchiveBase.h"
 
 #include "engine/platform/Files.h"
+#include "game/framework/base/PerRun.h"
 
-#include <spdlog/spdlog.h>
+#include <optional>
+
 
 namespace game {
 
 namespace {
 
-std::string& archiveFolder() {
-    static std::string folder = ".";
-    return folder;
+template <class... Args> void logWarning(fmt::format_string<Args...> f, Args&&... args) {
+    if (engine::Engine* e = engine::Engine::tryCurrent()) e->log().warning(f, std::forward<Args>(args)...);
+}
+
+// The folder defaults to the run's persistent data folder; a test or tool may point it elsewhere.
+struct ArchiveFolderSetting {
+    std::optional<std::string> folder;
+};
+
+const std::string& archiveFolder() {
+    auto& setting = PerRun<ArchiveFolderSetting>();
+    if (setting.folder) return *setting.folder;
+    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->app().persistentDataPath;
+    static const std::string here = ".";
+    return here;
 }
 
 } // namespace
 
 void FileArchiveBase::SetArchiveFolder(std::string folder) {
-    archiveFolder() = std::move(folder);
+    PerRun<ArchiveFolderSetting>().folder = std::move(folder);
 }
 
 const std::string& FileArchiveBase::GetArchiveFolder() {
@@ -34,7 +48,7 @@ bool FileArchiveBase::Load(const std::string& strPath) {
 
     const auto bytes = engine::Files::readAllBytes(strPath);
     if (!bytes) {
-        spdlog::warn("save file {} cannot be read", strPath);
+        logWarning("save file {} cannot be read", strPath);
         return false;
     }
     BinaryReader reader(*bytes);
@@ -62,7 +76,7 @@ bool FileArchiveBase::Save() {
         return false;
     }
     if (!engine::Files::writeAllBytesAtomic(_filePath, writer.bytes())) {
-        spdlog::warn("save file {} cannot be written", _filePath);
+        logWarning("save file {} cannot be written", _filePath);
         return false;
     }
     return true;
@@ -77,9 +91,9 @@ bool FileArchiveBase::Save(BinaryWriter& w) {
 void FileArchiveBase::_KeepDamagedFile(std::span<const std::uint8_t> bytes) const {
     const std::string kept = _filePath + DamagedSuffix;
     if (engine::Files::writeAllBytesAtomic(kept, bytes))
-        spdlog::warn("save file {} is damaged or foreign; kept as {}", _filePath, kept);
+        logWarning("save file {} is damaged or foreign; kept as {}", _filePath, kept);
     else
-        spdlog::warn("save file {} is damaged or foreign and could not be kept", _filePath);
+        logWarning("save file {} is damaged or foreign and could not be kept", _filePath);
 }
 
 } // namespace game
