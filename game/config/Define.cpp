@@ -1,6 +1,6 @@
 #include "game/config/Define.h"
 
-#include "engine/core/Engine.h"
+#include "game/framework/base/PerRun.h"
 
 namespace game {
 
@@ -13,11 +13,11 @@ struct DefineRunSwitches {
 } // namespace
 
 bool Define::DebugMakeCreatives() {
-    return engine::Engine::current().store<DefineRunSwitches>().makeCreatives;
+    return PerRun<DefineRunSwitches>().makeCreatives;
 }
 
 void Define::SetDebugMakeCreatives(bool enabled) {
-    engine::Engine::current().store<DefineRunSwitches>().makeCreatives = enabled;
+    PerRun<DefineRunSwitches>().makeCreatives = enabled;
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/config/GameState.h"
 
-#include "engine/core/Engine.h"
+#include "game/framework/base/PerRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ void GameStateResult::Cleanup() {
 }
 
 GameState& GameState::Current() {
-    return engine::Engine::current().store<GameState>();
+    return PerRun<GameState>();
 }
 
 void GameState::SetLevelAccuracy(float accuracy) {

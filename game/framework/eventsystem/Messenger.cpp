@@ -1,6 +1,7 @@
 #include "game/framework/eventsystem/Messenger.h"
 
 #include "engine/core/Engine.h"
+#include "game/framework/base/PerRun.h"
 
 #include <cxxabi.h>
 
@@ -25,7 +26,7 @@ struct MessengerTable {
 };
 
 MessengerTable& Table() {
-    return engine::Engine::current().store<MessengerTable>();
+    return PerRun<MessengerTable>();
 }
 
 // Registrations whose component is gone can never run again.
