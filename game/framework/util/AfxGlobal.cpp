@@ -15,9 +15,9 @@
 namespace game {
 
 float AfxGlobal::RoundMoney(float money) {
+    // The product stays in single precision; ties go to the even cent whatever the rounding mode.
     const float cents = money * 100.0f;
-    // nearbyint follows the default rounding mode, which rounds ties to the even integer.
-    return std::nearbyint(cents) / 100.0f;
+    return engine::roundHalfToEven(cents) / 100.0f;
 }
 
 bool AfxGlobal::IsTwoPriceSame(float a, float b) {
