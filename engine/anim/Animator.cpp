@@ -48,7 +48,8 @@ const AnimatorParameter* Animator::parameter(int id) const {
 
 std::vector<const AnimatorParameter*> Animator::parameters() const {
     std::vector<const AnimatorParameter*> out;
-    for (int id : m_order) out.push_back(&m_parameters.at(id));
+    for (int id : m_order)
+        out.push_back(&m_parameters.at(id));
     return out;
 }
 
@@ -56,9 +57,13 @@ void Animator::setInteger(std::string_view name, int value) {
     write(name, AnimatorParameterType::Int, static_cast<float>(value));
 }
 
-void Animator::setInteger(int id, int value) { write(id, AnimatorParameterType::Int, static_cast<float>(value)); }
+void Animator::setInteger(int id, int value) {
+    write(id, AnimatorParameterType::Int, static_cast<float>(value));
+}
 
-int Animator::getInteger(int id) const { return static_cast<int>(std::lround(read(id))); }
+int Animator::getInteger(int id) const {
+    return static_cast<int>(std::lround(read(id)));
+}
 
 void Animator::write(std::string_view name, AnimatorParameterType type, float value) {
     store(stringToHash(name), name, type, value);

@@ -49,7 +49,9 @@ public:
     void setFloat(int id, float value) { write(id, AnimatorParameterType::Float, value); }
     void setInteger(std::string_view name, int value);
     void setInteger(int id, int value);
-    void setBool(std::string_view name, bool value) { write(name, AnimatorParameterType::Bool, value ? 1.0f : 0.0f); }
+    void setBool(std::string_view name, bool value) {
+        write(name, AnimatorParameterType::Bool, value ? 1.0f : 0.0f);
+    }
     void setBool(int id, bool value) { write(id, AnimatorParameterType::Bool, value ? 1.0f : 0.0f); }
     void setTrigger(std::string_view name) { write(name, AnimatorParameterType::Trigger, 1.0f); }
     void setTrigger(int id) { write(id, AnimatorParameterType::Trigger, 1.0f); }

@@ -19,7 +19,8 @@ int SkinnedMeshRenderer::getBlendShapeIndex(std::string_view name) const {
 
 bool SkinnedMeshRenderer::checkIndex(int index) const {
     if (index >= 0 && index < blendShapeCount()) return true;
-    engine().log().warning("'{}' has no blend shape {} (it has {})", gameObject().name(), index, blendShapeCount());
+    engine().log().warning("'{}' has no blend shape {} (it has {})", gameObject().name(), index,
+                           blendShapeCount());
     return false;
 }
 

@@ -45,12 +45,14 @@ bool AudioClipRegistry::loadFile(const std::string& path) {
 bool AudioClipRegistry::loadText(const std::string& text, const std::string& sourceName) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        if (m_engine) m_engine->log().error("audio clips: '{}' is not a JSON object of clip lengths", sourceName);
+        if (m_engine)
+            m_engine->log().error("audio clips: '{}' is not a JSON object of clip lengths", sourceName);
         return false;
     }
     for (const auto& [name, value] : doc.items()) {
         if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
-            if (m_engine) m_engine->log().warning("audio clips: '{}' in '{}' has no valid length", name, sourceName);
+            if (m_engine)
+                m_engine->log().warning("audio clips: '{}' in '{}' has no valid length", name, sourceName);
             continue;
         }
         add(name, value.get<float>());

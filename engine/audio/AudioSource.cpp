@@ -12,9 +12,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-AudioLog& AudioLog::of(Engine& engine) { return engine.store<AudioLog>(); }
+AudioLog& AudioLog::of(Engine& engine) {
+    return engine.store<AudioLog>();
+}
 
-double AudioSource::now() const { return engine().time().unscaledTime; }
+double AudioSource::now() const {
+    return engine().time().unscaledTime;
+}
 
 void AudioSource::play() {
     if (!clip) {

@@ -12,7 +12,9 @@ namespace {
 constexpr float kMinDepth = 1e-6f;
 } // namespace
 
-Screen& Screen::of(Engine& engine) { return engine.store<Screen>(); }
+Screen& Screen::of(Engine& engine) {
+    return engine.store<Screen>();
+}
 
 bool Screen::setSize(int width, int height) {
     if (width < 1 || height < 1) return false;
@@ -28,12 +30,19 @@ Camera* Camera::main(Engine& engine) {
     return nullptr;
 }
 
-float Camera::aspect() const { return Screen::of(engine()).aspect(); }
-int Camera::pixelWidth() const { return Screen::of(engine()).width(); }
-int Camera::pixelHeight() const { return Screen::of(engine()).height(); }
+float Camera::aspect() const {
+    return Screen::of(engine()).aspect();
+}
+int Camera::pixelWidth() const {
+    return Screen::of(engine()).width();
+}
+int Camera::pixelHeight() const {
+    return Screen::of(engine()).height();
+}
 
 glm::vec2 Camera::halfExtent(float depth) const {
-    const float halfHeight = orthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfHeight =
+        orthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView) * 0.5f);
     return {halfHeight * aspect(), halfHeight};
 }
 
@@ -49,12 +58,14 @@ glm::vec3 Camera::worldToViewportPoint(const glm::vec3& world) const {
 glm::vec3 Camera::viewportToWorldPoint(const glm::vec3& viewport) const {
     const Transform& t = transform();
     const glm::vec2 half = halfExtent(viewport.z);
-    const glm::vec3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
+    const glm::vec3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y,
+                          viewport.z};
     return t.position() + t.rotation() * local;
 }
 
 glm::vec3 Camera::screenToViewportPoint(const glm::vec3& screen) const {
-    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
 }
 
 glm::vec3 Camera::viewportToScreenPoint(const glm::vec3& viewport) const {

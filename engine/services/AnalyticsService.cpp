@@ -93,8 +93,10 @@ void AnalyticsService::designEvent(const std::string& eventName, float value) {
 
 void AnalyticsService::adEvent(AdAction action, AdType adType, const std::string& sdkName,
                                const std::string& placement) {
-    send("adEvent",
-         {{"action", toString(action)}, {"adType", toString(adType)}, {"sdkName", sdkName}, {"placement", placement}});
+    send("adEvent", {{"action", toString(action)},
+                     {"adType", toString(adType)},
+                     {"sdkName", sdkName},
+                     {"placement", placement}});
 }
 
 void AnalyticsService::send(const char* event, nlohmann::json args) {

@@ -11,7 +11,15 @@ class Engine;
 
 enum class ProgressionStatus : int { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
 enum class AdAction : int { Undefined = 0, Clicked = 1, Show = 2, FailedShow = 3, RewardReceived = 4 };
-enum class AdType : int { Undefined = 0, Video = 1, RewardedVideo = 2, Playable = 3, Interstitial = 4, OfferWall = 5, Banner = 6 };
+enum class AdType : int {
+    Undefined = 0,
+    Video = 1,
+    RewardedVideo = 2,
+    Playable = 3,
+    Interstitial = 4,
+    OfferWall = 5,
+    Banner = 6
+};
 
 const char* toString(ProgressionStatus status);
 const char* toString(AdAction action);

@@ -97,7 +97,9 @@ void MediationService::show(Kind kind, const std::string& adUnitId, const std::s
     });
 }
 
-void MediationService::loadInterstitial(const std::string& adUnitId) { load(Kind::Interstitial, adUnitId); }
+void MediationService::loadInterstitial(const std::string& adUnitId) {
+    load(Kind::Interstitial, adUnitId);
+}
 bool MediationService::isInterstitialReady(const std::string& adUnitId) {
     return isReady(Kind::Interstitial, adUnitId);
 }
@@ -106,8 +108,12 @@ void MediationService::showInterstitial(const std::string& adUnitId, const std::
     show(Kind::Interstitial, adUnitId, placement, customData);
 }
 
-void MediationService::loadRewardedAd(const std::string& adUnitId) { load(Kind::Rewarded, adUnitId); }
-bool MediationService::isRewardedAdReady(const std::string& adUnitId) { return isReady(Kind::Rewarded, adUnitId); }
+void MediationService::loadRewardedAd(const std::string& adUnitId) {
+    load(Kind::Rewarded, adUnitId);
+}
+bool MediationService::isRewardedAdReady(const std::string& adUnitId) {
+    return isReady(Kind::Rewarded, adUnitId);
+}
 void MediationService::showRewardedAd(const std::string& adUnitId, const std::string& placement,
                                       const std::string& customData) {
     show(Kind::Rewarded, adUnitId, placement, customData);
@@ -134,7 +140,8 @@ void MediationService::setBannerExtraParameter(const std::string& adUnitId, cons
 }
 
 void MediationService::setBannerBackgroundColor(const std::string& adUnitId, const glm::vec4& color) {
-    note("setBannerBackgroundColor", {{"adUnitId", adUnitId}, {"color", {color.x, color.y, color.z, color.w}}});
+    note("setBannerBackgroundColor",
+         {{"adUnitId", adUnitId}, {"color", {color.x, color.y, color.z, color.w}}});
     if (Banner* b = banner(adUnitId, "background colour")) b->background = color;
 }
 
@@ -148,7 +155,9 @@ void MediationService::hideBanner(const std::string& adUnitId) {
     if (Banner* b = banner(adUnitId, "hide")) b->shown = false;
 }
 
-bool MediationService::bannerExists(const std::string& adUnitId) const { return m_banners.count(adUnitId) != 0; }
+bool MediationService::bannerExists(const std::string& adUnitId) const {
+    return m_banners.count(adUnitId) != 0;
+}
 
 bool MediationService::isBannerShown(const std::string& adUnitId) const {
     auto it = m_banners.find(adUnitId);

@@ -52,7 +52,8 @@ public:
                         const std::string& customData = "");
 
     void createBanner(const std::string& adUnitId, BannerPosition position);
-    void setBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value);
+    void setBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value);
     void setBannerBackgroundColor(const std::string& adUnitId, const glm::vec4& color);
     void showBanner(const std::string& adUnitId);
     void hideBanner(const std::string& adUnitId);
@@ -81,7 +82,8 @@ private:
     };
 
     void load(Kind kind, const std::string& adUnitId);
-    void show(Kind kind, const std::string& adUnitId, const std::string& placement, const std::string& customData);
+    void show(Kind kind, const std::string& adUnitId, const std::string& placement,
+              const std::string& customData);
     bool isReady(Kind kind, const std::string& adUnitId);
     void later(double seconds, std::function<void()> action);
     void note(const char* operation, nlohmann::json args);

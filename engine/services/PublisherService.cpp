@@ -36,12 +36,14 @@ void PublisherService::setInterstitialInterval(float seconds) {
         seconds = m_interval;
     }
     m_interval = seconds;
-    ServiceCallLog::of(*m_engine).record(*m_engine, kService, "setInterstitialInterval", {{"seconds", seconds}});
+    ServiceCallLog::of(*m_engine).record(*m_engine, kService, "setInterstitialInterval",
+                                         {{"seconds", seconds}});
 }
 
 bool PublisherService::showInterstitial(std::function<void()> onClosed, float value, bool flag) {
     const double now = m_engine->time().unscaledTime;
-    const bool intervalPassed = !m_anyInterstitialShown || now + kTimeEpsilon >= m_lastInterstitial + m_interval;
+    const bool intervalPassed =
+        !m_anyInterstitialShown || now + kTimeEpsilon >= m_lastInterstitial + m_interval;
     bool shown = false;
     ServiceAnswer answer;
     if (intervalPassed) {
@@ -72,7 +74,8 @@ bool PublisherService::showRewardedVideo(std::function<void(bool success)> onCom
     const ServiceAnswer answer = m_script.next("showRewardedVideo");
     Engine* engine = m_engine;
     ServiceQueue::of(*m_engine).after(answer.delaySeconds, [engine, success = answer.success, onComplete] {
-        ServiceCallLog::of(*engine).record(*engine, kService, "rewardedVideoCompleted", {{"success", success}});
+        ServiceCallLog::of(*engine).record(*engine, kService, "rewardedVideoCompleted",
+                                           {{"success", success}});
         if (onComplete) onComplete(success);
     });
     return true;
@@ -87,7 +90,8 @@ void PublisherService::gameFinished(bool success) {
 }
 
 void PublisherService::customEvent(int eventId, int count) {
-    ServiceCallLog::of(*m_engine).record(*m_engine, kService, "customEvent", {{"eventId", eventId}, {"count", count}});
+    ServiceCallLog::of(*m_engine).record(*m_engine, kService, "customEvent",
+                                         {{"eventId", eventId}, {"count", count}});
 }
 
 } // namespace engine

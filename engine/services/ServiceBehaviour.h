@@ -37,7 +37,9 @@ struct ServiceAnswer {
 class ServiceScript {
 public:
     void setDefault(const ServiceBehaviour& behaviour) { m_default = behaviour; }
-    void set(const std::string& operation, const ServiceBehaviour& behaviour) { m_byOperation[operation] = behaviour; }
+    void set(const std::string& operation, const ServiceBehaviour& behaviour) {
+        m_byOperation[operation] = behaviour;
+    }
     // Counts an attempt of `operation` and answers it.
     ServiceAnswer next(const std::string& operation);
     int attempts(std::string_view operation) const;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ServiceCallLog& ServiceCallLog::of(Engine& engine) { return engine.store<ServiceCallLog>(); }
+ServiceCallLog& ServiceCallLog::of(Engine& engine) {
+    return engine.store<ServiceCallLog>();
+}
 
 void ServiceCallLog::record(Engine& engine, std::string service, std::string operation, nlohmann::json args) {
     m_calls.push_back(ServiceCall{std::move(service), std::move(operation), std::move(args),

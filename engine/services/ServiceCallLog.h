@@ -25,7 +25,8 @@ class ServiceCallLog {
 public:
     static ServiceCallLog& of(Engine& engine);
 
-    void record(Engine& engine, std::string service, std::string operation, nlohmann::json args = nlohmann::json::object());
+    void record(Engine& engine, std::string service, std::string operation,
+                nlohmann::json args = nlohmann::json::object());
     const std::vector<ServiceCall>& calls() const { return m_calls; }
     std::vector<ServiceCall> callsOf(std::string_view service) const;
     int count(std::string_view service, std::string_view operation) const;

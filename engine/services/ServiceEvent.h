@@ -10,8 +10,7 @@ namespace engine {
 
 // A notification of a stand-in service. A listener added with an owner is skipped, and dropped, once
 // the owner is gone.
-template <class... Args>
-class ServiceEvent {
+template <class... Args> class ServiceEvent {
 public:
     int add(std::function<void(Args...)> fn, const Object* owner = nullptr) {
         Listener l{m_nextId++, std::move(fn), owner ? owner->lifeToken() : nullptr, owner != nullptr};

@@ -23,8 +23,8 @@ ServiceQueue& ServiceQueue::of(Engine& engine) {
 
 void ServiceQueue::after(double seconds, std::function<void()> action) {
     const Time& time = m_engine->time();
-    m_entries.push_back(Entry{time.unscaledTime + std::max(0.0, seconds), m_nextOrder++, time.frameCount,
-                              std::move(action)});
+    m_entries.push_back(
+        Entry{time.unscaledTime + std::max(0.0, seconds), m_nextOrder++, time.frameCount, std::move(action)});
 }
 
 void ServiceQueue::deliver() {
@@ -36,9 +36,11 @@ void ServiceQueue::deliver() {
     if (split == m_entries.end()) return;
     std::vector<Entry> due(std::make_move_iterator(split), std::make_move_iterator(m_entries.end()));
     m_entries.erase(split, m_entries.end());
-    std::sort(due.begin(), due.end(),
-              [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-    for (auto& e : due) e.action();
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& e : due)
+        e.action();
 }
 
 } // namespace engine

@@ -21,7 +21,9 @@ glm::vec3 canonicalHalfTurnAxis(glm::vec3 axis) {
 } // namespace
 
 RotationTween::RotationTween(std::int64_t createdFrame, Getter getter, Setter setter, const glm::quat& value)
-    : Tween(createdFrame), m_get(std::move(getter)), m_set(std::move(setter)), m_value(glm::normalize(value)) {}
+    : Tween(createdFrame), m_get(std::move(getter)), m_set(std::move(setter)),
+      m_value(glm::normalize(value)) {
+}
 
 void RotationTween::shortestTurn(const glm::quat& from, const glm::quat& to, glm::vec3& axis, float& angle) {
     glm::quat turn = glm::normalize(to * glm::inverse(from));

@@ -85,7 +85,9 @@ Tween* TweenHandle::get() const {
     return locked && !locked->ended() ? locked.get() : nullptr;
 }
 
-bool TweenHandle::isActive() const { return get() != nullptr; }
+bool TweenHandle::isActive() const {
+    return get() != nullptr;
+}
 
 double TweenHandle::elapsed() const {
     const Tween* t = get();

@@ -19,8 +19,7 @@ enum class LoopType : int {
 };
 
 // A callback, optionally owned by a component: once the owner is gone the call is skipped.
-template <class... Args>
-class BoundCallback {
+template <class... Args> class BoundCallback {
 public:
     BoundCallback() = default;
     BoundCallback(std::function<void(Args...)> fn, const Object* owner);
@@ -134,7 +133,8 @@ private:
 };
 
 template <class... Args>
-BoundCallback<Args...>::BoundCallback(std::function<void(Args...)> fn, const Object* owner) : m_fn(std::move(fn)) {
+BoundCallback<Args...>::BoundCallback(std::function<void(Args...)> fn, const Object* owner)
+    : m_fn(std::move(fn)) {
     if (owner) {
         m_owner = owner->lifeToken();
         m_owned = true;

@@ -11,12 +11,15 @@ TweenManager& TweenManager::of(Engine& engine) {
     TweenManager& manager = engine.store<TweenManager>();
     if (!manager.m_engine) {
         manager.m_engine = &engine;
-        manager.m_phaseHandler = engine.addPhaseHandler(FramePhase::Tweens, [&manager] { manager.advance(); });
+        manager.m_phaseHandler =
+            engine.addPhaseHandler(FramePhase::Tweens, [&manager] { manager.advance(); });
     }
     return manager;
 }
 
-std::int64_t TweenManager::currentFrame() const { return m_engine ? m_engine->time().frameCount : 0; }
+std::int64_t TweenManager::currentFrame() const {
+    return m_engine ? m_engine->time().frameCount : 0;
+}
 
 TweenHandle TweenManager::add(std::shared_ptr<Tween> tween, const Object* target, float duration) {
     tween->duration = duration > 0.0f ? duration : 0.0f;
@@ -29,7 +32,8 @@ TweenHandle TweenManager::add(std::shared_ptr<Tween> tween, const Object* target
 TweenHandle TweenManager::tweenRotationValue(const Object* target, std::function<glm::quat()> getter,
                                              std::function<void(const glm::quat&)> setter,
                                              const glm::quat& endValue, float duration) {
-    auto tween = std::make_shared<RotationTween>(currentFrame(), std::move(getter), std::move(setter), endValue);
+    auto tween =
+        std::make_shared<RotationTween>(currentFrame(), std::move(getter), std::move(setter), endValue);
     return add(std::move(tween), target, duration);
 }
 
@@ -40,7 +44,8 @@ TweenHandle TweenManager::tweenFloat(float from, float to, float duration, std::
         *value = v;
         if (onValue) onValue(v);
     };
-    return tweenValue<float>(owner, [value] { return *value; }, std::move(setter), to, duration);
+    return tweenValue<float>(
+        owner, [value] { return *value; }, std::move(setter), to, duration);
 }
 
 TweenHandle TweenManager::tweenLocalPosition(Transform& transform, const glm::vec3& end, float duration) {
@@ -53,15 +58,15 @@ TweenHandle TweenManager::tweenLocalPosition(Transform& transform, const glm::ve
 TweenHandle TweenManager::tweenPosition(Transform& transform, const glm::vec3& end, float duration) {
     Transform* t = &transform;
     return tweenValue<glm::vec3>(
-        &transform.gameObject(), [t] { return t->position(); }, [t](const glm::vec3& v) { t->setPosition(v); },
-        end, duration);
+        &transform.gameObject(), [t] { return t->position(); },
+        [t](const glm::vec3& v) { t->setPosition(v); }, end, duration);
 }
 
 TweenHandle TweenManager::tweenLocalScale(Transform& transform, const glm::vec3& end, float duration) {
     Transform* t = &transform;
     return tweenValue<glm::vec3>(
-        &transform.gameObject(), [t] { return t->localScale(); }, [t](const glm::vec3& v) { t->setLocalScale(v); },
-        end, duration);
+        &transform.gameObject(), [t] { return t->localScale(); },
+        [t](const glm::vec3& v) { t->setLocalScale(v); }, end, duration);
 }
 
 TweenHandle TweenManager::tweenLocalRotation(Transform& transform, const glm::quat& end, float duration) {
@@ -71,7 +76,8 @@ TweenHandle TweenManager::tweenLocalRotation(Transform& transform, const glm::qu
         [t](const glm::quat& q) { t->setLocalRotation(q); }, end, duration);
 }
 
-TweenHandle TweenManager::tweenLocalEulerAngles(Transform& transform, const glm::vec3& endDegrees, float duration) {
+TweenHandle TweenManager::tweenLocalEulerAngles(Transform& transform, const glm::vec3& endDegrees,
+                                                float duration) {
     return tweenLocalRotation(transform, eulerDegreesToQuat(endDegrees), duration);
 }
 

@@ -29,9 +29,10 @@ public:
     // Any value behind a getter/setter pair, bound to `target` (the tween ends quietly once it is gone;
     // null binds nothing). This is how tweens of UI rectangles, image or text colours are made.
     template <class T>
-    TweenHandle tweenValue(const Object* target, std::function<T()> getter, std::function<void(const T&)> setter,
-                           const T& endValue, float duration) {
-        auto tween = std::make_shared<ValueTween<T>>(currentFrame(), std::move(getter), std::move(setter), endValue);
+    TweenHandle tweenValue(const Object* target, std::function<T()> getter,
+                           std::function<void(const T&)> setter, const T& endValue, float duration) {
+        auto tween =
+            std::make_shared<ValueTween<T>>(currentFrame(), std::move(getter), std::move(setter), endValue);
         return add(std::move(tween), target, duration);
     }
     TweenHandle tweenRotationValue(const Object* target, std::function<glm::quat()> getter,

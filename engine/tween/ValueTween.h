@@ -12,8 +12,7 @@ namespace engine {
 // A tween of any value that adds, subtracts and scales (float, glm vectors and colours), read and written
 // through a getter/setter pair. Between start and end the value is start + (end - start) * p, so an ease
 // that overshoots carries the value past its ends.
-template <class T>
-class ValueTween : public Tween {
+template <class T> class ValueTween : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;

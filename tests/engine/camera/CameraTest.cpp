@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ TEST_F(CameraTest, ScreenCentreAndCornersOfAPerspectiveCamera) {
     EXPECT_FLOAT_EQ(camera->aspect(), 1920.0f / 1080.0f);
     expectNear(camera->worldToScreenPoint({0.0f, 0.0f, 10.0f}), {960.0f, 540.0f, 10.0f}, 1e-3f);
     // At depth 10 with a 90 degree view the top edge is 10 up; the right edge 10 * aspect across.
-    expectNear(camera->worldToScreenPoint({10.0f * 1920.0f / 1080.0f, 10.0f, 10.0f}), {1920.0f, 1080.0f, 10.0f},
-               1e-2f);
+    expectNear(camera->worldToScreenPoint({10.0f * 1920.0f / 1080.0f, 10.0f, 10.0f}),
+               {1920.0f, 1080.0f, 10.0f}, 1e-2f);
     expectNear(camera->worldToViewportPoint({0.0f, -10.0f, 10.0f}), {0.5f, 0.0f, 10.0f}, 1e-5f);
     EXPECT_LT(camera->worldToScreenPoint({0.0f, 0.0f, -5.0f}).z, 0.0f); // behind the camera
 

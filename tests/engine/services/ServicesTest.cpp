@@ -24,7 +24,9 @@ protected:
         s.seed = 1;
         return s;
     }
-    std::vector<std::string> ops(const char* service) { return ServiceCallLog::of(engine).operations(service); }
+    std::vector<std::string> ops(const char* service) {
+        return ServiceCallLog::of(engine).operations(service);
+    }
 
     Engine engine{settings()};
     ServiceCallLog& log = ServiceCallLog::of(engine);
@@ -36,14 +38,18 @@ using Ops = std::vector<std::string>;
 struct MediationProbe {
     explicit MediationProbe(MediationService& m) {
         m.interstitialLoaded.add([this](const std::string&) { seen.push_back("interstitialLoaded"); });
-        m.interstitialLoadFailed.add([this](const std::string&, int) { seen.push_back("interstitialLoadFailed"); });
-        m.interstitialDisplayFailed.add([this](const std::string&, int) { seen.push_back("interstitialDisplayFailed"); });
+        m.interstitialLoadFailed.add(
+            [this](const std::string&, int) { seen.push_back("interstitialLoadFailed"); });
+        m.interstitialDisplayFailed.add(
+            [this](const std::string&, int) { seen.push_back("interstitialDisplayFailed"); });
         m.interstitialHidden.add([this](const std::string&) { seen.push_back("interstitialHidden"); });
         m.rewardedLoaded.add([this](const std::string&) { seen.push_back("rewardedLoaded"); });
         m.rewardedLoadFailed.add([this](const std::string&, int) { seen.push_back("rewardedLoadFailed"); });
-        m.rewardedDisplayFailed.add([this](const std::string&, int) { seen.push_back("rewardedDisplayFailed"); });
+        m.rewardedDisplayFailed.add(
+            [this](const std::string&, int) { seen.push_back("rewardedDisplayFailed"); });
         m.rewardReceived.add([this](const std::string&) { seen.push_back("rewardReceived"); });
-        m.rewardedRevenuePaid.add([this](const std::string&, double) { seen.push_back("rewardedRevenuePaid"); });
+        m.rewardedRevenuePaid.add(
+            [this](const std::string&, double) { seen.push_back("rewardedRevenuePaid"); });
         m.rewardedHidden.add([this](const std::string&) { seen.push_back("rewardedHidden"); });
     }
     std::vector<std::string> seen;
@@ -211,7 +217,8 @@ TEST_F(ServicesTest, AnalyticsEventsAreRecordedAndAppendedAsJsonLines) {
 
     std::ifstream in(path);
     std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "designEvent");
     EXPECT_EQ(lines[0]["beforeInitialize"], true);

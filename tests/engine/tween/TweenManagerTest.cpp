@@ -1,6 +1,6 @@
+#include "engine/tween/TweenManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
-#include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ public:
         if (started) return;
         started = true;
         TweenManager::of(engine())
-            .tweenFloat(0.0f, 1.0f, 1.0f, [this](float v) { value = v; }, this)
+            .tweenFloat(
+                0.0f, 1.0f, 1.0f, [this](float v) { value = v; }, this)
             .setEase(Ease::Linear);
     }
 };
@@ -61,17 +62,21 @@ TEST_F(TweenTest, EasedValuesAtChosenTimes) {
         float value = -1.0f;
         TweenManager::of(e).tweenFloat(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).setEase(c.ease);
         e.runFrames(c.frames);
-        EXPECT_NEAR(value, c.expected, 1e-4f) << "ease " << static_cast<int>(c.ease) << " at frame " << c.frames;
+        EXPECT_NEAR(value, c.expected, 1e-4f)
+            << "ease " << static_cast<int>(c.ease) << " at frame " << c.frames;
     }
 }
 
 TEST_F(TweenTest, OvershootingEaseReachesTheCallback) {
     float peak = 0.0f;
     float last = 0.0f;
-    tweens.tweenFloat(0.0f, 10.0f, 1.0f, [&](float v) {
-              peak = std::max(peak, v);
-              last = v;
-          }).setEase(Ease::OutBack);
+    tweens
+        .tweenFloat(0.0f, 10.0f, 1.0f,
+                    [&](float v) {
+                        peak = std::max(peak, v);
+                        last = v;
+                    })
+        .setEase(Ease::OutBack);
     engine.runFrames(60);
     EXPECT_GT(peak, 10.0f);
     EXPECT_FLOAT_EQ(last, 10.0f);
@@ -103,7 +108,7 @@ TEST_F(TweenTest, DelayIsUsedUpFirstAndTheStartIsReadWhenItEnds) {
                  .setDelay(0.25f);
     engine.runFrames(5);
     go->transform().setLocalPosition({2.0f, 0.0f, 0.0f}); // moved while the tween waits
-    engine.runFrames(10);                                    // 0.25 s: the delay is over
+    engine.runFrames(10);                                 // 0.25 s: the delay is over
     EXPECT_NEAR(go->transform().localPosition().x, 2.0f, 1e-4f);
     engine.runFrames(15); // half way
     EXPECT_NEAR(go->transform().localPosition().x, 6.0f, 1e-3f);
@@ -142,9 +147,9 @@ TEST_F(TweenTest, YoyoAndRestartLoops) {
         bool active;
     };
     const LoopCase cases[] = {
-        {2, LoopType::Yoyo, 15, 0.5f, true},     {2, LoopType::Yoyo, 45, 0.5f, true},
+        {2, LoopType::Yoyo, 15, 0.5f, true},        {2, LoopType::Yoyo, 45, 0.5f, true},
         {2, LoopType::Yoyo, 40, 2.0f / 3.0f, true}, {2, LoopType::Yoyo, 60, 0.0f, false},
-        {3, LoopType::Yoyo, 90, 1.0f, false},    {2, LoopType::Restart, 40, 1.0f / 3.0f, true},
+        {3, LoopType::Yoyo, 90, 1.0f, false},       {2, LoopType::Restart, 40, 1.0f / 3.0f, true},
         {2, LoopType::Restart, 60, 1.0f, false},
     };
     for (const auto& c : cases) {
@@ -155,8 +160,8 @@ TEST_F(TweenTest, YoyoAndRestartLoops) {
                      .setEase(Ease::Linear)
                      .setLoops(c.loops, c.type);
         e.runFrames(c.frames);
-        EXPECT_NEAR(value, c.expected, 1e-4f) << c.loops << " loops, type " << static_cast<int>(c.type)
-                                              << ", frame " << c.frames;
+        EXPECT_NEAR(value, c.expected, 1e-4f)
+            << c.loops << " loops, type " << static_cast<int>(c.type) << ", frame " << c.frames;
         EXPECT_EQ(h.isActive(), c.active);
     }
 }
@@ -253,8 +258,9 @@ TEST_F(TweenTest, DestroyedTargetEndsQuietlyAndInactiveOneKeepsGoing) {
     GameObject* doomed = engine.createObject("doomed");
     GameObject* hidden = engine.createObject("hidden");
     int completions = 0;
-    auto a = tweens.tweenLocalPosition(doomed->transform(), {1.0f, 0.0f, 0.0f}, 0.5f)
-                 .onComplete([&] { ++completions; });
+    auto a = tweens.tweenLocalPosition(doomed->transform(), {1.0f, 0.0f, 0.0f}, 0.5f).onComplete([&] {
+        ++completions;
+    });
     auto b = tweens.tweenLocalPosition(hidden->transform(), {1.0f, 0.0f, 0.0f}, 0.5f)
                  .setEase(Ease::Linear)
                  .onComplete([&] { ++completions; });
