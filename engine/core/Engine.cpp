@@ -11,7 +11,8 @@ Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-Engine::Engine(EngineSettings settings) : m_settings(std::move(settings)), m_random(&m_log), m_scenes(*this) {
+Engine::Engine(EngineSettings settings)
+    : m_settings(std::move(settings)), m_random(&m_log), m_scenes(*this) {
     m_previous = g_current;
     g_current = this;
     m_log.setLevel(m_settings.logLevel);
@@ -30,12 +31,8 @@ Engine::~Engine() {
     g_current = m_previous;
 }
 
-Engine& Engine::current() {
-    return *g_current;
-}
-Engine* Engine::tryCurrent() {
-    return g_current;
-}
+Engine& Engine::current() { return *g_current; }
+Engine* Engine::tryCurrent() { return g_current; }
 
 // ---- objects -------------------------------------------------------------------------------------------
 
@@ -79,8 +76,7 @@ void Engine::finishBuild(const std::vector<GameObject*>& roots) {
 
 bool Engine::survivesSceneLoad(const GameObject& object) const {
     const Transform* t = &object.transform();
-    while (t->parent())
-        t = t->parent();
+    while (t->parent()) t = t->parent();
     return t->gameObject().m_survivesSceneLoad;
 }
 
@@ -98,8 +94,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
         const std::string_view rootName = nameOrPath.substr(0, slash);
         for (Transform* r : m_roots) {
             if (r->gameObject().name() != rootName) continue;
-            if (Transform* t = r->find(nameOrPath.substr(slash + 1));
-                t && t->gameObject().activeInHierarchy())
+            if (Transform* t = r->find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
                 return &t->gameObject();
         }
         return nullptr;
@@ -119,15 +114,13 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 // ---- activation ----------------------------------------------------------------------------------------
 
-void Engine::collectFlagChanges(GameObject& object, bool parentActive,
-                                std::vector<Ref<GameObject>>& changed) {
+void Engine::collectFlagChanges(GameObject& object, bool parentActive, std::vector<Ref<GameObject>>& changed) {
     const bool now = parentActive && object.m_activeSelf && !object.m_suspended;
     if (now != object.m_activeInHierarchy) {
         object.m_activeInHierarchy = now;
         changed.emplace_back(&object);
     }
-    for (Transform* child : object.m_transform.m_children)
-        collectFlagChanges(child->gameObject(), now, changed);
+    for (Transform* child : object.m_transform.m_children) collectFlagChanges(child->gameObject(), now, changed);
 }
 
 // Flags for the whole subtree are set first, so lookups during the hooks see every object that is now
@@ -155,8 +148,7 @@ void Engine::runActivationHooks(const std::vector<Ref<GameObject>>& changed) {
 void Engine::activateComponents(GameObject& object) {
     std::vector<Ref<Component>> list;
     list.reserve(object.m_components.size());
-    for (auto& c : object.m_components)
-        list.emplace_back(c.get());
+    for (auto& c : object.m_components) list.emplace_back(c.get());
     for (auto& ref : list) {
         Component* c = ref.get();
         if (!c || !object.m_activeInHierarchy) continue;
@@ -175,8 +167,7 @@ void Engine::activateComponents(GameObject& object) {
 void Engine::deactivateComponents(GameObject& object) {
     std::vector<Ref<Component>> list;
     list.reserve(object.m_components.size());
-    for (auto& c : object.m_components)
-        list.emplace_back(c.get());
+    for (auto& c : object.m_components) list.emplace_back(c.get());
     for (auto& ref : list) {
         if (Component* c = ref.get()) m_routines.stopAllOf(*c);
     }
@@ -262,14 +253,12 @@ void Engine::applyDestructions() {
 
 void Engine::collectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
     out.push_back(&object);
-    for (Transform* child : object.m_transform.m_children)
-        collectSubtree(child->gameObject(), out);
+    for (Transform* child : object.m_transform.m_children) collectSubtree(child->gameObject(), out);
 }
 
 void Engine::runRemovalHooks(GameObject& object) {
     std::vector<Ref<Component>> list;
-    for (auto& c : object.m_components)
-        list.emplace_back(c.get());
+    for (auto& c : object.m_components) list.emplace_back(c.get());
     for (auto& ref : list) {
         if (Component* c = ref.get()) m_routines.stopAllOf(*c);
     }
@@ -318,8 +307,7 @@ void Engine::removeObject(GameObject& object) {
         }
         o->markDead();
     }
-    for (GameObject* o : subtree)
-        m_objects.erase(o->instanceId());
+    for (GameObject* o : subtree) m_objects.erase(o->instanceId());
 }
 
 void Engine::removeComponent(Component& component) {
@@ -346,8 +334,7 @@ void Engine::removeComponent(Component& component) {
 void Engine::compactComponentOrder() {
     if (m_deadInOrder < 64 || m_deadInOrder * 2 < m_componentOrder.size()) return;
     std::erase(m_componentOrder, nullptr);
-    for (std::size_t i = 0; i < m_componentOrder.size(); ++i)
-        m_componentOrder[i]->m_orderIndex = i;
+    for (std::size_t i = 0; i < m_componentOrder.size(); ++i) m_componentOrder[i]->m_orderIndex = i;
     m_deadInOrder = 0;
 }
 
@@ -356,8 +343,7 @@ void Engine::teardown() {
     // Hooks may create objects while the run ends; they are removed too, within reason.
     for (int pass = 0; pass < 8 && !m_roots.empty(); ++pass) {
         std::vector<Ref<GameObject>> roots;
-        for (Transform* r : m_roots)
-            roots.emplace_back(&r->gameObject());
+        for (Transform* r : m_roots) roots.emplace_back(&r->gameObject());
         for (auto& r : roots) {
             if (GameObject* o = r.get(); o && !o->m_removing) removeObject(*o);
         }
@@ -460,14 +446,12 @@ void Engine::runFrame() {
 }
 
 void Engine::runFrames(int count) {
-    for (int i = 0; i < count; ++i)
-        runFrame();
+    for (int i = 0; i < count; ++i) runFrame();
 }
 
 void Engine::runFor(double seconds) {
     const double end = m_time.unscaledTime + seconds - kTimeEpsilon;
-    while (m_time.unscaledTime < end)
-        runFrame();
+    while (m_time.unscaledTime < end) runFrame();
 }
 
 void Engine::sendQuit() {

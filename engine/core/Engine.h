@@ -90,8 +90,7 @@ public:
         for (auto& [id, obj] : m_objects) {
             if (!includeInactive && !obj->activeInHierarchy()) continue;
             for (auto& c : obj->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled()))
-                    out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled())) out.push_back(t);
             }
         }
         return out;
