@@ -132,10 +132,13 @@ GameObject* DocumentBuilder::buildInstance(const json& entry, Transform* parent,
         return nullptr;
     }
     const std::string templatePath = pathValue.get<std::string>();
+    const json* givenName = member(entry, "name");
+    const std::string label =
+        givenName && givenName->is_string() ? givenName->get<std::string>() : templatePath;
     if (!checkKeys(
             entry,
             {"template", "name", "active", "tag", "layer", "position", "rotation", "scale", "overrides"},
-            context, joinPath(parentPath, templatePath)))
+            context, joinPath(parentPath, label)))
         return nullptr;
     if (std::find(context.templates.begin(), context.templates.end(), templatePath) !=
         context.templates.end()) {
