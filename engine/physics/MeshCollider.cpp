@@ -1,0 +1,14 @@
+#include "engine/physics/MeshCollider.h"
+
+namespace engine {
+
+ColliderGeometry MeshCollider::geometry() const {
+    ColliderGeometry g;
+    g.shape = ColliderShape::Mesh;
+    g.center = center;
+    g.vertices = &vertices;
+    g.triangles = &triangles;
+    return g;
+}
+
+} // namespace engine

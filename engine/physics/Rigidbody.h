@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class ForceMode {
+    Force,   // a force in newtons, applied over the next step
+    Impulse, // a change of momentum, applied at the next step
+};
+
+// Makes its object move under physics: the colliders on the object and its children form its shape. A
+// kinematic body follows its transform and pushes dynamic bodies without being pushed. A dynamic body's
+// pose is written back to the transform after every step; moving its transform teleports it.
+// Editor-set values are plain fields: changes take effect before the next step or query.
+class Rigidbody : public Component {
+public:
+    float mass = 1.0f;
+    bool useGravity = true;
+    bool isKinematic = false;
+
+    ~Rigidbody() override;
+
+    // Velocities as of the last step, or as last written.
+    glm::vec3 velocity() const { return m_velocity; }
+    void setVelocity(const glm::vec3& velocity);
+    glm::vec3 angularVelocity() const { return m_angularVelocity; }
+    void setAngularVelocity(const glm::vec3& velocity);
+
+    // Ignored on kinematic bodies. Wakes the body.
+    void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+
+    bool isSleeping() const { return m_sleeping; }
+    void sleep();
+    void wakeUp();
+
+    void awake() override;
+
+private:
+    friend class PhysicsWorld;
+
+    glm::vec3 m_velocity{0.0f};
+    glm::vec3 m_angularVelocity{0.0f};
+    glm::vec3 m_pendingForce{0.0f};
+    glm::vec3 m_pendingImpulse{0.0f};
+    bool m_velocityWritten = false;
+    bool m_sleeping = false;
+    bool m_sleepRequested = false;
+    bool m_wakeRequested = false;
+};
+
+} // namespace engine

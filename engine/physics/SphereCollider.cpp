@@ -1,0 +1,13 @@
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+ColliderGeometry SphereCollider::geometry() const {
+    ColliderGeometry g;
+    g.shape = ColliderShape::Sphere;
+    g.center = center;
+    g.radius = radius;
+    return g;
+}
+
+} // namespace engine
