@@ -1,0 +1,89 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+EngineSettings quiet() {
+    EngineSettings s;
+    s.echoLog = false;
+    s.seed = 1;
+    return s;
+}
+
+} // namespace
+
+TEST(AnimatorTest, WritesAreRecordedInOrderAndReadBack) {
+    Engine engine(quiet());
+    auto* animator = engine.createObject("cook")->addComponent<Animator>();
+    static const int kWalk = Animator::stringToHash("Walk");
+    EXPECT_EQ(kWalk, Animator::stringToHash("Walk"));
+
+    animator->addParameter("Walk", AnimatorParameterType::Bool);
+    animator->setBool(kWalk, true);
+    animator->setFloat("Speed", 2.5f);
+    animator->setTrigger("Throw");
+    animator->setInteger("Hold", 3);
+    animator->resetTrigger("Throw");
+    animator->setFloat("Walk", 1.0f); // wrong kind: refused
+
+    EXPECT_TRUE(animator->getBool("Walk"));
+    EXPECT_FLOAT_EQ(animator->getFloat(Animator::stringToHash("Speed")), 2.5f);
+    EXPECT_EQ(animator->getInteger("Hold"), 3);
+    EXPECT_FALSE(animator->isTriggerSet("Throw"));
+    EXPECT_FALSE(animator->getBool("Unknown"));
+    EXPECT_TRUE(engine.log().contains(LogLevel::Warning, "'Walk' is a bool"));
+
+    const auto& w = animator->writes();
+    ASSERT_EQ(w.size(), 5u);
+    const std::pair<std::string, AnimatorParameterType> expected[] = {
+        {"Walk", AnimatorParameterType::Bool},     {"Speed", AnimatorParameterType::Float},
+        {"Throw", AnimatorParameterType::Trigger}, {"Hold", AnimatorParameterType::Int},
+        {"Throw", AnimatorParameterType::Trigger},
+    };
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        EXPECT_EQ(w[i].name, expected[i].first) << i;
+        EXPECT_EQ(w[i].type, expected[i].second) << i;
+    }
+    EXPECT_EQ(w[2].value, 1.0f);
+    EXPECT_EQ(w[4].value, 0.0f);
+
+    animator->setTrigger(Animator::stringToHash("Nobody")); // an id never declared cannot name a parameter
+    EXPECT_EQ(animator->writes().size(), 5u);
+}
+
+TEST(AnimatorTest, ValuesSurviveDeactivation) {
+    Engine engine(quiet());
+    GameObject* go = engine.createObject("pooled");
+    auto* animator = go->addComponent<Animator>();
+    animator->setTrigger("Pop");
+    animator->setFloat("Blend", 0.5f);
+    animator->speed = 2.0f;
+    go->setActive(false);
+    engine.runFrame();
+    go->setActive(true);
+    EXPECT_TRUE(animator->isTriggerSet("Pop"));
+    EXPECT_FLOAT_EQ(animator->getFloat("Blend"), 0.5f);
+    EXPECT_FLOAT_EQ(animator->speed, 2.0f);
+}
+
+TEST(AnimatorTest, BlendShapeWeightsAreClampedToTheirRange) {
+    Engine engine(quiet());
+    auto* mesh = engine.createObject("dough")->addComponent<SkinnedMeshRenderer>();
+    mesh->setBlendShapeNames({"Flat", "Round"});
+    const int round = mesh->getBlendShapeIndex("Round");
+    EXPECT_EQ(round, 1);
+    EXPECT_EQ(mesh->getBlendShapeIndex("Square"), -1);
+    mesh->setBlendShapeWeight(round, 40.0f);
+    EXPECT_FLOAT_EQ(mesh->getBlendShapeWeight(round), 40.0f);
+    mesh->setBlendShapeWeight(round, 250.0f);
+    EXPECT_FLOAT_EQ(mesh->getBlendShapeWeight(round), 100.0f);
+    mesh->setBlendShapeWeight(0, -3.0f);
+    EXPECT_FLOAT_EQ(mesh->getBlendShapeWeight(0), 0.0f);
+    mesh->setBlendShapeWeight(5, 10.0f);
+    EXPECT_TRUE(engine.log().contains(LogLevel::Warning, "no blend shape 5"));
+}
