@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/MathUtil.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -87,6 +88,12 @@ void CameraBlender::apply() {
         m_state = target;
     }
     transform().setPositionAndRotation(m_state.position, m_state.rotation);
+    if (Camera* camera = getComponent<Camera>()) {
+        camera->fieldOfView = m_state.lens.fieldOfView;
+        camera->orthographicSize = m_state.lens.orthographicSize;
+        camera->nearClipPlane = m_state.lens.nearClipPlane;
+        camera->farClipPlane = m_state.lens.farClipPlane;
+    }
 }
 
 } // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -96,10 +98,32 @@ void Canvas::refreshScreenGeometry() {
         rect->setSizeDelta(screen / scale);
     }
     transform().setLocalScale(glm::vec3(scale));
-    if (renderMode == RenderMode::ScreenSpaceOverlay) {
-        transform().setPosition(glm::vec3(screen * 0.5f, 0.0f));
-        transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const Camera* camera = eventCamera();
+    if (renderMode == RenderMode::ScreenSpaceCamera && camera) {
+        placeInFrontOfCamera(*camera, screen, scale);
+        return;
     }
+    transform().setPosition(glm::vec3(screen * 0.5f, 0.0f));
+    transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* camera = root->worldCamera.get()) return camera;
+    return root->renderMode == RenderMode::WorldSpace ? Camera::main(const_cast<Canvas*>(this)->engine()) : nullptr;
+}
+
+// A camera canvas fills its camera's view at the plane distance, so a screen pixel still maps linearly to
+// a canvas point.
+void Canvas::placeInFrontOfCamera(const Camera& camera, const glm::vec2& screen, float scale) {
+    const Transform& eye = camera.transform();
+    const float viewHeight = camera.orthographic
+                                 ? 2.0f * camera.orthographicSize
+                                 : 2.0f * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    transform().setPositionAndRotation(eye.position() + eye.forward() * planeDistance, eye.rotation());
+    const glm::vec3 parentScale = transform().parent() ? transform().parent()->lossyScale() : glm::vec3(1.0f);
+    transform().setLocalScale(glm::vec3(scale * viewHeight / screen.y) / parentScale);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 // Numbers are stored in documents.
@@ -25,6 +26,9 @@ public:
     bool overrideSorting = false;
     // Distance of a camera canvas in front of its camera.
     float planeDistance = 100.0f;
+    // The camera a camera canvas sits in front of, and the one that maps pointers on a world-space canvas
+    // (the main camera when unset).
+    Ref<Camera> worldCamera;
 
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order) { m_sortingOrder = order; }
@@ -40,6 +44,8 @@ public:
     // The canvas rectangle's size in canvas units.
     glm::vec2 canvasSize() const;
     RectTransform* rectTransform() const;
+    // The camera that maps screen points to this canvas: none for an overlay.
+    Camera* eventCamera() const;
 
     // Sizes a root screen-space canvas to the screen; the event system and the layout pass call it.
     void refreshScreenGeometry();
@@ -51,6 +57,8 @@ public:
     void onDisable() override;
 
 private:
+    void placeInFrontOfCamera(const Camera& camera, const glm::vec2& screen, float scale);
+
     int m_sortingOrder = 0;
     std::uint64_t m_enableStamp = 0;
 };

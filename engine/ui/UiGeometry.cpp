@@ -1,9 +1,12 @@
 #include "engine/ui/UiGeometry.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -14,15 +17,27 @@ Canvas* rootCanvasOf(const RectTransform& rect) {
     return canvas ? canvas->rootCanvas() : nullptr;
 }
 
-// A screen point on the plane of a screen-space canvas, in world space.
-bool screenToCanvasWorld(Canvas* root, Engine& engine, const glm::vec2& screen, glm::vec3& world) {
+// A screen point on the plane of `rect`, in world space. Screen-space canvases map pixels linearly onto
+// their root rectangle; a world-space canvas is reached by its camera's ray through the point.
+bool screenToRectPlane(const RectTransform& rect, Canvas* root, const glm::vec2& screen, glm::vec3& world) {
     if (!root) {
         world = glm::vec3(screen, 0.0f);
         return true;
     }
-    if (root->renderMode == RenderMode::WorldSpace) return false;
-    const glm::vec2 local = (screen - uiScreenSize(engine) * 0.5f) / root->scaleFactor();
-    world = root->transform().transformPoint(glm::vec3(local, 0.0f));
+    if (root->renderMode != RenderMode::WorldSpace) {
+        const glm::vec2 local = (screen - uiScreenSize(rect.engine()) * 0.5f) / root->scaleFactor();
+        world = root->transform().transformPoint(glm::vec3(local, 0.0f));
+        return true;
+    }
+    const Camera* camera = root->eventCamera();
+    if (!camera) return false;
+    const Ray ray = camera->screenPointToRay(glm::vec3(screen, 0.0f));
+    const glm::vec3 normal = rect.transform().forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return false;
+    const float distance = glm::dot(rect.transform().position() - ray.origin, normal) / facing;
+    if (distance < 0.0f) return false;
+    world = ray.getPoint(distance);
     return true;
 }
 
@@ -31,7 +46,7 @@ bool screenToCanvasWorld(Canvas* root, Engine& engine, const glm::vec2& screen, 
 bool screenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
                                         glm::vec2& localPoint) {
     glm::vec3 world;
-    if (!screenToCanvasWorld(rootCanvasOf(rect), rect.engine(), screenPoint, world)) return false;
+    if (!screenToRectPlane(rect, rootCanvasOf(rect), screenPoint, world)) return false;
     localPoint = glm::vec2(rect.transform().inverseTransformPoint(world));
     return true;
 }
@@ -46,6 +61,10 @@ bool rectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& sc
 glm::vec2 uiWorldToScreenPoint(const RectTransform& rect, const glm::vec3& worldPoint) {
     Canvas* root = rootCanvasOf(rect);
     if (!root) return glm::vec2(worldPoint);
+    if (root->renderMode == RenderMode::WorldSpace) {
+        const Camera* camera = root->eventCamera();
+        return camera ? glm::vec2(camera->worldToScreenPoint(worldPoint)) : glm::vec2(0.0f);
+    }
     const glm::vec3 local = root->transform().inverseTransformPoint(worldPoint);
     return glm::vec2(local) * root->scaleFactor() + uiScreenSize(rect.engine()) * 0.5f;
 }

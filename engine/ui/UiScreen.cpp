@@ -1,7 +1,12 @@
 #include "engine/ui/UiScreen.h"
 
+#include "engine/render/Screen.h"
+
 namespace engine {
 
-glm::vec2 uiScreenSize(Engine& /*engine*/) { return glm::vec2(1920.0f, 1080.0f); }
+glm::vec2 uiScreenSize(Engine& engine) {
+    const Screen& screen = Screen::of(engine);
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
 
 } // namespace engine
