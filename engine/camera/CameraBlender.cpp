@@ -26,10 +26,14 @@ CameraState blendStates(const CameraState& a, const CameraState& b, float w) {
 float BlendDefinition::weightAt(float t) const {
     t = clamp01(t);
     switch (style) {
-    case BlendStyle::Cut: return 1.0f;
-    case BlendStyle::Linear: return t;
-    case BlendStyle::EaseInOut: return t * t * (3.0f - 2.0f * t);
-    case BlendStyle::Custom: return customCurve && customCurve->length() > 0 ? customCurve->evaluate(t) : t;
+    case BlendStyle::Cut:
+        return 1.0f;
+    case BlendStyle::Linear:
+        return t;
+    case BlendStyle::EaseInOut:
+        return t * t * (3.0f - 2.0f * t);
+    case BlendStyle::Custom:
+        return customCurve && customCurve->length() > 0 ? customCurve->evaluate(t) : t;
     }
     return t;
 }

@@ -24,10 +24,11 @@ struct BlendDefinition {
     float weightAt(float t) const;
 };
 
-// Drives the real camera it sits on (its transform, and the lens of its Camera component): in the late-update phase of each frame it finds the live virtual
-// camera and, when that changed, blends the pose and lens from what the real camera showed to the new
-// camera with the default blend. A blend starts in the frame the change is seen (weight 0) and each later
-// frame adds that frame's delta; it ends in the first frame whose elapsed time reaches the blend time.
+// Drives the real camera it sits on (its transform, and the lens of its Camera component): in the late-update
+// phase of each frame it finds the live virtual camera and, when that changed, blends the pose and lens from
+// what the real camera showed to the new camera with the default blend. A blend starts in the frame the
+// change is seen (weight 0) and each later frame adds that frame's delta; it ends in the first frame whose
+// elapsed time reaches the blend time.
 class CameraBlender : public Component {
 public:
     BlendDefinition defaultBlend;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void FreeLookCamera::setYAxisValue(float value) { m_yAxisValue = std::isfinite(value) ? clamp01(value) : 0.5f; }
+void FreeLookCamera::setYAxisValue(float value) {
+    m_yAxisValue = std::isfinite(value) ? clamp01(value) : 0.5f;
+}
 
 CameraNoise* FreeLookCamera::rigNoise(int rig) {
     if (rig < 0 || rig > 2) return nullptr;
@@ -16,7 +18,9 @@ CameraNoise* FreeLookCamera::rigNoise(int rig) {
     return n ? &*n : nullptr;
 }
 
-const CameraNoise* FreeLookCamera::rigNoise(int rig) const { return const_cast<FreeLookCamera*>(this)->rigNoise(rig); }
+const CameraNoise* FreeLookCamera::rigNoise(int rig) const {
+    return const_cast<FreeLookCamera*>(this)->rigNoise(rig);
+}
 
 void FreeLookCamera::addRigNoise(int rig, CameraNoise noise) {
     if (rig < 0 || rig > 2) return;

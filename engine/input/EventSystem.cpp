@@ -20,15 +20,20 @@ namespace {
 int renderModeRank(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     switch (root->renderMode) {
-    case RenderMode::ScreenSpaceOverlay: return 2;
-    case RenderMode::ScreenSpaceCamera: return 1;
-    case RenderMode::WorldSpace: return 0;
+    case RenderMode::ScreenSpaceOverlay:
+        return 2;
+    case RenderMode::ScreenSpaceCamera:
+        return 1;
+    case RenderMode::WorldSpace:
+        return 0;
     }
     return 0;
 }
 
 // A canvas that sorts on its own: a root, or a nested canvas overriding its sorting.
-bool isSortRoot(const Canvas& canvas) { return canvas.isRootCanvas() || canvas.overrideSorting; }
+bool isSortRoot(const Canvas& canvas) {
+    return canvas.isRootCanvas() || canvas.overrideSorting;
+}
 
 bool insideMasks(const GameObject& object, const glm::vec2& screen) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
@@ -50,12 +55,15 @@ struct Walk {
 
     void visit(GameObject& object) {
         if (!object.activeInHierarchy()) return;
-        if (const Canvas* c = object.getComponent<Canvas>(); c && c != &canvas && c->enabled() && isSortRoot(*c)) {
+        if (const Canvas* c = object.getComponent<Canvas>();
+            c && c != &canvas && c->enabled() && isSortRoot(*c)) {
             return;
         }
         const int myDepth = depth++;
-        for (Graphic* graphic : object.getComponents<Graphic>()) test(object, *graphic, myDepth);
-        for (Transform* child : object.transform().children()) visit(child->gameObject());
+        for (Graphic* graphic : object.getComponents<Graphic>())
+            test(object, *graphic, myDepth);
+        for (Transform* child : object.transform().children())
+            visit(child->gameObject());
     }
 
     void test(GameObject& object, Graphic& graphic, int myDepth) {
@@ -65,7 +73,9 @@ struct Walk {
         const RectTransform* rect = graphic.rectTransform();
         glm::vec2 local;
         if (!rect || !screenPointToLocalPointInRectangle(*rect, screen, local)) return;
-        if (!graphic.raycastHit(local) || !insideMasks(object, screen) || !CanvasGroup::allowsRaycasts(object)) return;
+        if (!graphic.raycastHit(local) || !insideMasks(object, screen) ||
+            !CanvasGroup::allowsRaycasts(object))
+            return;
         RaycastResult hit;
         hit.gameObject = Ref<GameObject>(&object);
         hit.graphic = Ref<Graphic>(&graphic);
@@ -117,7 +127,8 @@ std::vector<RaycastResult> EventSystem::raycastAll(const glm::vec2& screen) cons
     });
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(std::move(h.first));
+    for (auto& h : hits)
+        out.push_back(std::move(h.first));
     return out;
 }
 
@@ -139,11 +150,20 @@ void EventSystem::processPointerEvent(const RawInputEvent& event) {
     const std::vector<RaycastResult> hits = raycastAll(event.position);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     switch (event.kind) {
-    case RawInputKind::PointerDown: press(data); break;
-    case RawInputKind::PointerMove: move(data); break;
-    case RawInputKind::PointerUp: release(data); break;
-    case RawInputKind::PointerCancel: cancel(data); break;
-    default: break;
+    case RawInputKind::PointerDown:
+        press(data);
+        break;
+    case RawInputKind::PointerMove:
+        move(data);
+        break;
+    case RawInputKind::PointerUp:
+        release(data);
+        break;
+    case RawInputKind::PointerCancel:
+        cancel(data);
+        break;
+    default:
+        break;
     }
 }
 
@@ -156,8 +176,8 @@ void EventSystem::press(PointerEventData& data) {
     data.dragging = false;
     data.pressTime = engine().time().unscaledTime;
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
-    GameObject* pressed =
-        ExecuteEvents::executeHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.onPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::executeHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.onPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::handlerInHierarchy<IPointerClickHandler>(hit);
     data.pointerPress = Ref<GameObject>(pressed);
     data.rawPointerPress = Ref<GameObject>(hit);
@@ -195,7 +215,8 @@ void EventSystem::release(PointerEventData& data) {
     if (pressed && pressed == clickTarget && data.eligibleForClick) {
         data.clickTime = engine().time().unscaledTime;
         ++data.clickCount;
-        ExecuteEvents::execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
+        ExecuteEvents::execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
     }
     if (data.dragging) {
         ExecuteEvents::execute<IEndDragHandler>(data.pointerDrag.get(),

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Input& Input::of(Engine& engine) { return InputSystem::of(engine).polled(); }
+Input& Input::of(Engine& engine) {
+    return InputSystem::of(engine).polled();
+}
 
-int Input::touchCount() const { return m_touch ? static_cast<int>(m_touch->activeTouches().size()) : 0; }
+int Input::touchCount() const {
+    return m_touch ? static_cast<int>(m_touch->activeTouches().size()) : 0;
+}
 
 Touch Input::getTouch(int index) const {
     if (index < 0 || index >= touchCount()) return Touch{};
@@ -46,13 +50,20 @@ void Input::apply(const RawInputEvent& event) {
     case RawInputKind::KeyUp:
         if (m_keysHeld.erase(event.key)) m_keysUp.insert(event.key);
         return;
-    default: break;
+    default:
+        break;
     }
     if (event.kind == RawInputKind::PointerDown) m_anyPress = true;
     switch (event.device) {
-    case PointerDevice::Mouse: applyMouse(event); break;
-    case PointerDevice::Touch: applyTouch(event); break;
-    case PointerDevice::Pen: applyPen(event); break;
+    case PointerDevice::Mouse:
+        applyMouse(event);
+        break;
+    case PointerDevice::Touch:
+        applyTouch(event);
+        break;
+    case PointerDevice::Pen:
+        applyPen(event);
+        break;
     }
 }
 
@@ -60,7 +71,8 @@ void Input::applyMouse(const RawInputEvent& event) {
     m_mouseSeen = true;
     m_mousePosition = event.position;
     if (event.kind == RawInputKind::PointerDown) press(event.index);
-    if (event.kind == RawInputKind::PointerUp || event.kind == RawInputKind::PointerCancel) release(event.index);
+    if (event.kind == RawInputKind::PointerUp || event.kind == RawInputKind::PointerCancel)
+        release(event.index);
 }
 
 void Input::applyTouch(const RawInputEvent& event) {

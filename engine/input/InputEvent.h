@@ -108,9 +108,12 @@ struct RawInputEvent {
 
 inline int RawInputEvent::pointerId() const {
     switch (device) {
-    case PointerDevice::Touch: return index;
-    case PointerDevice::Pen: return PointerId::Pen;
-    case PointerDevice::Mouse: return PointerId::MouseLeft - index;
+    case PointerDevice::Touch:
+        return index;
+    case PointerDevice::Pen:
+        return PointerId::Pen;
+    case PointerDevice::Mouse:
+        return PointerId::MouseLeft - index;
     }
     return index;
 }

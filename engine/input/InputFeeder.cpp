@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }
 
-InputFeeder& InputFeeder::of(Engine& engine) { return InputSystem::of(engine).feeder(); }
+InputFeeder& InputFeeder::of(Engine& engine) {
+    return InputSystem::of(engine).feeder();
+}
 
 RawInputEvent InputFeeder::touch(RawInputKind kind, int finger, glm::vec2 position) {
     return RawInputEvent(kind, PointerDevice::Touch, finger, position);
@@ -60,7 +62,8 @@ void InputFeeder::release(std::int64_t frame, glm::vec2 position, int finger) {
     at(frame, touch(RawInputKind::PointerUp, finger, position));
 }
 
-void InputFeeder::drag(std::int64_t frame, const std::vector<glm::vec2>& path, int finger, int framesPerStep) {
+void InputFeeder::drag(std::int64_t frame, const std::vector<glm::vec2>& path, int finger,
+                       int framesPerStep) {
     if (path.empty()) return;
     const int step = std::max(framesPerStep, 1);
     press(frame, path.front(), finger);
@@ -86,7 +89,8 @@ void InputFeeder::emitDue(std::int64_t frame, double unscaledTime, std::vector<R
         (isDue ? due : later).push_back(std::move(s));
     }
     m_scripted = std::move(later);
-    for (Scripted& s : due) out.push_back(s.event);
+    for (Scripted& s : due)
+        out.push_back(s.event);
 }
 
 } // namespace engine

@@ -26,7 +26,8 @@ void InputSystem::runInputPhase() {
     m_frameEvents.swap(m_queue);
     m_polled.beginFrame();
     m_touch.beginFrame();
-    for (const RawInputEvent& event : m_frameEvents) dispatch(event);
+    for (const RawInputEvent& event : m_frameEvents)
+        dispatch(event);
 }
 
 void InputSystem::dispatch(const RawInputEvent& event) {

@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void OnScreenJoystick::show(bool visible) { gameObject().setActive(visible); }
+void OnScreenJoystick::show(bool visible) {
+    gameObject().setActive(visible);
+}
 
-bool OnScreenJoystick::isShown() const { return gameObject().activeInHierarchy(); }
+bool OnScreenJoystick::isShown() const {
+    return gameObject().activeInHierarchy();
+}
 
 void OnScreenJoystick::onPointerDown(PointerEventData& event) {
     m_held = true;
@@ -21,7 +25,9 @@ void OnScreenJoystick::onDrag(PointerEventData& event) {
     if (m_held) follow(event.position);
 }
 
-void OnScreenJoystick::onPointerUp(PointerEventData& /*event*/) { reset(); }
+void OnScreenJoystick::onPointerUp(PointerEventData& /*event*/) {
+    reset();
+}
 
 void OnScreenJoystick::follow(const glm::vec2& screenPoint) {
     const auto* rect = getComponent<RectTransform>();

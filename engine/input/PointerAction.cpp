@@ -42,9 +42,12 @@ void PointerAction::removeListener(int id) {
 
 bool PointerAction::State::binds(const RawInputEvent& event) const {
     switch (event.device) {
-    case PointerDevice::Mouse: return mouse && event.index == 0;
-    case PointerDevice::Pen: return pen;
-    case PointerDevice::Touch: return touch && event.index < touchCount;
+    case PointerDevice::Mouse:
+        return mouse && event.index == 0;
+    case PointerDevice::Pen:
+        return pen;
+    case PointerDevice::Touch:
+        return touch && event.index < touchCount;
     }
     return false;
 }
@@ -53,10 +56,13 @@ void PointerAction::State::deliver(const RawInputEvent& event, std::int64_t touc
     if (!enabled || !event.isPointer() || !binds(event)) return;
     PointerValue v;
     v.contact = event.kind == RawInputKind::PointerDown || event.kind == RawInputKind::PointerMove;
-    if (event.kind == RawInputKind::PointerMove && event.device != PointerDevice::Touch) v.contact = value.contact;
+    if (event.kind == RawInputKind::PointerMove && event.device != PointerDevice::Touch)
+        v.contact = value.contact;
     v.position = event.position;
     switch (event.device) {
-    case PointerDevice::Mouse: v.inputId = PointerId::MouseLeft; break;
+    case PointerDevice::Mouse:
+        v.inputId = PointerId::MouseLeft;
+        break;
     case PointerDevice::Pen:
         v.inputId = PointerId::Pen;
         v.tilt = event.tilt.value_or(glm::vec2(0.0f));

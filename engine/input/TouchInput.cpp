@@ -7,7 +7,9 @@
 
 namespace engine {
 
-TouchInput& TouchInput::of(Engine& engine) { return InputSystem::of(engine).touch(); }
+TouchInput& TouchInput::of(Engine& engine) {
+    return InputSystem::of(engine).touch();
+}
 
 void TouchInput::disableTracking() {
     if (m_trackingCount > 0) --m_trackingCount;
@@ -81,7 +83,8 @@ bool TouchInput::apply(const RawInputEvent& event, double time) {
         touch->position = event.position;
         touch->phase = event.kind == RawInputKind::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
         break;
-    default: return false;
+    default:
+        return false;
     }
     Finger& f = finger(event.index);
     f.m_touch = *touch;
@@ -92,18 +95,26 @@ bool TouchInput::apply(const RawInputEvent& event, double time) {
 void TouchInput::call(const std::vector<Listener>& list, Finger& finger) {
     // A listener may add or remove listeners: call a copy.
     const std::vector<Listener> copy = list;
-    for (const Listener& l : copy) l.fn(finger);
+    for (const Listener& l : copy)
+        l.fn(finger);
 }
 
 void TouchInput::raise(const RawInputEvent& event) {
     if (!trackingEnabled()) return;
     Finger& f = finger(event.index);
     switch (event.kind) {
-    case RawInputKind::PointerDown: call(m_down, f); break;
-    case RawInputKind::PointerMove: call(m_move, f); break;
+    case RawInputKind::PointerDown:
+        call(m_down, f);
+        break;
+    case RawInputKind::PointerMove:
+        call(m_move, f);
+        break;
     case RawInputKind::PointerUp:
-    case RawInputKind::PointerCancel: call(m_up, f); break;
-    default: break;
+    case RawInputKind::PointerCancel:
+        call(m_up, f);
+        break;
+    default:
+        break;
     }
 }
 

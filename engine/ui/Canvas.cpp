@@ -55,7 +55,8 @@ Canvas* Canvas::parentCanvas() const {
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
-    while (Canvas* parent = root->parentCanvas()) root = parent;
+    while (Canvas* parent = root->parentCanvas())
+        root = parent;
     return root;
 }
 
@@ -67,11 +68,14 @@ int Canvas::effectiveSortingOrder() const {
 
 bool Canvas::isScreenSpace() const {
     const Canvas* root = this;
-    while (const Canvas* parent = root->parentCanvas()) root = parent;
+    while (const Canvas* parent = root->parentCanvas())
+        root = parent;
     return root->renderMode != RenderMode::WorldSpace;
 }
 
-RectTransform* Canvas::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 float Canvas::scaleFactor() const {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return 1.0f;
@@ -111,7 +115,8 @@ Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* camera = root->worldCamera.get()) return camera;
-    return root->renderMode == RenderMode::WorldSpace ? Camera::main(const_cast<Canvas*>(this)->engine()) : nullptr;
+    return root->renderMode == RenderMode::WorldSpace ? Camera::main(const_cast<Canvas*>(this)->engine())
+                                                      : nullptr;
 }
 
 // A camera canvas fills its camera's view at the plane distance, so a screen pixel still maps linearly to

@@ -11,7 +11,8 @@ void ContentSizeFitter::setLayoutAlongAxis(int axis) {
     if (!rect || mode == FitMode::Unconstrained) return;
     const float size = mode == FitMode::MinSize ? LayoutUtility::minSize(*rect, axis)
                                                 : LayoutUtility::preferredSize(*rect, axis);
-    rect->setSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    rect->setSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 } // namespace engine

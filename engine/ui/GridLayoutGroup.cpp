@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int ceilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int ceilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 } // namespace
 
 float GridLayoutGroup::widthFor(int columns) const {
@@ -38,8 +40,9 @@ int GridLayoutGroup::rowsForWidth() const {
     if (constraint == Constraint::FixedRowCount) return safeConstraintCount();
     const RectTransform* rect = rectTransform();
     const float width = rect ? rect->size().x : 0.0f;
-    const int perRow = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
+    const int perRow =
+        std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                (cellSize.x + spacing.x))));
     return ceilDiv(count(), perRow);
 }
 
@@ -56,8 +59,12 @@ glm::ivec2 GridLayoutGroup::cellCount() const {
         x = ceilDiv(n, y);
     } else {
         const glm::vec2 step = cellSize + spacing;
-        x = step.x > 0.0f ? std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) / step.x))) : 1;
-        y = step.y > 0.0f ? std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) / step.y))) : 1;
+        x = step.x > 0.0f ? std::max(1, static_cast<int>(std::floor(
+                                            (size.x - padding.horizontal() + spacing.x + 0.001f) / step.x)))
+                          : 1;
+        y = step.y > 0.0f ? std::max(1, static_cast<int>(std::floor(
+                                            (size.y - padding.vertical() + spacing.y + 0.001f) / step.y)))
+                          : 1;
     }
     if (n == 0) return {0, 0};
     const int perMainAxis = std::max(1, startAxis == Axis::Horizontal ? x : y);
@@ -74,8 +81,9 @@ void GridLayoutGroup::setLayoutAlongAxis(int axis) {
     const int perMainAxis = startAxis == Axis::Horizontal ? cells.x : cells.y;
     const bool flipX = static_cast<int>(startCorner) % 2 == 1;
     const bool flipY = static_cast<int>(startCorner) / 2 == 1;
-    const glm::vec2 required(static_cast<float>(cells.x) * cellSize.x + static_cast<float>(cells.x - 1) * spacing.x,
-                             static_cast<float>(cells.y) * cellSize.y + static_cast<float>(cells.y - 1) * spacing.y);
+    const glm::vec2 required(
+        static_cast<float>(cells.x) * cellSize.x + static_cast<float>(cells.x - 1) * spacing.x,
+        static_cast<float>(cells.y) * cellSize.y + static_cast<float>(cells.y - 1) * spacing.y);
     const float start = startOffset(axis, required[axis]);
     for (int i = 0; i < static_cast<int>(children.size()); ++i) {
         int column = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
@@ -84,7 +92,8 @@ void GridLayoutGroup::setLayoutAlongAxis(int axis) {
         if (flipY) row = cells.y - 1 - row;
         const int cell = axis == 0 ? column : row;
         setChildAlongAxis(*children[static_cast<std::size_t>(i)], axis,
-                          start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell), cellSize[axis]);
+                          start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell),
+                          cellSize[axis]);
     }
 }
 

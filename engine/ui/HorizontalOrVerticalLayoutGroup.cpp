@@ -8,7 +8,7 @@
 namespace engine {
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::childSizes(const RectTransform& child,
-                                                                                  int axis) const {
+                                                                                   int axis) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     Sizes s;
@@ -59,7 +59,8 @@ void HorizontalOrVerticalLayoutGroup::setLayoutAlongAxis(int axis) {
         const float inner = size - paddingOn(axis);
         for (RectTransform* child : children) {
             const Sizes s = childSizes(*child, axis);
-            const float required = std::clamp(inner, s.min, std::max(s.min, s.flexible > 0.0f ? size : s.preferred));
+            const float required =
+                std::clamp(inner, s.min, std::max(s.min, s.flexible > 0.0f ? size : s.preferred));
             const float start = startOffset(axis, required);
             if (control) {
                 setChildAlongAxis(*child, axis, start, required);
@@ -82,7 +83,9 @@ void HorizontalOrVerticalLayoutGroup::setLayoutAlongAxis(int axis) {
         }
     }
     const float minToPreferred =
-        total.min != total.preferred ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f) : 0.0f;
+        total.min != total.preferred
+            ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
+            : 0.0f;
     for (RectTransform* child : children) {
         const Sizes s = childSizes(*child, axis);
         const float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * perFlexible;

@@ -18,6 +18,8 @@ void Image::setNativeSize() {
     rect->setSizeDelta(sprite->rect().size());
 }
 
-glm::vec2 Image::layoutPreferredSize() const { return sprite ? sprite->rect().size() : glm::vec2(0.0f); }
+glm::vec2 Image::layoutPreferredSize() const {
+    return sprite ? sprite->rect().size() : glm::vec2(0.0f);
+}
 
 } // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -35,8 +37,8 @@ void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    child.setInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position,
-                                        size);
+    child.setInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                        position, size);
 }
 
 } // namespace engine

@@ -17,7 +17,8 @@ struct RectOffset {
     float bottom = 0.0f;
 
     RectOffset() = default;
-    RectOffset(float left, float right, float top, float bottom) : left(left), right(right), top(top), bottom(bottom) {}
+    RectOffset(float left, float right, float top, float bottom)
+        : left(left), right(right), top(top), bottom(bottom) {}
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
 };

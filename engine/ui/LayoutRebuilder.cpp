@@ -21,7 +21,8 @@ void rebuildAxis(RectTransform& rect, int axis) {
         if (group->enabled()) group->setLayoutAlongAxis(axis);
     }
     for (Transform* child : object.transform().children()) {
-        if (auto* childRect = child->gameObject().getComponent<RectTransform>()) rebuildAxis(*childRect, axis);
+        if (auto* childRect = child->gameObject().getComponent<RectTransform>())
+            rebuildAxis(*childRect, axis);
     }
 }
 

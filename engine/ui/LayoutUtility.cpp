@@ -35,7 +35,8 @@ float LayoutUtility::minSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::preferredSize(const RectTransform& rect, int axis) {
-    const float preferred = sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutPreferredSize(); });
+    const float preferred =
+        sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutPreferredSize(); });
     const float min = minSize(rect, axis);
     return preferred > min ? preferred : min;
 }

@@ -22,7 +22,9 @@ glm::vec2 RectTransform::parentSize() const {
     return parent ? parent->size() : glm::vec2(0.0f);
 }
 
-glm::vec2 RectTransform::size() const { return parentSize() * (m_anchorMax - m_anchorMin) + m_sizeDelta; }
+glm::vec2 RectTransform::size() const {
+    return parentSize() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+}
 
 Rect RectTransform::rect() const {
     const glm::vec2 s = size();
@@ -41,7 +43,9 @@ glm::vec2 RectTransform::anchoredPosition() const {
     return glm::vec2(transform().localPosition()) - anchorReference();
 }
 
-glm::vec2 RectTransform::localPositionInParent() const { return glm::vec2(transform().localPosition()); }
+glm::vec2 RectTransform::localPositionInParent() const {
+    return glm::vec2(transform().localPosition());
+}
 
 void RectTransform::setAnchoredPosition(const glm::vec2& v) {
     const glm::vec2 p = anchorReference() + v;
@@ -62,7 +66,8 @@ template <class Mutate> void RectTransform::changeGeometry(Mutate mutate) {
     std::vector<Saved> saved;
     collect(saved);
     mutate();
-    for (const Saved& s : saved) s.rect->setAnchoredPosition(s.anchoredPosition);
+    for (const Saved& s : saved)
+        s.rect->setAnchoredPosition(s.anchoredPosition);
 }
 
 void RectTransform::setAnchorMin(const glm::vec2& v) {
@@ -92,7 +97,8 @@ std::array<glm::vec3, 4> RectTransform::localCorners() const {
 
 std::array<glm::vec3, 4> RectTransform::worldCorners() const {
     std::array<glm::vec3, 4> corners = localCorners();
-    for (glm::vec3& c : corners) c = transform().transformPoint(c);
+    for (glm::vec3& c : corners)
+        c = transform().transformPoint(c);
     return corners;
 }
 

@@ -9,11 +9,14 @@
 
 namespace engine {
 
-RectTransform* ListItemView::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* ListItemView::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 void RecyclingListView::registerTemplate(std::string name, TemplateFactory factory) {
     if (name.empty() || !factory) {
-        engine().log().error("RecyclingListView '{}': a row template needs a name and a factory", gameObject().name());
+        engine().log().error("RecyclingListView '{}': a row template needs a name and a factory",
+                             gameObject().name());
         return;
     }
     for (Template& t : m_templates) {
@@ -26,7 +29,8 @@ void RecyclingListView::registerTemplate(std::string name, TemplateFactory facto
 }
 
 bool RecyclingListView::hasTemplate(const std::string& name) const {
-    return std::any_of(m_templates.begin(), m_templates.end(), [&](const Template& t) { return t.name == name; });
+    return std::any_of(m_templates.begin(), m_templates.end(),
+                       [&](const Template& t) { return t.name == name; });
 }
 
 std::string RecyclingListView::firstTemplateName() const {
@@ -45,7 +49,8 @@ void RecyclingListView::ensureContent() {
 
 void RecyclingListView::initListView(int itemCount, Provider provider) {
     if (!provider) {
-        engine().log().error("RecyclingListView '{}': initialised without a row provider", gameObject().name());
+        engine().log().error("RecyclingListView '{}': initialised without a row provider",
+                             gameObject().name());
         return;
     }
     ensureContent();
@@ -66,7 +71,8 @@ ListItemView* RecyclingListView::newListItem(const std::string& name) {
             return view;
         }
     }
-    auto t = std::find_if(m_templates.begin(), m_templates.end(), [&](const Template& t) { return t.name == name; });
+    auto t = std::find_if(m_templates.begin(), m_templates.end(),
+                          [&](const Template& t) { return t.name == name; });
     if (t == m_templates.end()) {
         engine().log().error("RecyclingListView '{}': no row template '{}'", gameObject().name(), name);
         return nullptr;
@@ -74,7 +80,8 @@ ListItemView* RecyclingListView::newListItem(const std::string& name) {
     ensureContent();
     GameObject* row = t->factory(m_content->transform());
     if (!row) return nullptr;
-    if (&row->transform() != &m_content->transform() && row->transform().parent() != &m_content->transform()) {
+    if (&row->transform() != &m_content->transform() &&
+        row->transform().parent() != &m_content->transform()) {
         row->transform().setParent(&m_content->transform(), false);
     }
     if (!row->getComponent<RectTransform>()) row->addComponent<RectTransform>();
@@ -121,11 +128,14 @@ float RecyclingListView::viewportHeight() const {
     return rect ? rect->size().y : 0.0f;
 }
 
-float RecyclingListView::maxScrollPosition() const { return std::max(0.0f, contentHeight() - viewportHeight()); }
+float RecyclingListView::maxScrollPosition() const {
+    return std::max(0.0f, contentHeight() - viewportHeight());
+}
 
 bool RecyclingListView::rowVisible(int index) const {
     const float top = static_cast<float>(index) * step();
-    return index >= 0 && index < m_itemCount && top < m_scroll + viewportHeight() && top + itemHeight > m_scroll;
+    return index >= 0 && index < m_itemCount && top < m_scroll + viewportHeight() &&
+           top + itemHeight > m_scroll;
 }
 
 void RecyclingListView::layoutContent() {
@@ -172,14 +182,15 @@ void RecyclingListView::updateShown() {
     }
     m_shown = std::move(kept);
     const int first = std::max(0, static_cast<int>(std::floor(m_scroll / step())));
-    for (int i = first; i < m_itemCount && rowVisible(i) ; ++i) {
+    for (int i = first; i < m_itemCount && rowVisible(i); ++i) {
         if (shownItemByIndex(i)) continue;
         ListItemView* view = m_provider(*this, i);
         if (!view) continue;
         place(*view, i);
         m_shown.push_back(Shown{i, Ref<ListItemView>(view)});
     }
-    std::sort(m_shown.begin(), m_shown.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
+    std::sort(m_shown.begin(), m_shown.end(),
+              [](const Shown& a, const Shown& b) { return a.index < b.index; });
 }
 
 std::vector<ListItemView*> RecyclingListView::shownItems() const {

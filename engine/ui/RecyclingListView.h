@@ -36,7 +36,10 @@ private:
 // sight and takes one from newListItem, which reuses a view of that template whose row went out of sight.
 // The scroll position is how far the content is scrolled down from its top, in canvas units; a vertical
 // drag over the list scrolls it.
-class RecyclingListView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class RecyclingListView : public Component,
+                          public IBeginDragHandler,
+                          public IDragHandler,
+                          public IEndDragHandler {
 public:
     using Provider = std::function<ListItemView*(RecyclingListView&, int index)>;
     using TemplateFactory = std::function<GameObject*(Transform& parent)>;

@@ -6,14 +6,20 @@
 
 namespace engine {
 
-bool Selectable::isInteractable() const { return m_interactable && CanvasGroup::allowsInteraction(gameObject()); }
+bool Selectable::isInteractable() const {
+    return m_interactable && CanvasGroup::allowsInteraction(gameObject());
+}
 
-RectTransform* Selectable::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Selectable::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 void Selectable::onPointerDown(PointerEventData& /*event*/) {
     if (isInteractable()) m_pressed = true;
 }
 
-void Selectable::onPointerUp(PointerEventData& /*event*/) { m_pressed = false; }
+void Selectable::onPointerUp(PointerEventData& /*event*/) {
+    m_pressed = false;
+}
 
 } // namespace engine

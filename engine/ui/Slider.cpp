@@ -12,7 +12,9 @@ int Slider::axis() const {
     return direction == Direction::BottomToTop || direction == Direction::TopToBottom ? 1 : 0;
 }
 
-bool Slider::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Slider::reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 float Slider::clampValue(float v) const {
     if (!std::isfinite(v)) v = m_minValue;
@@ -31,8 +33,12 @@ bool Slider::set(float v, bool notify) {
     return true;
 }
 
-void Slider::setValue(float v) { set(v, true); }
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 float Slider::normalizedValue() const {
     const float span = m_maxValue - m_minValue;

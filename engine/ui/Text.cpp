@@ -12,7 +12,8 @@ bool isMarkupTag(std::string_view tag) {
     if (tag.empty()) return false;
     if (tag.front() == '#') return true;
     if (tag.front() == '/') tag.remove_prefix(1);
-    static constexpr std::array<std::string_view, 8> kNames = {"color", "b", "i", "u", "s", "size", "alpha", "mark"};
+    static constexpr std::array<std::string_view, 8> kNames = {"color", "b",    "i",     "u",
+                                                               "s",     "size", "alpha", "mark"};
     const std::string_view name = tag.substr(0, tag.find('='));
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
@@ -64,7 +65,8 @@ glm::vec2 Text::measure(std::string_view visible, float fontSize) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = visible.find('\n', start);
-        const std::string_view line = visible.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view line =
+            visible.substr(start, end == std::string_view::npos ? end : end - start);
         longest = std::max(longest, codePoints(line));
         ++lines;
         if (end == std::string_view::npos) break;

@@ -28,8 +28,10 @@ public:
     void invoke(Args... args) const {
         const auto persistent = m_persistent;
         const auto runtime = m_runtime;
-        for (const auto& l : persistent) l(args...);
-        for (const auto& l : runtime) l(args...);
+        for (const auto& l : persistent)
+            l(args...);
+        for (const auto& l : runtime)
+            l(args...);
     }
 
 private:

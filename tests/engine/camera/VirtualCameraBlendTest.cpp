@@ -44,11 +44,15 @@ TEST_F(VirtualCameraBlendTest, LiveCameraByPrioritySequence) {
         VirtualCamera* live;
     };
     const std::vector<Step> steps = {
-        {[] {}, b},                                 // equal priorities: the later enabled
-        {[&] { a->setPriority(10); }, a},           // re-prioritised most recently
-        {[&] { c->setPriority(20); }, c},           // highest
-        {[&] { c->setEnabled(false); }, a},         // disabled ones do not count
-        {[&] { b->gameObject().setActive(false); b->gameObject().setActive(true); }, b},
+        {[] {}, b},                         // equal priorities: the later enabled
+        {[&] { a->setPriority(10); }, a},   // re-prioritised most recently
+        {[&] { c->setPriority(20); }, c},   // highest
+        {[&] { c->setEnabled(false); }, a}, // disabled ones do not count
+        {[&] {
+             b->gameObject().setActive(false);
+             b->gameObject().setActive(true);
+         },
+         b},
         {[&] { c->setEnabled(true); }, c},
         {[&] { engine().destroyImmediate(&c->gameObject()); }, b},
     };
@@ -74,7 +78,8 @@ TEST_F(VirtualCameraBlendTest, LinearBlendProgressAtChosenFrames) {
     const std::vector<std::pair<int, float>> checks = {{0, 0.0f}, {6, 0.2f}, {15, 0.5f}, {29, 29.0f / 30.0f}};
     int frame = 0;
     for (auto [at, weight] : checks) {
-        for (; frame <= at; ++frame) engine().runFrame();
+        for (; frame <= at; ++frame)
+            engine().runFrame();
         SCOPED_TRACE("frame " + std::to_string(at));
         EXPECT_TRUE(blender->isBlending());
         EXPECT_EQ(blender->activeVirtualCamera(), b);
@@ -143,7 +148,8 @@ TEST_F(VirtualCameraBlendTest, FreeLookOrbitsAxesAndNoise) {
 TEST(CameraCartTest, TravelsAlongThePathAtItsSpeed) {
     Engine e(testsupport::EngineTest::defaultSettings());
     auto path = std::make_shared<BezierPath>(
-        std::vector<BezierAnchor>{BezierAnchor({0, 0, 0}, {0, 0, 0}, {0, 0, 1}), BezierAnchor({0, 0, 10}, {0, 0, -1}, {0, 0, 0})},
+        std::vector<BezierAnchor>{BezierAnchor({0, 0, 0}, {0, 0, 0}, {0, 0, 1}),
+                                  BezierAnchor({0, 0, 10}, {0, 0, -1}, {0, 0, 0})},
         false);
     auto* cart = e.createObject("Cart")->addComponent<CameraCart>();
     cart->path = path;

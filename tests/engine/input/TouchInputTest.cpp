@@ -1,10 +1,10 @@
+#include "engine/input/TouchInput.h"
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/input/PointerAction.h"
-#include "engine/input/TouchInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +29,8 @@ TEST_F(TouchInputTest, PerFingerEventsForTwoFingers) {
     std::vector<std::string> log;
     auto record = [&](const char* what) {
         return [&log, what](Finger& f) {
-            log.push_back(fmt::format("{} {} {},{}", what, f.index(), f.screenPosition().x, f.screenPosition().y));
+            log.push_back(
+                fmt::format("{} {} {},{}", what, f.index(), f.screenPosition().x, f.screenPosition().y));
         };
     };
     touch.addFingerDown(record("down"));
@@ -111,7 +112,8 @@ TEST_F(TouchInputTest, PointerActionReportsTheCompositeValue) {
     std::vector<std::string> seen;
     action.addPerformed([&](const PointerActionContext& c) {
         seen.push_back(fmt::format("{} {} {},{} {:.3f} {}", static_cast<int>(c.device), c.value.contact,
-                                   c.value.position.x, c.value.position.y, c.time, c.value.pressure.has_value()));
+                                   c.value.position.x, c.value.position.y, c.time,
+                                   c.value.pressure.has_value()));
     });
     int cancelled = 0;
     action.addCanceled([&](const PointerActionContext&) { ++cancelled; });
@@ -147,11 +149,15 @@ TEST_F(TouchInputTest, JoystickFollowsScriptedDrags) {
         glm::vec2 expected;
     };
     const std::vector<Step> steps = {
-        {{300, 200}, {0, 0}}, {{350, 200}, {0.5f, 0}}, {{300, 150}, {0, -0.5f}}, {{600, 200}, {1, 0}},
+        {{300, 200}, {0, 0}},
+        {{350, 200}, {0.5f, 0}},
+        {{300, 150}, {0, -0.5f}},
+        {{600, 200}, {1, 0}},
         {{300 - 300, 200 + 400}, {-0.6f, 0.8f}},
     };
     std::vector<glm::vec2> path;
-    for (const Step& s : steps) path.push_back(s.screen);
+    for (const Step& s : steps)
+        path.push_back(s.screen);
     feeder().drag(nextFrame(), path);
     for (const Step& s : steps) {
         engine().runFrame();

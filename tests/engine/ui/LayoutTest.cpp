@@ -66,15 +66,35 @@ TEST_F(LayoutTest, HorizontalGroupByTable) {
     };
     // Padding 10 left, 20 right, 30 top, 40 bottom; spacing 5; children 100x50 and 60x80 in a 400x300 group.
     const std::vector<Case> cases = {
-        {"no control, no expand, upper left", false, false, false, false, TextAnchor::UpperLeft,
+        {"no control, no expand, upper left",
+         false,
+         false,
+         false,
+         false,
+         TextAnchor::UpperLeft,
          {{10, 30, 100, 50}, {115, 30, 60, 80}}},
-        {"no control, no expand, middle centre", false, false, false, false, TextAnchor::MiddleCenter,
+        {"no control, no expand, middle centre",
+         false,
+         false,
+         false,
+         false,
+         TextAnchor::MiddleCenter,
          // content 165 wide in 370: starts 102.5 in; heights centred in 230
          {{112.5f, 120, 100, 50}, {217.5f, 105, 60, 80}}},
-        {"no control, expand width", false, false, true, false, TextAnchor::UpperLeft,
+        {"no control, expand width",
+         false,
+         false,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          // each slot grows by (370 - 165) / 2 = 102.5, children keep their size at the slot's start
          {{10, 30, 100, 50}, {217.5f, 30, 60, 80}}},
-        {"control both, expand both", true, true, true, true, TextAnchor::UpperLeft,
+        {"control both, expand both",
+         true,
+         true,
+         true,
+         true,
+         TextAnchor::UpperLeft,
          // preferred sizes are 0, so each child takes half of 365 and the full inner height 230
          {{10, 30, 182.5f, 230}, {197.5f, 30, 182.5f, 230}}},
     };
@@ -129,14 +149,30 @@ TEST_F(LayoutTest, GridByTable) {
     };
     // Five children of 100x50 with spacing (10, 20) in a 400x300 group, padding 5 all round.
     const std::vector<Case> cases = {
-        {"flexible, rows first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 0, {{5, 5}, {115, 5}, {225, 5}, {5, 75}, {115, 75}}},
-        {"two columns", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedColumnCount, 2, {{5, 5}, {115, 5}, {5, 75}, {115, 75}, {5, 145}}},
-        {"two rows, columns first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
-         GridLayoutGroup::Constraint::FixedRowCount, 2, {{5, 5}, {5, 75}, {115, 5}, {115, 75}, {225, 5}}},
-        {"from the lower right", GridLayoutGroup::Corner::LowerRight, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedColumnCount, 3, {{225, 75}, {115, 75}, {5, 75}, {225, 5}, {115, 5}}},
+        {"flexible, rows first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         0,
+         {{5, 5}, {115, 5}, {225, 5}, {5, 75}, {115, 75}}},
+        {"two columns",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         2,
+         {{5, 5}, {115, 5}, {5, 75}, {115, 75}, {5, 145}}},
+        {"two rows, columns first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
+         GridLayoutGroup::Constraint::FixedRowCount,
+         2,
+         {{5, 5}, {5, 75}, {115, 5}, {115, 75}, {225, 5}}},
+        {"from the lower right",
+         GridLayoutGroup::Corner::LowerRight,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         3,
+         {{225, 75}, {115, 75}, {5, 75}, {225, 5}, {115, 5}}},
     };
     const auto children = addChildren({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     auto* grid = m_group->gameObject().addComponent<GridLayoutGroup>();
@@ -151,7 +187,8 @@ TEST_F(LayoutTest, GridByTable) {
         grid->constraintCount = c.count;
         LayoutRebuilder::forceRebuildLayoutImmediate(*m_group);
         std::vector<ChildRect> expected;
-        for (glm::vec2 p : c.topLefts) expected.push_back({p.x, p.y, 100, 50});
+        for (glm::vec2 p : c.topLefts)
+            expected.push_back({p.x, p.y, 100, 50});
         expectRects(children, expected);
     }
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;

@@ -42,7 +42,8 @@ protected:
 
     std::vector<std::string> shown() const {
         std::vector<std::string> out;
-        for (ListItemView* v : list->shownItems()) out.push_back(v->getComponent<Text>()->text());
+        for (ListItemView* v : list->shownItems())
+            out.push_back(v->getComponent<Text>()->text());
         return out;
     }
 

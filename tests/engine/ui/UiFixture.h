@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputFeeder.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiGeometry.h"
 #include "tests/support/EngineTest.h"
 
@@ -33,7 +33,8 @@ protected:
     }
 
     // An image centred at `centre` (canvas units from the canvas centre) of the given size.
-    engine::Image* makeImage(const std::string& name, engine::Transform& parent, glm::vec2 centre, glm::vec2 size) {
+    engine::Image* makeImage(const std::string& name, engine::Transform& parent, glm::vec2 centre,
+                             glm::vec2 size) {
         engine::RectTransform* rect = engine::createUiObject(engine(), name, &parent);
         rect->setSizeDelta(size);
         rect->setAnchoredPosition(centre);
