@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// A push button: a click over it (down and up on it, no drag taken elsewhere) raises `onClick` while it is
+// active and interactable. A subclass extends the press and release hooks (hold-to-repeat) by overriding
+// onPointerDown and onPointerUp and calling these.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UiEvent<> onClick;
+
+    // Raises the click from code, under the same conditions as a pointer click.
+    void click();
+
+    void onPointerClick(PointerEventData& event) override;
+};
+
+} // namespace engine

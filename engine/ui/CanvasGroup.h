@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+// Alpha, interactivity and raycast blocking for its object and everything below it. Groups multiply down
+// the hierarchy up to one that ignores its parents' groups.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // What the groups at and above `object` allow.
+    static float effectiveAlpha(const GameObject& object);
+    static bool allowsInteraction(const GameObject& object);
+    static bool allowsRaycasts(const GameObject& object);
+};
+
+} // namespace engine

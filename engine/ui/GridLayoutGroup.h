@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+// Lays the children out in cells of `cellSize`, filling rows (or columns) from the start corner; the number
+// of columns (or rows) is fixed or follows from the rectangle's size. Children always get the cell size.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner : int { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    enum class Axis : int { Horizontal = 0, Vertical = 1 };
+    enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+    glm::vec2 cellSize{100.0f};
+    glm::vec2 spacing{0.0f};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    void setLayoutAlongAxis(int axis) override;
+    glm::vec2 layoutMinSize() const override;
+    glm::vec2 layoutPreferredSize() const override;
+
+    // Columns and rows of the current layout.
+    glm::ivec2 cellCount() const;
+
+private:
+    int count() const { return static_cast<int>(rectChildren().size()); }
+    int safeConstraintCount() const { return constraintCount > 0 ? constraintCount : 1; }
+    float widthFor(int columns) const;
+    float heightFor(int rows) const;
+    int rowsForWidth() const;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+// Lays the children out in a row or a column with `spacing` between them. Controlling a child's size
+// sets it from the child's layout sizes (minimum to preferred as space allows, then shares of the rest by
+// flexible size); force-expand makes every child flexible, so the extra space is shared among them.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+
+    void setLayoutAlongAxis(int axis) override;
+    glm::vec2 layoutMinSize() const override { return {totals(0).min, totals(1).min}; }
+    glm::vec2 layoutPreferredSize() const override { return {totals(0).preferred, totals(1).preferred}; }
+    glm::vec2 layoutFlexibleSize() const override { return {totals(0).flexible, totals(1).flexible}; }
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
+
+private:
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    Sizes childSizes(const RectTransform& child, int axis) const;
+    Sizes totals(int axis) const;
+    bool acrossAxis(int axis) const { return m_vertical != (axis == 1); }
+
+    bool m_vertical;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+} // namespace engine

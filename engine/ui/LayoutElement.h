@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// Where content sits in a rectangle. Numbers are stored in documents.
+enum class TextAnchor : int {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
+
+// What a component tells the layout about its object's size, per axis (x width, y height). A negative
+// value says nothing; among the sources of one object the highest priority that says something wins, and
+// equal priorities take the largest value.
+class ILayoutSource {
+public:
+    virtual ~ILayoutSource() = default;
+    virtual glm::vec2 layoutMinSize() const { return glm::vec2(-1.0f); }
+    virtual glm::vec2 layoutPreferredSize() const { return glm::vec2(-1.0f); }
+    virtual glm::vec2 layoutFlexibleSize() const { return glm::vec2(-1.0f); }
+    virtual int layoutPriority() const { return 0; }
+};
+
+// Sizes set by hand for the layout of its object; `ignoreLayout` takes the object out of its parent's
+// layout group.
+class LayoutElement : public Component, public ILayoutSource {
+public:
+    bool ignoreLayout = false;
+    float minWidth = -1.0f;
+    float minHeight = -1.0f;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+    float flexibleWidth = -1.0f;
+    float flexibleHeight = -1.0f;
+    int priority = 1;
+
+    glm::vec2 layoutMinSize() const override { return {minWidth, minHeight}; }
+    glm::vec2 layoutPreferredSize() const override { return {preferredWidth, preferredHeight}; }
+    glm::vec2 layoutFlexibleSize() const override { return {flexibleWidth, flexibleHeight}; }
+    int layoutPriority() const override { return priority; }
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutElement.h"
+
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+// Insets in canvas units.
+struct RectOffset {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+
+    RectOffset() = default;
+    RectOffset(float left, float right, float top, float bottom)
+        : left(left), right(right), top(top), bottom(bottom) {}
+    float horizontal() const { return left + right; }
+    float vertical() const { return top + bottom; }
+};
+
+// Places the active children of its rectangle (those with a rectangle transform that do not ignore
+// layout) and reports the size it needs to the layout of its parent. Children are anchored to the
+// top-left corner of the group as they are placed.
+class LayoutGroup : public Component, public ILayoutSource {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children along one axis (0 horizontal, 1 vertical).
+    virtual void setLayoutAlongAxis(int axis) = 0;
+    void setLayout() {
+        setLayoutAlongAxis(0);
+        setLayoutAlongAxis(1);
+    }
+
+    RectTransform* rectTransform() const;
+    std::vector<RectTransform*> rectChildren() const;
+
+protected:
+    // 0, 0.5 or 1: left to right horizontally, top to bottom vertically.
+    float alignmentOnAxis(int axis) const;
+    // Where content of the given size (padding excluded) starts along the axis, from the left or top.
+    float startOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float paddingOn(int axis) const { return axis == 0 ? padding.horizontal() : padding.vertical(); }
+    static void setChildAlongAxis(RectTransform& child, int axis, float position);
+    static void setChildAlongAxis(RectTransform& child, int axis, float position, float size);
+};
+
+} // namespace engine

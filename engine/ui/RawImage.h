@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Rect.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+
+namespace engine {
+
+// A texture drawn over the rectangle through a UV rectangle (fractions of the texture).
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture2D> texture;
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "UiFixture.h"
+
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class RecyclingListViewTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Canvas* canvas = makeCanvas("Canvas", 0);
+        Image* viewport = makeImage("List", canvas->transform(), {0, 0}, {400, 250});
+        list = viewport->gameObject().addComponent<RecyclingListView>();
+        list->itemHeight = 100;
+        list->registerTemplate("Row", [this](Transform& parent) {
+            RectTransform* row = createUiObject(engine(), "Row", &parent);
+            row->gameObject().addComponent<Text>();
+            return &row->gameObject();
+        });
+        list->registerTemplate("Header", [this](Transform& parent) {
+            return &createUiObject(engine(), "Header", &parent)->gameObject();
+        });
+    }
+
+    void init(int count) {
+        list->initListView(count, [this](RecyclingListView& l, int index) {
+            ListItemView* view = l.newListItem("Row");
+            if (!view->initialised) {
+                ++firstUses;
+                view->initialised = true;
+            }
+            view->getComponent<Text>()->setText(labels.empty() ? std::to_string(index) : labels[index]);
+            return view;
+        });
+    }
+
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (ListItemView* v : list->shownItems())
+            out.push_back(v->getComponent<Text>()->text());
+        return out;
+    }
+
+    RecyclingListView* list = nullptr;
+    std::vector<std::string> labels;
+    int firstUses = 0;
+};
+
+TEST_F(RecyclingListViewTest, ShowsTheRowsInTheViewportAndRecyclesTheirViews) {
+    EXPECT_EQ(list->firstTemplateName(), "Row");
+    init(10);
+    // 250 units tall with rows of 100: rows 0, 1 and 2 overlap it.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(list->createdViewCount(), 3);
+
+    list->setScrollPosition(420);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"4", "5", "6"}));
+    list->setScrollPosition(10000);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 750);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7", "8", "9"}));
+    EXPECT_EQ(list->createdViewCount(), 3);
+    EXPECT_EQ(firstUses, 3);
+
+    list->movePanelToItemIndex(5, 50);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 450);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"4", "5", "6"}));
+    EXPECT_EQ(list->createdViewCount(), 3);
+    EXPECT_EQ(list->shownItemByIndex(5)->itemIndex(), 5);
+}
+
+TEST_F(RecyclingListViewTest, ACountChangeResetsThePositionAndShowsTheNewRows) {
+    init(10);
+    list->setScrollPosition(500);
+    labels = {"a", "b"};
+    list->setListItemCount(2);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FLOAT_EQ(list->contentHeight(), 200);
+
+    labels = {"c", "d"};
+    list->refreshAllShownItems();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(list->createdViewCount(), 3);
+    list->setListItemCount(0);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(RecyclingListViewTest, ADragScrollsTheList) {
+    init(10);
+    const glm::vec2 centre(960, 540);
+    feeder().drag(nextFrame(), {centre, centre + glm::vec2(0, 100), centre + glm::vec2(0, 300)});
+    engine().runFrames(5);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 300);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"3", "4", "5"}));
+}
+
+TEST_F(RecyclingListViewTest, UnknownTemplateIsReported) {
+    allowLoggedErrors();
+    EXPECT_EQ(list->newListItem("Missing"), nullptr);
+    EXPECT_TRUE(engine().log().contains(LogLevel::Error, "Missing"));
+}
+
+TEST(UiParticleSystemTest, BurstsStopAndClear) {
+    EngineSettings settings = testsupport::EngineTest::defaultSettings();
+    Engine e(settings);
+    auto* particles = e.createObject("Burst")->addComponent<UiParticleSystem>();
+    particles->lifetime = 0.5f;
+    particles->restart();
+    EXPECT_EQ(particles->particleCount(), 10);
+    particles->stopEmission();
+    EXPECT_TRUE(particles->isPlaying());
+    e.runFor(0.6);
+    EXPECT_FALSE(particles->isPlaying());
+    particles->restart();
+    particles->clear();
+    EXPECT_EQ(particles->particleCount(), 0);
+    EXPECT_TRUE(particles->isEmitting());
+}
+
+} // namespace
