@@ -21,7 +21,8 @@ json fortyNodeTree() {
     for (int i = 0; i < 12; ++i) {
         json compare = {{"type", "CompareSharedVariable"},
                         {"params", {{"variable", {{"var", "Count"}}}, {"value", -1}}}};
-        json set = {{"type", "SetSharedVariable"}, {"params", {{"variable", {{"var", "Count"}}}, {"value", i}}}};
+        json set = {{"type", "SetSharedVariable"},
+                    {"params", {{"variable", {{"var", "Count"}}}, {"value", i}}}};
         steps.push_back({{"type", "Selector"}, {"children", {compare, set}}});
     }
     json wait = {{"type", "Wait"}, {"params", {{"seconds", 0.0}}}};
@@ -38,7 +39,8 @@ void BM_TickTrees(benchmark::State& state) {
     settings.echoLog = false;
     settings.seed = 1;
     engine::Engine engine(settings);
-    auto loaded = engine::bt::TreeDocument::fromJson(fortyNodeTree(), "bench", engine.store<engine::bt::Registry>());
+    auto loaded =
+        engine::bt::TreeDocument::fromJson(fortyNodeTree(), "bench", engine.store<engine::bt::Registry>());
     if (!loaded || loaded.document->nodeCount() != 40) {
         state.SkipWithError("the bench tree did not load with 40 nodes");
         return;
@@ -49,7 +51,8 @@ void BM_TickTrees(benchmark::State& state) {
         tree->restartTree();
     }
     engine.runFrames(2);
-    for (auto _ : state) engine.runFrame();
+    for (auto _ : state)
+        engine.runFrame();
     state.SetItemsProcessed(state.iterations() * kTrees);
 }
 BENCHMARK(BM_TickTrees)->Unit(benchmark::kMicrosecond);
@@ -58,9 +61,11 @@ void BM_InstantiateTree(benchmark::State& state) {
     engine::EngineSettings settings;
     settings.echoLog = false;
     engine::Engine engine(settings);
-    auto loaded = engine::bt::TreeDocument::fromJson(fortyNodeTree(), "bench", engine.store<engine::bt::Registry>());
+    auto loaded =
+        engine::bt::TreeDocument::fromJson(fortyNodeTree(), "bench", engine.store<engine::bt::Registry>());
     engine::GameObject* owner = engine.createObject("npc");
-    for (auto _ : state) benchmark::DoNotOptimize(loaded.document->instantiate(engine, *owner));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loaded.document->instantiate(engine, *owner));
 }
 BENCHMARK(BM_InstantiateTree)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,8 @@ void BehaviorTree::setDocument(std::shared_ptr<const TreeDocument> document) {
 
 bool BehaviorTree::loadTree() {
     if (m_tree) return true;
-    if (!m_document && !treePath.empty()) m_document = BehaviorTreeManager::ensure(engine()).document(treePath);
+    if (!m_document && !treePath.empty())
+        m_document = BehaviorTreeManager::ensure(engine()).document(treePath);
     if (!m_document) {
         if (!m_reportedMissing)
             engine().log().error("behaviour tree on '{}': no usable tree document", gameObject().name());
@@ -44,7 +45,9 @@ bool BehaviorTree::restartTree() {
     return true;
 }
 
-void BehaviorTree::awake() { BehaviorTreeManager::ensure(engine()).add(*this); }
+void BehaviorTree::awake() {
+    BehaviorTreeManager::ensure(engine()).add(*this);
+}
 
 void BehaviorTree::onEnable() {
     if (m_tree) m_tree->setPaused(false);

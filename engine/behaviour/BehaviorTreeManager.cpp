@@ -29,8 +29,10 @@ void BehaviorTreeManager::attach(Engine& engine) {
 
 void BehaviorTreeManager::add(BehaviorTree& component) {
     const Entry entry{component.instanceId(), Ref<BehaviorTree>(&component)};
-    if (m_ticking) m_pendingAdds.push_back(entry);
-    else insertSorted(entry);
+    if (m_ticking)
+        m_pendingAdds.push_back(entry);
+    else
+        insertSorted(entry);
 }
 
 void BehaviorTreeManager::insertSorted(const Entry& entry) {
@@ -77,7 +79,8 @@ void BehaviorTreeManager::applyChanges() {
 
 std::size_t BehaviorTreeManager::treeCount() const {
     std::size_t n = 0;
-    for (const Entry& e : m_entries) n += e.component ? 1 : 0;
+    for (const Entry& e : m_entries)
+        n += e.component ? 1 : 0;
     return n + m_pendingAdds.size();
 }
 

@@ -28,7 +28,8 @@ public:
 // variable holding it. A field the document leaves out keeps what the task's constructor gave it.
 class Parameters {
 public:
-    using Apply = std::function<bool(const nlohmann::json& value, const ParameterContext& context, std::string& error)>;
+    using Apply =
+        std::function<bool(const nlohmann::json& value, const ParameterContext& context, std::string& error)>;
     struct Entry {
         std::string name;
         Apply apply;
@@ -42,9 +43,10 @@ public:
 
     // A variable field of a concrete variable type V (SharedFloat, a game type, or SharedVariable for any).
     template <class V> void add(std::string name, std::shared_ptr<V>& field) {
-        static_assert(std::is_base_of_v<SharedVariable, V>, "a variable parameter holds a SharedVariable type");
-        m_entries.push_back({std::move(name), [&field](const nlohmann::json& j, const ParameterContext& context,
-                                                       std::string& error) {
+        static_assert(std::is_base_of_v<SharedVariable, V>,
+                      "a variable parameter holds a SharedVariable type");
+        m_entries.push_back({std::move(name), [&field](const nlohmann::json& j,
+                                                       const ParameterContext& context, std::string& error) {
                                  std::shared_ptr<SharedVariable> variable;
                                  if (!resolve(j, context, makeFor<V>(), variable, error)) return false;
                                  return store(variable, field, context, error);
@@ -62,8 +64,10 @@ private:
     using Maker = std::function<std::shared_ptr<SharedVariable>()>;
 
     template <class V> static Maker makeFor() {
-        if constexpr (std::is_abstract_v<V>) return {};
-        else return [] { return std::make_shared<V>(); };
+        if constexpr (std::is_abstract_v<V>)
+            return {};
+        else
+            return [] { return std::make_shared<V>(); };
     }
     // Null, a variable reference or a plain value turned into a new variable by `make`.
     static bool resolve(const nlohmann::json& j, const ParameterContext& context, const Maker& make,

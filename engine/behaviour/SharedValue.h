@@ -57,7 +57,8 @@ template <class T> bool readJsonValue(const nlohmann::json& j, T& out, std::stri
         if (!j.is_number_integer()) return failWith(error, "expected an integer");
         if (j.is_number_unsigned()) {
             const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return failWith(error, "integer out of range");
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+                return failWith(error, "integer out of range");
             out = static_cast<T>(static_cast<I>(u));
             return true;
         }
@@ -76,7 +77,8 @@ template <class T> bool readJsonValue(const nlohmann::json& j, T& out, std::stri
         return true;
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
         constexpr int n = T::length();
-        if (!j.is_array() || static_cast<int>(j.size()) != n) return failWith(error, "expected an array of " + std::to_string(n) + " numbers");
+        if (!j.is_array() || static_cast<int>(j.size()) != n)
+            return failWith(error, "expected an array of " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
             float c = 0.0f;
             if (!readJsonValue(j[static_cast<std::size_t>(i)], c, error)) return false;

@@ -5,17 +5,25 @@
 
 namespace engine::bt {
 
-Engine& Task::engine() const { return m_tree->engine(); }
+Engine& Task::engine() const {
+    return m_tree->engine();
+}
 
-GameObject* Task::owner() const { return m_tree ? m_tree->owner() : nullptr; }
+GameObject* Task::owner() const {
+    return m_tree ? m_tree->owner() : nullptr;
+}
 
 Transform* Task::ownerTransform() const {
     GameObject* o = owner();
     return o ? &o->transform() : nullptr;
 }
 
-double Task::time() const { return engine().time().time; }
+double Task::time() const {
+    return engine().time().time;
+}
 
-float Task::deltaTime() const { return engine().time().deltaTime; }
+float Task::deltaTime() const {
+    return engine().time().deltaTime;
+}
 
 } // namespace engine::bt

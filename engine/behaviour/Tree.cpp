@@ -5,7 +5,8 @@
 namespace engine::bt {
 
 Tree::Tree(Engine* engine, GameObject* owner, std::string documentName)
-    : m_engine(engine), m_owner(owner), m_documentName(std::move(documentName)) {}
+    : m_engine(engine), m_owner(owner), m_documentName(std::move(documentName)) {
+}
 
 Tree::~Tree() = default;
 
@@ -23,12 +24,15 @@ std::shared_ptr<SharedVariable> Tree::variable(std::string_view name) const {
     return nullptr;
 }
 
-TaskStatus Tree::result() const { return m_tasks.empty() ? TaskStatus::Inactive : root().status(); }
+TaskStatus Tree::result() const {
+    return m_tasks.empty() ? TaskStatus::Inactive : root().status();
+}
 
 void Tree::wake() {
     if (m_woke) return;
     m_woke = true;
-    for (const auto& t : m_tasks) t->onWake();
+    for (const auto& t : m_tasks)
+        t->onWake();
 }
 
 void Tree::start() {
@@ -77,7 +81,8 @@ void Tree::tick() {
 }
 
 void Tree::resetParameters() {
-    for (const auto& t : m_tasks) t->onReset();
+    for (const auto& t : m_tasks)
+        t->onReset();
 }
 
 TaskStatus Tree::run(Task& task) {
@@ -131,8 +136,10 @@ void Tree::arm() {
 void Tree::applyPending() {
     const Pending pending = m_pending;
     m_pending = Pending::None;
-    if (pending == Pending::Stop) stop();
-    else if (pending == Pending::Restart) restart();
+    if (pending == Pending::Stop)
+        stop();
+    else if (pending == Pending::Restart)
+        restart();
     if (m_pausePending) {
         m_pausePending = false;
         setPaused(m_pauseRequest);

@@ -16,7 +16,8 @@ using json = nlohmann::json;
 bool checkKeys(const json& object, std::initializer_list<const char*> allowed, std::string& error) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
-        for (const char* key : allowed) known = known || it.key() == key;
+        for (const char* key : allowed)
+            known = known || it.key() == key;
         if (!known) return failWith(error, "unknown key '" + it.key() + "'");
     }
     return true;
@@ -35,7 +36,8 @@ class TreeBuilder : public ParameterContext {
 public:
     TreeBuilder(const TreeDocument& document, Tree& tree) : m_document(document), m_tree(tree) {}
 
-    static bool parseVariables(const json& list, const Registry& registry, TreeDocument& doc, std::string& error);
+    static bool parseVariables(const json& list, const Registry& registry, TreeDocument& doc,
+                               std::string& error);
     static bool parseNode(const json& node, const Registry& registry, std::string path, int depth,
                           TreeDocument::NodeSpec& out, std::size_t& count, std::string& error);
 
@@ -66,7 +68,8 @@ bool TreeBuilder::parseVariables(const json& list, const Registry& registry, Tre
     for (const json& v : list) {
         if (!v.is_object()) return failWith(error, "each variable must be an object");
         std::string where = "variable";
-        if (!checkKeys(v, {"name", "type", "value", "property"}, error)) return failWith(error, where + ": " + error);
+        if (!checkKeys(v, {"name", "type", "value", "property"}, error))
+            return failWith(error, where + ": " + error);
         if (!v.contains("name") || !v["name"].is_string() || v["name"].get<std::string>().empty())
             return failWith(error, "a variable needs a non-empty 'name'");
         TreeDocument::VariableSpec spec;
@@ -82,11 +85,13 @@ bool TreeBuilder::parseVariables(const json& list, const Registry& registry, Tre
         spec.make = *make;
         if (v.contains("value")) spec.value = v["value"];
         if (v.contains("property")) {
-            if (v.contains("value")) return failWith(error, where + ": a bound variable takes its value from the property");
+            if (v.contains("value"))
+                return failWith(error, where + ": a bound variable takes its value from the property");
             const json& p = v["property"];
-            if (!p.is_object() || !p.contains("component") || !p["component"].is_string() || !p.contains("name") ||
-                !p["name"].is_string() || p.size() != 2)
-                return failWith(error, where + ": 'property' is {\"component\": \"Class\", \"name\": \"Property\"}");
+            if (!p.is_object() || !p.contains("component") || !p["component"].is_string() ||
+                !p.contains("name") || !p["name"].is_string() || p.size() != 2)
+                return failWith(error,
+                                where + ": 'property' is {\"component\": \"Class\", \"name\": \"Property\"}");
             const std::string component = p["component"].get<std::string>();
             const std::string property = p["name"].get<std::string>();
             spec.propertyLabel = component + "." + property;
@@ -95,8 +100,8 @@ bool TreeBuilder::parseVariables(const json& list, const Registry& registry, Tre
             const Registry::PropertyBinding* binding = registry.findProperty(component, property);
             if (!binding) return failWith(error, where + ": unknown property '" + spec.propertyLabel + "'");
             if (binding->valueType != spec.make()->valueType())
-                return failWith(error, where + ": property '" + spec.propertyLabel + "' does not carry " + spec.type +
-                                           " values");
+                return failWith(error, where + ": property '" + spec.propertyLabel + "' does not carry " +
+                                           spec.type + " values");
             spec.binding = *binding;
         }
         doc.m_variables.push_back(std::move(spec));
@@ -112,8 +117,10 @@ bool TreeBuilder::parseNode(const json& node, const Registry& registry, std::str
     if (node.contains("type") && node["type"].is_string()) out.type = node["type"].get<std::string>();
     const std::string where = describeNode(out.name, out.type, out.path);
     if (depth > kMaxDepth) return failWith(error, where + ": nodes are nested too deeply");
-    if (!checkKeys(node, {"type", "name", "params", "children"}, error)) return failWith(error, where + ": " + error);
-    if (node.contains("name") && !node["name"].is_string()) return failWith(error, where + ": 'name' must be a string");
+    if (!checkKeys(node, {"type", "name", "params", "children"}, error))
+        return failWith(error, where + ": " + error);
+    if (node.contains("name") && !node["name"].is_string())
+        return failWith(error, where + ": 'name' must be a string");
     if (out.type.empty()) return failWith(error, where + ": a node needs a 'type'");
     const Registry::TaskFactory* make = registry.findTask(out.type);
     if (!make) return failWith(error, where + ": unknown node type '" + out.type + "'");
@@ -128,8 +135,8 @@ bool TreeBuilder::parseNode(const json& node, const Registry& registry, std::str
     if (!children.is_array()) return failWith(error, where + ": 'children' must be an array");
     out.children.resize(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!parseNode(children[i], registry, out.path + "/" + std::to_string(i), depth + 1, out.children[i], count,
-                       error))
+        if (!parseNode(children[i], registry, out.path + "/" + std::to_string(i), depth + 1, out.children[i],
+                       count, error))
             return false;
     }
     return true;
@@ -142,7 +149,8 @@ bool TreeBuilder::build(GameObject* owner, std::string& error) {
     return buildNode(m_document.m_root, error);
 }
 
-bool TreeBuilder::buildVariable(const TreeDocument::VariableSpec& spec, GameObject* owner, std::string& error) {
+bool TreeBuilder::buildVariable(const TreeDocument::VariableSpec& spec, GameObject* owner,
+                                std::string& error) {
     std::shared_ptr<SharedVariable> variable = spec.make();
     variable->setName(spec.name);
     if (!spec.value.is_null() && !variable->readJson(spec.value, error))
@@ -195,7 +203,8 @@ bool TreeBuilder::applyParameters(Task& task, const TreeDocument::NodeSpec& spec
     for (const auto& entry : params.entries()) {
         auto it = spec.params.find(entry.name);
         if (it == spec.params.end()) continue;
-        if (!entry.apply(*it, *this, error)) return failWith(error, "parameter '" + entry.name + "': " + error);
+        if (!entry.apply(*it, *this, error))
+            return failWith(error, "parameter '" + entry.name + "': " + error);
     }
     return true;
 }

@@ -6,9 +6,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void Wait::declareParameters(Parameters& params) { params.add("seconds", seconds); }
+void Wait::declareParameters(Parameters& params) {
+    params.add("seconds", seconds);
+}
 
-void Wait::onStart() { m_startTime = time(); }
+void Wait::onStart() {
+    m_startTime = time();
+}
 
 TaskStatus Wait::onTick() {
     if (!seconds || !seconds->hasValue()) return TaskStatus::Failure;
@@ -17,8 +21,10 @@ TaskStatus Wait::onTick() {
 }
 
 void Wait::onPause(bool paused) {
-    if (paused) m_pausedAt = time();
-    else m_startTime += time() - m_pausedAt;
+    if (paused)
+        m_pausedAt = time();
+    else
+        m_startTime += time() - m_pausedAt;
 }
 
 void Wait::onReset() {

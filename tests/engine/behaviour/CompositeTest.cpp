@@ -9,9 +9,10 @@ using nlohmann::json;
 namespace {
 
 json probe(const std::string& name, bool succeed = true, int runningTicks = 0, int flipAfterRuns = -1) {
-    return {{"type", "Probe"},
-            {"name", name},
-            {"params", {{"succeed", succeed}, {"runningTicks", runningTicks}, {"flipAfterRuns", flipAfterRuns}}}};
+    return {
+        {"type", "Probe"},
+        {"name", name},
+        {"params", {{"succeed", succeed}, {"runningTicks", runningTicks}, {"flipAfterRuns", flipAfterRuns}}}};
 }
 json node(const std::string& type, std::vector<json> children, json params = json::object()) {
     return {{"type", type}, {"params", params}, {"children", children}};
@@ -49,22 +50,23 @@ std::vector<Row> rows() {
     return {
         {"sequence of successes", node("Sequence", {probe("a"), probe("b")}), "S", 1, 1},
         {"sequence stops at failure", node("Sequence", {probe("a", false), probe("b")}), "F", 1, 0},
-        {"sequence waits for a running child", node("Sequence", {probe("a", true, 2), probe("b")}), "RRS", 1, 1},
+        {"sequence waits for a running child", node("Sequence", {probe("a", true, 2), probe("b")}), "RRS", 1,
+         1},
         {"empty sequence", node("Sequence", {}), "S", 0, 0},
         {"selector stops at success", node("Selector", {probe("a"), probe("b")}), "S", 1, 0},
         {"selector tries the next", node("Selector", {probe("a", false), probe("b", false)}), "F", 1, 1},
-        {"selector waits for a running child", node("Selector", {probe("a", false, 1), probe("b")}), "RS", 1, 1},
+        {"selector waits for a running child", node("Selector", {probe("a", false, 1), probe("b")}), "RS", 1,
+         1},
         {"empty selector", node("Selector", {}), "F", 0, 0},
         {"repeat three times, one run per tick", node("Repeat", {probe("a")}, {{"count", 3}}), "RRS", 3, 0},
         {"repeat answers the last result", node("Repeat", {probe("a", false)}, {{"count", 2}}), "RF", 2, 0},
         {"repeat zero times never runs the child", node("Repeat", {probe("a")}, {{"count", 0}}), "S", 0, 0},
         {"repeat forever over an instant failure", node("Repeat", {probe("a", false)}, {{"forever", true}}),
          "RRRRR", 5, 0},
-        {"repeat over an instant sequence", node("Repeat", {node("Sequence", {probe("a"), probe("b")})},
-                                                 {{"count", 2}}),
-         "RS", 2, 2},
-        {"repeat reruns a running child as it ends", node("Repeat", {probe("a", true, 1)}, {{"count", 2}}), "RRS", 2,
-         0},
+        {"repeat over an instant sequence",
+         node("Repeat", {node("Sequence", {probe("a"), probe("b")})}, {{"count", 2}}), "RS", 2, 2},
+        {"repeat reruns a running child as it ends", node("Repeat", {probe("a", true, 1)}, {{"count", 2}}),
+         "RRS", 2, 0},
         {"until success", node("RepeatUntilSuccess", {probe("a", false, 0, 2)}), "RRS", 3, 0},
         {"until failure", node("RepeatUntilFailure", {probe("a", true, 0, 1)}), "RF", 2, 0},
         {"inverter of success", node("Inverter", {probe("a")}), "F", 1, 0},
@@ -72,8 +74,8 @@ std::vector<Row> rows() {
         {"inverter of running", node("Inverter", {probe("a", true, 1)}), "RF", 1, 0},
         {"return success", node("ReturnSuccess", {probe("a", false)}), "S", 1, 0},
         {"return failure", node("ReturnFailure", {probe("a")}), "F", 1, 0},
-        {"selector over inverted failure", node("Selector", {node("Inverter", {probe("a")}), probe("b")}), "S", 1,
-         1},
+        {"selector over inverted failure", node("Selector", {node("Inverter", {probe("a")}), probe("b")}),
+         "S", 1, 1},
     };
 }
 
@@ -145,7 +147,8 @@ TEST_F(DecoratorRules, AnInstantChildRunsOncePerTick) {
     auto tree = instance({{"root", node("Gate", {probe("a", false)})}});
     auto& gate = static_cast<Gate&>(tree->root());
     tree->start();
-    for (int i = 0; i < 4; ++i) tree->tick();
+    for (int i = 0; i < 4; ++i)
+        tree->tick();
     EXPECT_EQ(count(take(), "a.start"), 4);
     EXPECT_EQ(gate.notices.size(), 4u);
     EXPECT_EQ(tree->result(), TaskStatus::Running);
@@ -163,11 +166,11 @@ TEST_F(DecoratorRules, AChildFinishingAfterSeveralTicksIsRerunInTheSameTick) {
 TEST_F(DecoratorRules, AnInstantChildBehindARunningSiblingIsDeferredNotLost) {
     // The sequence is re-entered in the tick its last child finishes; its instant first child already ran
     // in that tick, so it waits for the next tick instead of running twice.
-    auto tree = instance({{"root", node("Repeat",
-                                        {node("Sequence", {probe("a"), probe("b", true, 1)})},
-                                        {{"count", 3}})}});
+    auto tree = instance(
+        {{"root", node("Repeat", {node("Sequence", {probe("a"), probe("b", true, 1)})}, {{"count", 3}})}});
     tree->start();
-    for (int i = 0; i < 6 && tree->isRunning(); ++i) tree->tick();
+    for (int i = 0; i < 6 && tree->isRunning(); ++i)
+        tree->tick();
     EXPECT_EQ(tree->result(), TaskStatus::Success);
     const auto log = take();
     EXPECT_EQ(count(log, "a.start"), 3);

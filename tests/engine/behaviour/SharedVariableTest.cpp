@@ -16,6 +16,9 @@ namespace {
 // A list type as the game declares its own.
 class SharedIntList : public engine::bt::SharedList<SharedIntList, int> {};
 
+enum class Mood { Calm = 1, Hungry = 2 };
+class SharedMood : public engine::bt::SharedValue<SharedMood, Mood> {};
+
 // A task with one list parameter, to show a document giving a list value.
 class TakesList : public engine::bt::Action {
 public:
@@ -68,12 +71,13 @@ TEST(SharedVariable, ATransformVariableLosesItsValueWithItsObject) {
 }
 
 TEST_F(BehaviourTest, AnUnboundParameterDiffersFromAVariableWithoutValue) {
-    auto tree = instance({{"variables", {{{"name", "Empty"}, {"type", "SharedFloat"}}}},
-                          {"root",
-                           {{"type", "Sequence"},
-                            {"children",
-                             {{{"type", "Wait"}, {"name", "unbound"}, {"params", {{"seconds", nullptr}}}},
-                              {{"type", "Wait"}, {"name", "empty"}, {"params", {{"seconds", {{"var", "Empty"}}}}}}}}}}});
+    auto tree = instance(
+        {{"variables", {{{"name", "Empty"}, {"type", "SharedFloat"}}}},
+         {"root",
+          {{"type", "Sequence"},
+           {"children",
+            {{{"type", "Wait"}, {"name", "unbound"}, {"params", {{"seconds", nullptr}}}},
+             {{"type", "Wait"}, {"name", "empty"}, {"params", {{"seconds", {{"var", "Empty"}}}}}}}}}}});
     auto& unbound = static_cast<engine::bt::Wait&>(*tree->findTask("unbound"));
     auto& empty = static_cast<engine::bt::Wait&>(*tree->findTask("empty"));
     EXPECT_EQ(unbound.seconds, nullptr);
@@ -86,13 +90,14 @@ TEST_F(BehaviourTest, AnUnboundParameterDiffersFromAVariableWithoutValue) {
 }
 
 TEST_F(BehaviourTest, TasksOfOneTreeShareANamedVariable) {
-    auto tree = instance({{"variables", {{{"name", "Count"}, {"type", "SharedInt"}, {"value", 1}}}},
-                          {"root",
-                           {{"type", "Sequence"},
-                            {"children",
-                             {{{"type", "SetSharedVariable"}, {"params", {{"variable", {{"var", "Count"}}}, {"value", 4}}}},
-                              {{"type", "CompareSharedVariable"},
-                               {"params", {{"variable", {{"var", "Count"}}}, {"value", 4}}}}}}}}});
+    auto tree = instance(
+        {{"variables", {{{"name", "Count"}, {"type", "SharedInt"}, {"value", 1}}}},
+         {"root",
+          {{"type", "Sequence"},
+           {"children",
+            {{{"type", "SetSharedVariable"}, {"params", {{"variable", {{"var", "Count"}}}, {"value", 4}}}},
+             {{"type", "CompareSharedVariable"},
+              {"params", {{"variable", {{"var", "Count"}}}, {"value", 4}}}}}}}}});
     EXPECT_EQ(tree->variable<SharedInt>("Count")->value(), 1);
     tree->start();
     tree->tick();
@@ -103,13 +108,14 @@ TEST_F(BehaviourTest, TasksOfOneTreeShareANamedVariable) {
 TEST_F(BehaviourTest, APropertyBoundVariableReadsTheGetterAndWritesTheSetter) {
     owner = engine.createObject("customer");
     auto* customer = owner->addComponent<FakeCustomer>();
-    auto tree = instance(
-        {{"variables", {statusVariable()}},
-         {"root",
-          {{"type", "Sequence"},
-           {"children",
-            {{{"type", "CompareSharedVariable"}, {"params", {{"variable", {{"var", "Status"}}}, {"value", 5}}}},
-             {{"type", "SetSharedVariable"}, {"params", {{"variable", {{"var", "Status"}}}, {"value", 6}}}}}}}}});
+    auto tree = instance({{"variables", {statusVariable()}},
+                          {"root",
+                           {{"type", "Sequence"},
+                            {"children",
+                             {{{"type", "CompareSharedVariable"},
+                               {"params", {{"variable", {{"var", "Status"}}}, {"value", 5}}}},
+                              {{"type", "SetSharedVariable"},
+                               {"params", {{"variable", {{"var", "Status"}}}, {"value", 6}}}}}}}}});
     auto status = tree->variable<SharedInt>("Status");
     EXPECT_TRUE(status->isBoundToProperty());
     tree->start();
@@ -149,14 +155,31 @@ TEST_F(BehaviourTest, ADocumentGivesAListParameterAValue) {
     EXPECT_EQ(*task.items->value(), (std::vector<int>{3, 1, 2}));
 }
 
+TEST_F(BehaviourTest, AGameEnumerationTypeTakesItsNumberInDocuments) {
+    registry().registerVariableType<SharedMood>("SharedMood");
+    auto tree = instance(
+        {{"variables", {{{"name", "Mood"}, {"type", "SharedMood"}, {"value", 2}}}},
+         {"root",
+          {{"type", "CompareSharedVariable"}, {"params", {{"variable", {{"var", "Mood"}}}, {"value", 2}}}}}});
+    EXPECT_EQ(tree->variable<SharedMood>("Mood")->value(), Mood::Hungry);
+    tree->start();
+    tree->tick();
+    EXPECT_EQ(tree->result(), TaskStatus::Success);
+    EXPECT_NE(loadError({{"variables", {{{"name", "Mood"}, {"type", "SharedMood"}, {"value", "Hungry"}}}},
+                         {"root", {{"type", "Probe"}}}})
+                  .find("variable 'Mood': expected an integer"),
+              std::string::npos);
+}
+
 TEST_F(BehaviourTest, CompareAndSetFailWithoutValues) {
-    auto tree = instance({{"variables", {{{"name", "Flag"}, {"type", "SharedBool"}}}},
-                          {"root",
-                           {{"type", "Selector"},
-                            {"children",
-                             {{{"type", "CompareSharedVariable"},
-                               {"params", {{"variable", {{"var", "Flag"}}}, {"value", false}}}},
-                              {{"type", "SetSharedVariable"}, {"params", {{"variable", nullptr}, {"value", nullptr}}}}}}}}});
+    auto tree = instance(
+        {{"variables", {{{"name", "Flag"}, {"type", "SharedBool"}}}},
+         {"root",
+          {{"type", "Selector"},
+           {"children",
+            {{{"type", "CompareSharedVariable"},
+              {"params", {{"variable", {{"var", "Flag"}}}, {"value", false}}}},
+             {{"type", "SetSharedVariable"}, {"params", {{"variable", nullptr}, {"value", nullptr}}}}}}}}});
     tree->start();
     tree->tick();
     EXPECT_EQ(tree->result(), TaskStatus::Failure);

@@ -20,7 +20,9 @@ json leaf(json extra = json::object()) {
     node.update(extra);
     return node;
 }
-json var(const char* name, const char* type) { return {{"name", name}, {"type", type}}; }
+json var(const char* name, const char* type) {
+    return {{"name", name}, {"type", type}};
+}
 
 std::vector<BadDocument> badDocuments() {
     return {
@@ -30,14 +32,21 @@ std::vector<BadDocument> badDocuments() {
         {"unknown node type",
          {{"root", {{"type", "Sequence"}, {"children", {{{"type", "Nope"}, {"name", "walk"}}}}}}},
          "tree 'test': node 'walk' (Nope) at root/0: unknown node type 'Nope'"},
-        {"node without type", {{"root", {{"name", "x"}}}}, "node 'x' (no type) at root: a node needs a 'type'"},
-        {"unknown parameter", {{"root", leaf({{"params", {{"speed", 1}}}})}},
+        {"node without type",
+         {{"root", {{"name", "x"}}}},
+         "node 'x' (no type) at root: a node needs a 'type'"},
+        {"unknown parameter",
+         {{"root", leaf({{"params", {{"speed", 1}}}})}},
          "node 'p' (Probe) at root: unknown parameter 'speed'"},
-        {"wrong plain value", {{"root", leaf({{"params", {{"runningTicks", "three"}}}})}},
+        {"wrong plain value",
+         {{"root", leaf({{"params", {{"runningTicks", "three"}}}})}},
          "node 'p' (Probe) at root: parameter 'runningTicks': expected an integer"},
-        {"unknown node key", {{"root", leaf({{"child", json::object()}})}}, "node 'p' (Probe) at root: unknown key 'child'"},
+        {"unknown node key",
+         {{"root", leaf({{"child", json::object()}})}},
+         "node 'p' (Probe) at root: unknown key 'child'"},
         {"leaf with children", {{"root", leaf({{"children", {leaf()}}})}}, "a leaf task has no children"},
-        {"decorator without child", {{"root", {{"type", "Inverter"}, {"name", "not"}}}},
+        {"decorator without child",
+         {{"root", {{"type", "Inverter"}, {"name", "not"}}}},
          "node 'not' (Inverter) at root: a decorator has exactly one child"},
         {"unknown variable",
          {{"root", {{"type", "Wait"}, {"name", "w"}, {"params", {{"seconds", {{"var", "Missing"}}}}}}}},
@@ -55,20 +64,25 @@ std::vector<BadDocument> badDocuments() {
         {"typed value without its variable",
          {{"root", {{"type", "SetSharedVariable"}, {"params", {{"value", 3}}}}}},
          "parameter 'value': takes a variable reference"},
-        {"unknown variable type", {{"variables", {var("X", "SharedThing")}}, {"root", leaf()}},
+        {"unknown variable type",
+         {{"variables", {var("X", "SharedThing")}}, {"root", leaf()}},
          "variable 'X': unknown variable type 'SharedThing'"},
-        {"duplicate variable", {{"variables", {var("X", "SharedInt"), var("X", "SharedInt")}}, {"root", leaf()}},
+        {"duplicate variable",
+         {{"variables", {var("X", "SharedInt"), var("X", "SharedInt")}}, {"root", leaf()}},
          "variable 'X' is declared twice"},
         {"bad variable value",
          {{"variables", {{{"name", "X"}, {"type", "SharedInt"}, {"value", 1.5}}}}, {"root", leaf()}},
          "variable 'X': expected an integer"},
         {"unknown owner class",
-         {{"variables", {{{"name", "X"}, {"type", "SharedInt"}, {"property", {{"component", "Nobody"}, {"name", "A"}}}}}},
+         {{"variables",
+           {{{"name", "X"}, {"type", "SharedInt"}, {"property", {{"component", "Nobody"}, {"name", "A"}}}}}},
           {"root", leaf()}},
          "variable 'X': unknown owner class 'Nobody'"},
         {"unknown property",
          {{"variables",
-           {{{"name", "X"}, {"type", "SharedInt"}, {"property", {{"component", "FakeCustomer"}, {"name", "Mood"}}}}}},
+           {{{"name", "X"},
+             {"type", "SharedInt"},
+             {"property", {{"component", "FakeCustomer"}, {"name", "Mood"}}}}}},
           {"root", leaf()}},
          "variable 'X': unknown property 'FakeCustomer.Mood'"},
         {"property of another type",
@@ -101,7 +115,8 @@ TEST_F(BehaviourTest, BadDocumentsFailNamingTheDocumentAndTheNode) {
 
 TEST_F(BehaviourTest, DeeplyNestedDocumentsAreRefused) {
     json node = leaf();
-    for (int i = 0; i < 200; ++i) node = {{"type", "Inverter"}, {"children", {node}}};
+    for (int i = 0; i < 200; ++i)
+        node = {{"type", "Inverter"}, {"children", {node}}};
     EXPECT_NE(loadError({{"root", node}}).find("nested too deeply"), std::string::npos);
 }
 

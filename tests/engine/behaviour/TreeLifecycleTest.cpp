@@ -16,7 +16,9 @@ namespace {
 json probe(const std::string& name, int runningTicks = 0) {
     return {{"type", "Probe"}, {"name", name}, {"params", {{"runningTicks", runningTicks}}}};
 }
-json sequence(std::vector<json> children) { return {{"type", "Sequence"}, {"children", children}}; }
+json sequence(std::vector<json> children) {
+    return {{"type", "Sequence"}, {"children", children}};
+}
 
 // Runs a callback in its update, so that a test can act in the middle of a frame.
 class Hook : public engine::Component {
@@ -31,14 +33,18 @@ public:
 class StopOwnTree : public engine::bt::Action {
 public:
     bool destroyOwner = false;
-    void declareParameters(engine::bt::Parameters& params) override { params.add("destroyOwner", destroyOwner); }
+    void declareParameters(engine::bt::Parameters& params) override {
+        params.add("destroyOwner", destroyOwner);
+    }
     TaskStatus onTick() override {
         events().push_back("stopper.tick");
         getComponent<BehaviorTree>()->stopTree();
         if (destroyOwner) engine().destroyImmediate(owner());
         return TaskStatus::Success;
     }
-    void onEnd() override { events().push_back(status() == TaskStatus::Inactive ? "stopper.abort" : "stopper.end"); }
+    void onEnd() override {
+        events().push_back(status() == TaskStatus::Inactive ? "stopper.abort" : "stopper.end");
+    }
 };
 
 } // namespace
