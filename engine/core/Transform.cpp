@@ -8,7 +8,9 @@
 
 namespace engine {
 
-const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return m_owner.lifeToken(); }
+const std::shared_ptr<LifeToken>& Transform::lifeToken() const {
+    return m_owner.lifeToken();
+}
 
 Transform* Transform::root() {
     Transform* t = this;
