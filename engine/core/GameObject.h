@@ -55,7 +55,8 @@ public:
     // By exact type only.
     template <class T> T* getComponentExact() const {
         for (auto& c : m_components) {
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
         }
         return nullptr;
     }
