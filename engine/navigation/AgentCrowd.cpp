@@ -68,6 +68,14 @@ void AgentCrowd::teleport(int index, dtPolyRef ref, const glm::vec3& position) {
     m_crowd->resetMoveTarget(index);
 }
 
+void AgentCrowd::resnap(int index, dtPolyRef ref, const glm::vec3& position) {
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+    ag->corridor.reset(ref, &position.x);
+    ag->boundary.reset();
+    dtVcopy(ag->npos, &position.x);
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+}
+
 void AgentCrowd::setPath(int index, const dtPolyRef* polys, int count, dtPolyRef targetRef,
                          const glm::vec3& target, const glm::vec3& end) {
     dtCrowdAgent* ag = m_crowd->getEditableAgent(index);

@@ -33,6 +33,9 @@ public:
 
     // Puts the agent on `ref` at `position`, standing, with no target.
     void teleport(int index, dtPolyRef ref, const glm::vec3& position);
+    // Moves the agent onto `ref` at `position` keeping its velocity and target (after the mesh under it
+    // was rebuilt).
+    void resnap(int index, dtPolyRef ref, const glm::vec3& position);
     // Gives the agent a path from its own polygon, `polys[0]`, towards `target` on `targetRef`; `end` is
     // where the path stops (the target, or the reachable point nearest it).
     void setPath(int index, const dtPolyRef* polys, int count, dtPolyRef targetRef, const glm::vec3& target,

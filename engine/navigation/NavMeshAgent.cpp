@@ -100,9 +100,9 @@ void NavMeshAgent::Move(const glm::vec3& offset) {
     bind(*m_nav);
     if (!bound()) return;
     const TiledNavMesh& mesh = *m_nav->mesh();
-    const dtCrowdAgent& ag = m_nav->crowd().agent(m_crowdIndex);
-    const dtPolyRef startRef = ag.corridor.getFirstPoly();
-    const glm::vec3 start = toVec(ag.npos);
+    const dtPolyRef startRef = currentPoly(*m_nav);
+    if (!startRef) return;
+    const glm::vec3 start = toVec(m_nav->crowd().agent(m_crowdIndex).npos);
     const glm::vec3 goal = start + glm::vec3(offset.x, 0.0f, offset.z);
     std::array<dtPolyRef, kMaxMoveVisited> visited{};
     int visitedCount = 0;
@@ -209,14 +209,25 @@ void NavMeshAgent::afterStep(Navigation& nav, float deltaTime) {
 
 // ---- helpers -------------------------------------------------------------------------------------------
 
+dtPolyRef NavMeshAgent::currentPoly(Navigation& nav) {
+    const dtCrowdAgent& ag = nav.crowd().agent(m_crowdIndex);
+    const dtPolyRef ref = ag.corridor.getFirstPoly();
+    if (nav.mesh()->navMesh().isValidPolyRef(ref)) return ref;
+    // Carving rebuilt the tile under the agent, which renames its polygons.
+    dtPolyRef found = 0;
+    glm::vec3 onMesh{0.0f};
+    if (!nav.nearestPoly(toVec(ag.npos), Navigation::kSearchHalfExtents, found, onMesh)) return 0;
+    nav.crowd().resnap(m_crowdIndex, found, onMesh);
+    return found;
+}
+
 bool NavMeshAgent::planPath(Navigation& nav, const glm::vec3& target) {
     dtPolyRef targetRef = 0;
     glm::vec3 goal{0.0f};
     if (!bound() || !nav.nearestPoly(target, Navigation::kSearchHalfExtents, targetRef, goal)) return false;
-    const dtCrowdAgent& ag = nav.crowd().agent(m_crowdIndex);
-    const dtPolyRef startRef = ag.corridor.getFirstPoly();
+    const dtPolyRef startRef = currentPoly(nav);
     if (!startRef) return false;
-    const glm::vec3 start = toVec(ag.npos);
+    const glm::vec3 start = toVec(nav.crowd().agent(m_crowdIndex).npos);
     const TiledNavMesh& mesh = *nav.mesh();
     std::array<dtPolyRef, AgentCrowd::kMaxPathPolys - 1> polys{};
     int count = 0;

@@ -65,6 +65,8 @@ private:
     void replan(Navigation& nav);
 
     bool bound() const { return m_crowdIndex >= 0; }
+    // The polygon the agent stands on, found again when the tile under it was rebuilt; 0 when none.
+    dtPolyRef currentPoly(Navigation& nav);
     bool planPath(Navigation& nav, const glm::vec3& target);
     void placeAt(Navigation& nav, const glm::vec3& position);
     void writePosition(const glm::vec3& position);

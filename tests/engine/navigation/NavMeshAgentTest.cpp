@@ -185,6 +185,27 @@ TEST_F(NavMeshAgentTest, CarvingObstacleReroutesWalkingAgent) {
     EXPECT_TRUE(arrived(*agent)) << "the agent stops at the end of what it can still reach";
 }
 
+TEST_F(NavMeshAgentTest, TableSetDownNextToWalkingAgentReroutesIt) {
+    makeStore();
+    // Close enough that the agent stands in a tile the table's cut rebuilds.
+    NavMeshObstacleBox* table = makeBox({-11, 0.4f, 0}, {1.5f, 0.8f, 1.5f}, true);
+    table->setEnabled(false);
+    NavMeshAgent* agent = makeAgent("Npc", {-14, 0, 0});
+    ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+    engine.runFrames(20);
+    const float straight = agent->remainingDistance();
+    table->setEnabled(true);
+    engine.runFrame();
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_GT(agent->remainingDistance(), straight + 0.05f) << "the new path bends around the table";
+    ASSERT_TRUE(runUntil([&] { return arrived(*agent); }, 10.0,
+                         [&] {
+                             EXPECT_GT(distanceToFootprint(agent->transform().position(), {-6, 0, 0},
+                                                           {1.5f, 0.8f, 1.5f}),
+                                       0.35f);
+                         }));
+}
+
 TEST_F(NavMeshAgentTest, TeleportedObjectIsFollowed) {
     makeStore();
     NavMeshAgent* agent = makeAgent("Npc", {-8, 0, 0});
