@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace engine;
 using physics_test::PhysicsTest;
@@ -14,7 +15,11 @@ namespace {
 class LayerNamesTest : public PhysicsTest {
 protected:
     void SetUp() override {
-        path = (std::filesystem::temp_directory_path() / "physics_layers_test.json").string();
+        // Tests run in parallel processes: each gets a file of its own.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        path = (std::filesystem::temp_directory_path() /
+                ("physics_layers_" + test + "_" + std::to_string(::getpid()) + ".json"))
+                   .string();
     }
     void TearDown() override { std::remove(path.c_str()); }
     void write(const std::string& text) { std::ofstream(path) << text; }
