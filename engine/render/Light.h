@@ -18,7 +18,9 @@ public:
     float intensity = 1.0f;
 
     static void describe(FieldList<Light>& fields) {
-        fields.field("type", &Light::type).field("color", &Light::color).field("intensity", &Light::intensity);
+        fields.field("type", &Light::type)
+            .field("color", &Light::color)
+            .field("intensity", &Light::intensity);
     }
 };
 

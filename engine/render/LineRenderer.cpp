@@ -23,8 +23,8 @@ glm::vec3 LineRenderer::getPosition(int index) const {
 
 bool LineRenderer::checkIndex(int index) const {
     if (index >= 0 && index < positionCount()) return true;
-    engine().log().error("line renderer on '{}': point {} is outside its {} points", gameObject().name(), index,
-                         positionCount());
+    engine().log().error("line renderer on '{}': point {} is outside its {} points", gameObject().name(),
+                         index, positionCount());
     return false;
 }
 

@@ -84,7 +84,8 @@ bool readMaterial(const json& document, Material& out, FieldReader& reader) {
     const auto body = document.find("material");
     if (body == document.end()) return reader.fail("not a material document: no \"material\"");
     auto segment = reader.enter("material");
-    if (!checkKeys(*body, {"shader", "colors", "floats", "ints", "vectors", "textures"}, reader)) return false;
+    if (!checkKeys(*body, {"shader", "colors", "floats", "ints", "vectors", "textures"}, reader))
+        return false;
     if (auto shader = body->find("shader"); shader != body->end()) {
         auto field = reader.enter("shader");
         std::string name;
@@ -95,9 +96,11 @@ bool readMaterial(const json& document, Material& out, FieldReader& reader) {
                                      [&](const std::string& n, const glm::vec4& v) { out.setColor(n, v); }) &&
            readProperties<float>(*body, "floats", reader,
                                  [&](const std::string& n, float v) { out.setFloat(n, v); }) &&
-           readProperties<int>(*body, "ints", reader, [&](const std::string& n, int v) { out.setInt(n, v); }) &&
-           readProperties<glm::vec4>(*body, "vectors", reader,
-                                     [&](const std::string& n, const glm::vec4& v) { out.setVector(n, v); }) &&
+           readProperties<int>(*body, "ints", reader,
+                               [&](const std::string& n, int v) { out.setInt(n, v); }) &&
+           readProperties<glm::vec4>(
+               *body, "vectors", reader,
+               [&](const std::string& n, const glm::vec4& v) { out.setVector(n, v); }) &&
            readTextures(*body, out, reader);
 }
 

@@ -12,7 +12,9 @@ namespace engine {
 // filter that holds it.
 class MeshFilter : public Component {
 public:
-    static void describe(FieldList<MeshFilter>& fields) { fields.field("sharedMesh", &MeshFilter::m_sharedMesh); }
+    static void describe(FieldList<MeshFilter>& fields) {
+        fields.field("sharedMesh", &MeshFilter::m_sharedMesh);
+    }
 
     const std::shared_ptr<Mesh>& sharedMesh() const { return m_sharedMesh; }
     void setSharedMesh(std::shared_ptr<Mesh> mesh) { m_sharedMesh = std::move(mesh); }

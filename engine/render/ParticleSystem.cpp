@@ -37,7 +37,8 @@ void ParticleSystem::play(bool withChildren) {
 void ParticleSystem::stop(bool withChildren, ParticleStopBehavior behavior) {
     for (ParticleSystem* system : targets(withChildren)) {
         system->stopSelf();
-        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->m_calls.push_back(ParticleSystemCall::Clear);
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear)
+            system->m_calls.push_back(ParticleSystemCall::Clear);
     }
 }
 
@@ -67,7 +68,8 @@ int ParticleSystem::callCount(ParticleSystemCall call) const {
 
 void ParticleSystem::raiseParticleCollision(GameObject& other) {
     if (!isActiveAndEnabled()) {
-        engine().log().warning("particle collision on inactive particle system '{}' ignored", gameObject().name());
+        engine().log().warning("particle collision on inactive particle system '{}' ignored",
+                               gameObject().name());
         return;
     }
     Ref<GameObject> self(&gameObject());

@@ -23,7 +23,8 @@ bool assetName(const json& value, std::string& name, const char* what, FieldRead
 }
 
 template <class Key, class ReadKey>
-bool readKeys(const json& value, const char* listName, std::vector<Key>& out, FieldReader& reader, ReadKey readKey) {
+bool readKeys(const json& value, const char* listName, std::vector<Key>& out, FieldReader& reader,
+              ReadKey readKey) {
     const auto list = value.find(listName);
     if (list == value.end()) return true;
     auto segment = reader.enter(listName);
@@ -61,7 +62,8 @@ bool FieldConverter<std::shared_ptr<Material>>::read(const json& value, std::sha
     return true;
 }
 
-bool FieldConverter<std::shared_ptr<const Sprite>>::read(const json& value, std::shared_ptr<const Sprite>& out,
+bool FieldConverter<std::shared_ptr<const Sprite>>::read(const json& value,
+                                                         std::shared_ptr<const Sprite>& out,
                                                          FieldReader& reader) {
     std::string name;
     if (!assetName(value, name, "a sprite's name", reader)) return false;

@@ -11,12 +11,14 @@ TweenHandle tweenMaterialColor(Engine& engine, std::shared_ptr<Material> materia
     if (!material) return {};
     return TweenManager::of(engine).tweenValue<glm::vec4>(
         owner, [material, propertyId] { return material->getColor(propertyId); },
-        [material, propertyId](const glm::vec4& color) { material->setColor(propertyId, color); }, end, duration);
+        [material, propertyId](const glm::vec4& color) { material->setColor(propertyId, color); }, end,
+        duration);
 }
 
 TweenHandle tweenMaterialColor(Renderer& renderer, int propertyId, const glm::vec4& end, float duration) {
     if (!renderer.material()) return {};
-    return tweenMaterialColor(renderer.engine(), renderer.sharedMaterial(), propertyId, end, duration, &renderer);
+    return tweenMaterialColor(renderer.engine(), renderer.sharedMaterial(), propertyId, end, duration,
+                              &renderer);
 }
 
 TweenHandle tweenColor(SpriteRenderer& renderer, const glm::vec4& end, float duration) {
@@ -31,8 +33,8 @@ TweenHandle tweenAlpha(SpriteRenderer& renderer, float endAlpha, float duration)
     SpriteRenderer* target = &renderer;
     return TweenManager::of(renderer.engine())
         .tweenValue<float>(
-            target, [target] { return target->color.w; }, [target](const float& alpha) { target->color.w = alpha; },
-            endAlpha, duration);
+            target, [target] { return target->color.w; },
+            [target](const float& alpha) { target->color.w = alpha; }, endAlpha, duration);
 }
 
 } // namespace engine

@@ -33,7 +33,8 @@ bool readSpriteEntry(const json& entry, SpriteEntry& out, FieldReader& reader) {
     if (!entry.is_object()) return reader.failKind("an object", entry);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
-        if (key != "texture" && key != "rect" && key != "pivot" && key != "pixelsPerUnit" && key != "border") {
+        if (key != "texture" && key != "rect" && key != "pivot" && key != "pixelsPerUnit" &&
+            key != "border") {
             auto segment = reader.enter(key);
             return reader.fail("unknown key '" + key + "'");
         }
@@ -41,7 +42,8 @@ bool readSpriteEntry(const json& entry, SpriteEntry& out, FieldReader& reader) {
     if (!entry.contains("texture") || !entry.contains("rect"))
         return reader.fail("a sprite needs \"texture\" and \"rect\"");
     if (!readKey(entry, "texture", out.texture, reader) || !readKey(entry, "rect", out.rect, reader) ||
-        !readKey(entry, "pivot", out.pivot, reader) || !readKey(entry, "pixelsPerUnit", out.pixelsPerUnit, reader) ||
+        !readKey(entry, "pivot", out.pivot, reader) ||
+        !readKey(entry, "pixelsPerUnit", out.pixelsPerUnit, reader) ||
         !readKey(entry, "border", out.border, reader))
         return false;
     if (out.rect.z < 0.0f || out.rect.w < 0.0f) return reader.fail("a sprite's size cannot be negative");
@@ -113,8 +115,8 @@ bool SpriteAssets::readEntry(const std::string& name, const json& entry, const s
     }
     auto texture = TextureAssets::of(*m_engine).get(read.texture);
     const Rect rect(read.rect.x, read.rect.y, read.rect.z, read.rect.w);
-    m_sprites[name] =
-        std::make_shared<const Sprite>(std::move(texture), rect, read.pivot, read.pixelsPerUnit, read.border, name);
+    m_sprites[name] = std::make_shared<const Sprite>(std::move(texture), rect, read.pivot, read.pixelsPerUnit,
+                                                     read.border, name);
     return true;
 }
 

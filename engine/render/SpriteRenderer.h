@@ -15,7 +15,9 @@ public:
     glm::vec4 color{1.0f};
 
     static void describe(FieldList<SpriteRenderer>& fields) {
-        fields.inherit<Renderer>().field("sprite", &SpriteRenderer::sprite).field("color", &SpriteRenderer::color);
+        fields.inherit<Renderer>()
+            .field("sprite", &SpriteRenderer::sprite)
+            .field("color", &SpriteRenderer::color);
     }
 };
 

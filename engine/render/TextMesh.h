@@ -17,7 +17,9 @@ public:
     float fontSize = 36.0f;
 
     static void describe(FieldList<TextMesh>& fields) {
-        fields.field("text", &TextMesh::text).field("color", &TextMesh::color).field("fontSize", &TextMesh::fontSize);
+        fields.field("text", &TextMesh::text)
+            .field("color", &TextMesh::color)
+            .field("fontSize", &TextMesh::fontSize);
     }
 };
 
