@@ -1,4 +1,6 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/engine/render/RenderTest.h"
 
@@ -151,4 +153,16 @@ TEST_F(RendererTest, LinePointsGrowShrinkAndRefuseIndicesOutside) {
     EXPECT_EQ(line->getPosition(0), glm::vec3(0.0f));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_TRUE(loggedError("point 0 is outside its 0 points"));
+}
+
+// Meshes and colliders share one box type, so both headers live in one source and their boxes compare.
+TEST_F(RendererTest, MeshBoundsAreTheCollidersBoxType) {
+    GameObject* crate = make("crate");
+    auto mesh = std::make_shared<Mesh>("Crate");
+    mesh->setVertices({{-1, 0, -1}, {1, 2, 1}});
+    mesh->recalculateBounds();
+    crate->addComponent<MeshFilter>()->setSharedMesh(mesh);
+    crate->addComponent<BoxCollider>();
+    EXPECT_EQ(crate->getComponent<MeshFilter>()->sharedMesh()->bounds(),
+              Bounds::fromMinMax({-1, 0, -1}, {1, 2, 1}));
 }
