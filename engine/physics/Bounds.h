@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// An axis-aligned box in world space, kept as a centre and half sizes.
+// An axis-aligned box, kept as a centre and half sizes (world space for colliders, object space for meshes).
 struct Bounds {
     glm::vec3 center{0.0f};
     glm::vec3 extents{0.0f};
@@ -33,6 +33,8 @@ struct Bounds {
     void encapsulate(const glm::vec3& point) {
         *this = fromMinMax(glm::min(min(), point), glm::max(max(), point));
     }
+
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 } // namespace engine

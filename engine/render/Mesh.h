@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/Bounds.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -7,21 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-// An axis-aligned box given by its centre and half-size.
-struct Bounds {
-    glm::vec3 center{0.0f};
-    glm::vec3 extents{0.0f};
-
-    Bounds() = default;
-    Bounds(glm::vec3 center, glm::vec3 size) : center(center), extents(size * 0.5f) {}
-
-    glm::vec3 size() const { return extents * 2.0f; }
-    glm::vec3 min() const { return center - extents; }
-    glm::vec3 max() const { return center + extents; }
-
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
 
 // Up to four bones influencing one vertex.
 struct BoneWeight {
