@@ -3,7 +3,9 @@
 #include "game/config/Define.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/text/Rounding.h"
 #include "engine/text/TextFormat.h"
 
@@ -330,6 +332,36 @@ void AfxGlobal::CopyLocalTransform(const engine::Transform* src, engine::Transfo
     dst->setLocalPosition(src->localPosition());
     dst->setLocalRotation(src->localRotation());
     dst->setLocalScale(src->localScale());
+}
+
+void AfxGlobal::StopRigidbody(engine::Rigidbody* r) {
+    if (!r || r->isKinematic) return;
+    r->setVelocity(glm::vec3(0.0f));
+    r->setAngularVelocity(glm::vec3(0.0f));
+}
+
+namespace {
+
+// The first touch to begin in this frame is the primary one when no touch from an earlier frame is still
+// on the screen.
+bool PrimaryTouchWentDown(const engine::TouchInput& touch, double frameTime) {
+    for (const engine::Touch& t : touch.activeTouches()) {
+        if (t.startTime == frameTime) return true;
+        if (t.isInProgress()) return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool AfxGlobal::InputSystem_WasTouchPressed() {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    if (!run) return false;
+    engine::InputSystem& input = engine::InputSystem::of(*run);
+    const engine::Input& polled = input.polled();
+    if (PrimaryTouchWentDown(input.touch(), run->time().unscaledTime)) return true;
+    if (polled.penPresent() && polled.penPressedThisFrame()) return true;
+    return polled.mousePresent() && polled.getMouseButtonDown(0);
 }
 
 } // namespace game

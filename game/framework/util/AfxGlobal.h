@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Rigidbody;
+} // namespace engine
+
 namespace game {
 
 // Game-wide helpers for money and prices.
@@ -70,6 +74,14 @@ public:
 
     // True only for an engine object that has not been destroyed.
     template <class T> static bool IsAlive(const engine::Ref<T>& object) { return object.get() != nullptr; }
+
+    // Stops a moving body: zero linear and angular velocity. Nothing for a missing or kinematic body.
+    static void StopRigidbody(engine::Rigidbody* r);
+
+    // Whether a press went down in this frame: the touchscreen's primary touch (the first finger down
+    // while no other is on the screen), the pen's tip or the mouse's left button, each device only when
+    // present.
+    static bool InputSystem_WasTouchPressed();
 
     // Geometry and angles.
     static glm::vec3 Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo,
