@@ -96,3 +96,6 @@ private:
 };
 
 } // namespace engine
+
+// The component's template lookups are defined with GameObject; every user of Component gets them.
+#include "engine/core/GameObject.h"

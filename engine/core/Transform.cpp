@@ -8,6 +8,10 @@
 
 namespace engine {
 
+const std::shared_ptr<LifeToken>& Transform::lifeToken() const {
+    return m_owner.lifeToken();
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->m_parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/MathUtil.h"
 
 #include <glm/glm.hpp>
@@ -18,6 +19,8 @@ public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     GameObject& gameObject() const { return m_owner; }
+    // A transform lives exactly as long as its object, so handles to it share the object's token.
+    const std::shared_ptr<LifeToken>& lifeToken() const;
     Transform* parent() const { return m_parent; }
     Transform* root();
     const std::vector<Transform*>& children() const { return m_children; }

@@ -1,0 +1,101 @@
+// Cost of one frame of navigation: 50 agents walking a store-sized floor (30 x 20 m) set with tables.
+
+#include "engine/navigation/Navigation.h"
+#include "engine/core/Engine.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacleBox.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshWalkable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kAgents = 50;
+
+EngineSettings quiet() {
+    EngineSettings s;
+    s.echoLog = false;
+    s.seed = 1;
+    return s;
+}
+
+void buildStore(Engine& engine) {
+    GameObject* store = engine.createObject("Store");
+    store->addComponent<NavMeshSurface>();
+    engine.createObject("Floor", &store->transform())->addComponent<NavMeshWalkable>()->size = {30, 0, 20};
+    // A grid of 4 x 3 dining tables, 1.2 m square, and a counter along the back wall.
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            GameObject* table = engine.createObject("Table", &store->transform());
+            table->transform().setPosition(
+                {-9.0f + 6.0f * static_cast<float>(col), 0.4f, -5.0f + 5.0f * static_cast<float>(row)});
+            table->addComponent<NavMeshObstacleBox>()->size = {1.2f, 0.8f, 1.2f};
+        }
+    }
+    GameObject* counter = engine.createObject("Counter", &store->transform());
+    counter->transform().setPosition({0, 0.5f, 8.5f});
+    counter->addComponent<NavMeshObstacleBox>()->size = {12, 1, 1};
+}
+
+glm::vec3 randomPoint(Engine& engine) {
+    const auto point = Navigation::of(engine).samplePosition(
+        {engine.random().range(-14.0f, 14.0f), 0, engine.random().range(-9.0f, 9.0f)}, 1.5f);
+    return point ? *point : glm::vec3(0.0f);
+}
+
+void BM_FiftyAgentsFrame(benchmark::State& state) {
+    Engine engine(quiet());
+    buildStore(engine);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < kAgents; ++i) {
+        GameObject* go = engine.createObject("Customer");
+        go->transform().setPosition(randomPoint(engine));
+        NavMeshAgent* agent = go->addComponent<NavMeshAgent>();
+        agent->radius = 0.3f;
+        agent->speed = 2.0f;
+        agent->stoppingDistance = 0.2f;
+        agents.push_back(agent);
+    }
+    for (auto _ : state) {
+        // Agents that arrived walk on to a new spot, as customers and staff keep doing all day.
+        state.PauseTiming();
+        for (NavMeshAgent* agent : agents) {
+            if (agent->remainingDistance() <= agent->stoppingDistance)
+                agent->SetDestination(randomPoint(engine));
+        }
+        state.ResumeTiming();
+        engine.runFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * kAgents);
+}
+BENCHMARK(BM_FiftyAgentsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildStoreMesh(benchmark::State& state) {
+    Engine engine(quiet());
+    buildStore(engine);
+    Navigation& nav = Navigation::of(engine);
+    for (auto _ : state) {
+        nav.markDirty();
+        benchmark::DoNotOptimize(nav.hasNavMesh());
+    }
+}
+BENCHMARK(BM_BuildStoreMesh)->Unit(benchmark::kMillisecond);
+
+void BM_PathAcrossStore(benchmark::State& state) {
+    Engine engine(quiet());
+    buildStore(engine);
+    Navigation& nav = Navigation::of(engine);
+    NavMeshPath path;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nav.calculatePath({-14, 0, -9}, {14, 0, 7}, path));
+}
+BENCHMARK(BM_PathAcrossStore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+#include "engine/navigation/AgentCrowd.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+
+namespace engine {
+
+AgentCrowd::AgentCrowd() = default;
+AgentCrowd::~AgentCrowd() = default;
+
+bool AgentCrowd::reset(dtNavMesh& mesh, int capacity, float maxAgentRadius) {
+    m_crowd.reset(dtAllocCrowd());
+    m_active = 0;
+    if (!m_crowd || !m_crowd->init(capacity, maxAgentRadius, &mesh)) {
+        m_crowd.reset();
+        m_capacity = 0;
+        return false;
+    }
+    m_capacity = capacity;
+    m_maxRadius = maxAgentRadius;
+    return true;
+}
+
+void AgentCrowd::clear() {
+    m_crowd.reset();
+    m_capacity = 0;
+    m_active = 0;
+}
+
+int AgentCrowd::add(const glm::vec3& position, const dtCrowdAgentParams& params) {
+    if (!m_crowd) return -1;
+    const int index = m_crowd->addAgent(&position.x, &params);
+    if (index >= 0) ++m_active;
+    return index;
+}
+
+void AgentCrowd::remove(int index) {
+    if (!m_crowd || index < 0) return;
+    m_crowd->removeAgent(index);
+    --m_active;
+}
+
+void AgentCrowd::setParams(int index, const dtCrowdAgentParams& params) {
+    m_crowd->updateAgentParameters(index, &params);
+}
+
+const dtCrowdAgent& AgentCrowd::agent(int index) const {
+    return *m_crowd->getAgent(index);
+}
+
+void AgentCrowd::teleport(int index, dtPolyRef ref, const glm::vec3& position) {
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+    ag->corridor.reset(ref, &position.x);
+    ag->boundary.reset();
+    ag->partial = false;
+    ag->topologyOptTime = 0.0f;
+    ag->targetReplanTime = 0.0f;
+    ag->nneis = 0;
+    ag->ncorners = 0;
+    dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
+    dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
+    dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
+    dtVset(ag->disp, 0.0f, 0.0f, 0.0f);
+    dtVcopy(ag->npos, &position.x);
+    ag->desiredSpeed = 0.0f;
+    ag->state = ref ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
+    m_crowd->resetMoveTarget(index);
+}
+
+void AgentCrowd::resnap(int index, dtPolyRef ref, const glm::vec3& position) {
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+    ag->corridor.reset(ref, &position.x);
+    ag->boundary.reset();
+    dtVcopy(ag->npos, &position.x);
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+}
+
+void AgentCrowd::setPath(int index, const dtPolyRef* polys, int count, dtPolyRef targetRef,
+                         const glm::vec3& target, const glm::vec3& end) {
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+    const int n = std::min(count, kMaxPathPolys - 1);
+    ag->corridor.setCorridor(&end.x, polys, n);
+    ag->boundary.reset();
+    ag->partial = polys[n - 1] != targetRef;
+    ag->targetRef = targetRef;
+    dtVcopy(ag->targetPos, &target.x);
+    ag->targetPathqRef = DT_PATHQ_INVALID;
+    ag->targetReplan = false;
+    ag->targetReplanTime = 0.0f;
+    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+}
+
+void AgentCrowd::stop(int index) {
+    m_crowd->resetMoveTarget(index);
+}
+
+void AgentCrowd::update(float deltaTime) {
+    if (m_crowd && m_active > 0) m_crowd->update(deltaTime, nullptr);
+}
+
+} // namespace engine

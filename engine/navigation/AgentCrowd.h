@@ -1,0 +1,60 @@
+#pragma once
+
+#include <DetourCrowd.h>
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace engine {
+
+// The DetourCrowd that moves the agents, with the few operations the agents need that the crowd does not
+// offer directly: placing an agent at a point at once and handing it a path computed elsewhere.
+class AgentCrowd {
+public:
+    AgentCrowd();
+    ~AgentCrowd();
+    AgentCrowd(const AgentCrowd&) = delete;
+    AgentCrowd& operator=(const AgentCrowd&) = delete;
+
+    // Starts a fresh crowd on the mesh; every agent of the previous crowd is gone.
+    bool reset(dtNavMesh& mesh, int capacity, float maxAgentRadius);
+    void clear();
+    bool ready() const { return m_crowd != nullptr; }
+    int capacity() const { return m_capacity; }
+    float maxAgentRadius() const { return m_maxRadius; }
+    int activeCount() const { return m_active; }
+
+    // -1 when the crowd is full.
+    int add(const glm::vec3& position, const dtCrowdAgentParams& params);
+    void remove(int index);
+    void setParams(int index, const dtCrowdAgentParams& params);
+    const dtCrowdAgent& agent(int index) const;
+
+    // Puts the agent on `ref` at `position`, standing, with no target.
+    void teleport(int index, dtPolyRef ref, const glm::vec3& position);
+    // Moves the agent onto `ref` at `position` keeping its velocity and target (after the mesh under it
+    // was rebuilt).
+    void resnap(int index, dtPolyRef ref, const glm::vec3& position);
+    // Gives the agent a path from its own polygon, `polys[0]`, towards `target` on `targetRef`; `end` is
+    // where the path stops (the target, or the reachable point nearest it).
+    void setPath(int index, const dtPolyRef* polys, int count, dtPolyRef targetRef, const glm::vec3& target,
+                 const glm::vec3& end);
+    void stop(int index);
+
+    void update(float deltaTime);
+
+    // How many polygons an agent's path may hold.
+    static constexpr int kMaxPathPolys = 256;
+
+private:
+    struct Deleter {
+        void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+    };
+    std::unique_ptr<dtCrowd, Deleter> m_crowd;
+    int m_capacity = 0;
+    int m_active = 0;
+    float m_maxRadius = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/navigation/TiledNavMesh.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Detour's 32-bit polygon references share 22 bits between the tile and polygon indices.
+constexpr int kRefIndexBits = 22;
+constexpr int kMaxTileBits = 14;
+// Floors stacked within one tile column (a store has one; a margin for mezzanines and stairs).
+constexpr int kMaxLayersPerTile = 8;
+constexpr int kMaxCarveObstacles = 1024;
+constexpr int kQueryNodes = 4096;
+// Bound on tile-cache passes while flushing; each pass rebuilds a batch of tiles.
+constexpr int kMaxFlushPasses = 4096;
+
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+
+int nextPow2(int v) {
+    int p = 1;
+    while (p < v)
+        p <<= 1;
+    return p;
+}
+
+int log2Floor(int v) {
+    int bits = 0;
+    while ((1 << (bits + 1)) <= v)
+        ++bits;
+    return bits;
+}
+
+rcConfig makeConfig(const NavMeshBuildSettings& s, const NavMeshGeometry& geometry) {
+    rcConfig cfg;
+    std::memset(&cfg, 0, sizeof(cfg));
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.maxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.maxStepHeight / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.tileSize = s.tileSize;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    // Half a cell below the lowest floor, so floor heights round to the nearest cell rather than up.
+    const glm::vec3 lo = geometry.boundsMin() - glm::vec3(cfg.cs, 0.5f * cfg.ch, cfg.cs);
+    const glm::vec3 hi = geometry.boundsMax() + glm::vec3(cfg.cs, s.agentHeight, cfg.cs);
+    dtVcopy(cfg.bmin, &lo.x);
+    dtVcopy(cfg.bmax, &hi.x);
+    return cfg;
+}
+
+bool validSettings(const NavMeshBuildSettings& s, std::string& error) {
+    if (s.cellSize <= 0.0f || s.cellHeight <= 0.0f || s.agentHeight <= 0.0f || s.agentRadius < 0.0f ||
+        s.maxStepHeight < 0.0f) {
+        error = "cell sizes and agent height must be positive, radius and step height not negative";
+        return false;
+    }
+    // A layer row is one byte wide, border included.
+    const int border = static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 3;
+    if (s.tileSize < 8 || s.tileSize + 2 * border > 255) {
+        error = "tile size must be at least 8 cells and, with the agent's border, at most 255";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+dtStatus TiledNavMesh::PassThroughCompressor::compress(const unsigned char* buffer, const int bufferSize,
+                                                       unsigned char* compressed, const int maxCompressedSize,
+                                                       int* compressedSize) {
+    if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
+    *compressedSize = bufferSize;
+    return DT_SUCCESS;
+}
+
+dtStatus TiledNavMesh::PassThroughCompressor::decompress(const unsigned char* compressed,
+                                                         const int compressedSize, unsigned char* buffer,
+                                                         const int maxBufferSize, int* bufferSize) {
+    if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
+    *bufferSize = compressedSize;
+    return DT_SUCCESS;
+}
+
+void TiledNavMesh::MarkWalkable::process(dtNavMeshCreateParams* params, unsigned char* /*polyAreas*/,
+                                         unsigned short* polyFlags) {
+    // The default query filter passes polygons with any flag set; every built polygon is walkable.
+    for (int i = 0; i < params->polyCount; ++i)
+        polyFlags[i] = 1;
+}
+
+void TiledNavMesh::Deleter::operator()(dtNavMesh* p) const {
+    dtFreeNavMesh(p);
+}
+void TiledNavMesh::Deleter::operator()(dtNavMeshQuery* p) const {
+    dtFreeNavMeshQuery(p);
+}
+void TiledNavMesh::Deleter::operator()(dtTileCache* p) const {
+    dtFreeTileCache(p);
+}
+
+TiledNavMesh::TiledNavMesh() = default;
+// The tile cache goes first: it refers to the navigation mesh's tiles only through the mesh it is handed.
+TiledNavMesh::~TiledNavMesh() {
+    m_query.reset();
+    m_tileCache.reset();
+    m_navMesh.reset();
+}
+
+bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                         std::string& error) {
+    m_settings = settings;
+    if (!validSettings(settings, error)) return false;
+    if (!geometry.hasWalkables()) {
+        error = "no walkable surface";
+        return false;
+    }
+    const rcConfig cfg = makeConfig(settings, geometry);
+    const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+    m_tilesX = std::max(1, static_cast<int>(std::ceil((cfg.bmax[0] - cfg.bmin[0]) / tileWidth)));
+    m_tilesZ = std::max(1, static_cast<int>(std::ceil((cfg.bmax[2] - cfg.bmin[2]) / tileWidth)));
+    if (!initDetour(cfg, m_tilesX, m_tilesZ, error)) return false;
+
+    for (int tz = 0; tz < m_tilesZ; ++tz) {
+        for (int tx = 0; tx < m_tilesX; ++tx) {
+            if (!buildTileLayers(cfg, tx, tz, geometry)) {
+                error = "a tile could not be built";
+                return false;
+            }
+            m_tileCache->buildNavMeshTilesAt(tx, tz, m_navMesh.get());
+        }
+    }
+    return true;
+}
+
+bool TiledNavMesh::initDetour(const rcConfig& cfg, int tilesX, int tilesZ, std::string& error) {
+    const int tileBits = log2Floor(nextPow2(tilesX * tilesZ * kMaxLayersPerTile));
+    if (tileBits > kMaxTileBits) {
+        error = "the level has too many tiles; raise the tile size or the cell size";
+        return false;
+    }
+    dtTileCacheParams tcp;
+    std::memset(&tcp, 0, sizeof(tcp));
+    dtVcopy(tcp.orig, cfg.bmin);
+    tcp.cs = cfg.cs;
+    tcp.ch = cfg.ch;
+    tcp.width = cfg.tileSize;
+    tcp.height = cfg.tileSize;
+    tcp.walkableHeight = m_settings.agentHeight;
+    tcp.walkableRadius = m_settings.agentRadius;
+    tcp.walkableClimb = m_settings.maxStepHeight;
+    tcp.maxSimplificationError = cfg.maxSimplificationError;
+    tcp.maxTiles = tilesX * tilesZ * kMaxLayersPerTile;
+    tcp.maxObstacles = kMaxCarveObstacles;
+    m_tileCache.reset(dtAllocTileCache());
+    if (!m_tileCache || dtStatusFailed(m_tileCache->init(&tcp, &m_alloc, &m_compressor, &m_meshProcess))) {
+        error = "the tile cache could not be set up";
+        return false;
+    }
+
+    dtNavMeshParams params;
+    std::memset(&params, 0, sizeof(params));
+    dtVcopy(params.orig, cfg.bmin);
+    params.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+    params.tileHeight = params.tileWidth;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (kRefIndexBits - tileBits);
+    m_navMesh.reset(dtAllocNavMesh());
+    if (!m_navMesh || dtStatusFailed(m_navMesh->init(&params))) {
+        error = "the navigation mesh could not be set up";
+        return false;
+    }
+    m_query.reset(dtAllocNavMeshQuery());
+    if (!m_query || dtStatusFailed(m_query->init(m_navMesh.get(), kQueryNodes))) {
+        error = "the navigation query could not be set up";
+        return false;
+    }
+    return true;
+}
+
+bool TiledNavMesh::buildTileLayers(const rcConfig& base, int tx, int tz, const NavMeshGeometry& geometry) {
+    rcConfig cfg = base;
+    const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tileWidth - border;
+    cfg.bmin[2] = base.bmin[2] + static_cast<float>(tz) * tileWidth - border;
+    cfg.bmax[0] = base.bmin[0] + static_cast<float>(tx + 1) * tileWidth + border;
+    cfg.bmax[2] = base.bmin[2] + static_cast<float>(tz + 1) * tileWidth + border;
+
+    rcContext ctx(false);
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+
+    const auto& verts = geometry.vertices();
+    const auto& tris = geometry.triangles();
+    std::vector<unsigned char> areas(static_cast<std::size_t>(geometry.triangleCount()), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), geometry.vertexCount(), tris.data(),
+                            geometry.triangleCount(), areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), geometry.vertexCount(), tris.data(), areas.data(),
+                              geometry.triangleCount(), *solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+        return false;
+    solid.reset();
+    // Obstacles are cut before erosion, so agents keep their radius away from them as from walls. Anything
+    // lower than an agent's height under the obstacle is blocked too.
+    for (const auto& ob : geometry.obstacles()) {
+        rcMarkConvexPolyArea(&ctx, ob.outline.data(), static_cast<int>(ob.outline.size() / 3),
+                             ob.minY - m_settings.agentHeight, ob.maxY, RC_NULL_AREA, *compact);
+    }
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return false;
+
+    std::unique_ptr<rcHeightfieldLayerSet, HeightfieldDeleter> layers(rcAllocHeightfieldLayerSet());
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, cfg.borderSize, cfg.walkableHeight, *layers))
+        return false;
+    for (int i = 0; i < std::min(layers->nlayers, kMaxLayersPerTile); ++i) {
+        const rcHeightfieldLayer& layer = layers->layers[i];
+        dtTileCacheLayerHeader header;
+        std::memset(&header, 0, sizeof(header));
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx;
+        header.ty = tz;
+        header.tlayer = i;
+        dtVcopy(header.bmin, layer.bmin);
+        dtVcopy(header.bmax, layer.bmax);
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int dataSize = 0;
+        if (dtStatusFailed(dtBuildTileCacheLayer(&m_compressor, &header, layer.heights, layer.areas,
+                                                 layer.cons, &data, &dataSize)))
+            return false;
+        if (dtStatusFailed(m_tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+            dtFree(data);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<dtObstacleRef> TiledNavMesh::addCarve(const CarveBox& box) {
+    // A piece no wider than a quarter tile, turned any way, overlaps at most two tiles on each axis.
+    const float maxHalf = static_cast<float>(m_settings.tileSize) * m_settings.cellSize * 0.25f;
+    const int countX = std::max(1, static_cast<int>(std::ceil(box.halfExtents.x / maxHalf)));
+    const int countZ = std::max(1, static_cast<int>(std::ceil(box.halfExtents.z / maxHalf)));
+    const glm::vec3 axisX{std::cos(box.yawRadians), 0.0f, -std::sin(box.yawRadians)};
+    const glm::vec3 axisZ{std::sin(box.yawRadians), 0.0f, std::cos(box.yawRadians)};
+    CarveBox piece = box;
+    piece.halfExtents.x = box.halfExtents.x / static_cast<float>(countX);
+    piece.halfExtents.z = box.halfExtents.z / static_cast<float>(countZ);
+    std::vector<dtObstacleRef> pieces;
+    for (int ix = 0; ix < countX; ++ix) {
+        for (int iz = 0; iz < countZ; ++iz) {
+            const float ox = -box.halfExtents.x + piece.halfExtents.x * static_cast<float>(2 * ix + 1);
+            const float oz = -box.halfExtents.z + piece.halfExtents.z * static_cast<float>(2 * iz + 1);
+            piece.center = box.center + axisX * ox + axisZ * oz;
+            const dtObstacleRef ref = addPiece(piece);
+            if (!ref) {
+                removeCarve(pieces);
+                return {};
+            }
+            pieces.push_back(ref);
+        }
+    }
+    return pieces;
+}
+
+dtObstacleRef TiledNavMesh::addPiece(const CarveBox& piece) {
+    dtObstacleRef ref = 0;
+    dtStatus status =
+        m_tileCache->addBoxObstacle(&piece.center.x, &piece.halfExtents.x, piece.yawRadians, &ref);
+    if (dtStatusFailed(status) && dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+        // The request queue is full: apply what is queued and ask again.
+        flush();
+        status = m_tileCache->addBoxObstacle(&piece.center.x, &piece.halfExtents.x, piece.yawRadians, &ref);
+    }
+    return dtStatusSucceed(status) ? ref : 0;
+}
+
+void TiledNavMesh::removeCarve(const std::vector<dtObstacleRef>& pieces) {
+    for (dtObstacleRef ref : pieces) {
+        if (dtStatusDetail(m_tileCache->removeObstacle(ref), DT_BUFFER_TOO_SMALL)) {
+            flush();
+            m_tileCache->removeObstacle(ref);
+        }
+    }
+}
+
+void TiledNavMesh::flush() {
+    bool upToDate = false;
+    for (int pass = 0; pass < kMaxFlushPasses && !upToDate; ++pass) {
+        if (dtStatusFailed(m_tileCache->update(0.0f, m_navMesh.get(), &upToDate))) break;
+    }
+}
+
+} // namespace engine
