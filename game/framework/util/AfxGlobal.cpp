@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/MathUtil.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/text/Rounding.h"
 #include "engine/text/TextFormat.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace game {
 
@@ -338,6 +341,41 @@ void AfxGlobal::StopRigidbody(engine::Rigidbody* r) {
     if (!r || r->isKinematic) return;
     r->setVelocity(glm::vec3(0.0f));
     r->setAngularVelocity(glm::vec3(0.0f));
+}
+
+namespace {
+
+// The mesh point nearest the position within radius; none while the run has no navigation.
+std::optional<glm::vec3> SampleNavMesh(const glm::vec3& position, float radius) {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    engine::Navigation* navigation = run ? engine::Navigation::find(*run) : nullptr;
+    if (!navigation) return std::nullopt;
+    return navigation->samplePosition(position, radius);
+}
+
+} // namespace
+
+bool AfxGlobal::NavMesh_CanSpawnAt(const glm::vec3& posSpawn, float radius) {
+    return SampleNavMesh(posSpawn, radius).has_value();
+}
+
+bool AfxGlobal::NavMesh_GetAgentDestination(const glm::vec3& targetPosition, float radius,
+                                            glm::vec3& hitPosition) {
+    hitPosition = targetPosition;
+    const auto onMesh = SampleNavMesh(targetPosition, radius);
+    if (!onMesh) return false;
+    hitPosition = *onMesh;
+    return true;
+}
+
+void AfxGlobal::NavMesh_SetAgentPosition(engine::NavMeshAgent* agent, const glm::vec3& targetPosition,
+                                         float radius) {
+    if (!agent) return;
+    if (const auto onMesh = SampleNavMesh(targetPosition, radius)) {
+        agent->Warp(*onMesh);
+        return;
+    }
+    agent->transform().setPosition(targetPosition);
 }
 
 namespace {
