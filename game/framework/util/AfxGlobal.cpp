@@ -3,7 +3,11 @@
 #include "game/config/Define.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/MathUtil.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/text/Rounding.h"
 #include "engine/text/TextFormat.h"
 
@@ -11,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace game {
 
@@ -330,6 +335,71 @@ void AfxGlobal::CopyLocalTransform(const engine::Transform* src, engine::Transfo
     dst->setLocalPosition(src->localPosition());
     dst->setLocalRotation(src->localRotation());
     dst->setLocalScale(src->localScale());
+}
+
+void AfxGlobal::StopRigidbody(engine::Rigidbody* r) {
+    if (!r || r->isKinematic) return;
+    r->setVelocity(glm::vec3(0.0f));
+    r->setAngularVelocity(glm::vec3(0.0f));
+}
+
+namespace {
+
+// The mesh point nearest the position within radius; none while the run has no navigation.
+std::optional<glm::vec3> SampleNavMesh(const glm::vec3& position, float radius) {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    engine::Navigation* navigation = run ? engine::Navigation::find(*run) : nullptr;
+    if (!navigation) return std::nullopt;
+    return navigation->samplePosition(position, radius);
+}
+
+} // namespace
+
+bool AfxGlobal::NavMesh_CanSpawnAt(const glm::vec3& posSpawn, float radius) {
+    return SampleNavMesh(posSpawn, radius).has_value();
+}
+
+bool AfxGlobal::NavMesh_GetAgentDestination(const glm::vec3& targetPosition, float radius,
+                                            glm::vec3& hitPosition) {
+    hitPosition = targetPosition;
+    const auto onMesh = SampleNavMesh(targetPosition, radius);
+    if (!onMesh) return false;
+    hitPosition = *onMesh;
+    return true;
+}
+
+void AfxGlobal::NavMesh_SetAgentPosition(engine::NavMeshAgent* agent, const glm::vec3& targetPosition,
+                                         float radius) {
+    if (!agent) return;
+    if (const auto onMesh = SampleNavMesh(targetPosition, radius)) {
+        agent->Warp(*onMesh);
+        return;
+    }
+    agent->transform().setPosition(targetPosition);
+}
+
+namespace {
+
+// The first touch to begin in this frame is the primary one when no touch from an earlier frame is still
+// on the screen.
+bool PrimaryTouchWentDown(const engine::TouchInput& touch, double frameTime) {
+    for (const engine::Touch& t : touch.activeTouches()) {
+        if (t.startTime == frameTime) return true;
+        if (t.isInProgress()) return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool AfxGlobal::InputSystem_WasTouchPressed() {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    if (!run) return false;
+    engine::InputSystem& input = engine::InputSystem::of(*run);
+    const engine::Input& polled = input.polled();
+    if (PrimaryTouchWentDown(input.touch(), run->time().unscaledTime)) return true;
+    if (polled.penPresent() && polled.penPressedThisFrame()) return true;
+    return polled.mousePresent() && polled.getMouseButtonDown(0);
 }
 
 } // namespace game

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class NavMeshAgent;
+class Rigidbody;
+} // namespace engine
+
 namespace game {
 
 // Game-wide helpers for money and prices.
@@ -70,6 +75,25 @@ public:
 
     // True only for an engine object that has not been destroyed.
     template <class T> static bool IsAlive(const engine::Ref<T>& object) { return object.get() != nullptr; }
+
+    // Stops a moving body: zero linear and angular velocity. Nothing for a missing or kinematic body.
+    static void StopRigidbody(engine::Rigidbody* r);
+
+    // Navigation mesh, over all areas, within the radius the caller gives.
+    static bool NavMesh_CanSpawnAt(const glm::vec3& posSpawn, float radius);
+    // hitPosition becomes the mesh point nearest the target within radius, or the target itself when there
+    // is none (false).
+    static bool NavMesh_GetAgentDestination(const glm::vec3& targetPosition, float radius,
+                                            glm::vec3& hitPosition);
+    // Warps the agent to the mesh point nearest the target within radius; without one, moves its object
+    // straight to the target.
+    static void NavMesh_SetAgentPosition(engine::NavMeshAgent* agent, const glm::vec3& targetPosition,
+                                         float radius);
+
+    // Whether a press went down in this frame: the touchscreen's primary touch (the first finger down
+    // while no other is on the screen), the pen's tip or the mouse's left button, each device only when
+    // present.
+    static bool InputSystem_WasTouchPressed();
 
     // Geometry and angles.
     static glm::vec3 Bezier_GetPositionAt(const glm::vec3& posFrom, const glm::vec3& posTo,

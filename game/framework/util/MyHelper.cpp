@@ -1,14 +1,264 @@
 #include "game/framework/util/MyHelper.h"
 
+#include "game/framework/base/PerRun.h"
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/math/MathUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
+
+namespace {
+
+// The camera cache and the scratch objects the per-touch UI tests reuse instead of allocating.
+struct MyHelperState {
+    MyHelperState() { tempRaycastResults.reserve(10); }
+
+    engine::Ref<engine::Camera> _camera;
+    std::vector<engine::RaycastResult> tempRaycastResults;
+    engine::Ref<engine::EventSystem> tempEventSystem;
+    std::optional<engine::PointerEventData> tempPointerEventData;
+};
+
+MyHelperState& State() {
+    return PerRun<MyHelperState>();
+}
+
+glm::vec2 ScreenSize() {
+    const engine::Screen& screen = PerRun<engine::Screen>();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
+bool LayerInMask(int layer, std::uint32_t mask) {
+    return layer >= 0 && layer < engine::Layers::Count && (mask & (1u << layer)) != 0;
+}
+
+// Keeps the pointer record for the current event system, reset rather than recreated when it changes.
+void PreparePointerRecord(MyHelperState& state, engine::EventSystem* eventSystem) {
+    if (state.tempEventSystem.get() == eventSystem) return;
+    state.tempEventSystem = eventSystem;
+    if (state.tempPointerEventData)
+        *state.tempPointerEventData = engine::PointerEventData{};
+    else
+        state.tempPointerEventData.emplace();
+}
+
+} // namespace
+
+engine::Camera* MyHelper::GetCamera() {
+    MyHelperState& state = State();
+    if (!state._camera) {
+        engine::Engine* run = engine::Engine::tryCurrent();
+        if (!run) return nullptr;
+        state._camera = engine::Camera::main(*run);
+    }
+    return state._camera.get();
+}
+
+void MyHelper::ResetCamera() {
+    State()._camera.reset();
+}
+
+glm::vec3 MyHelper::WorldToScreenPoint(const glm::vec3& worldPoint) {
+    const engine::Camera* camera = GetCamera();
+    return camera ? camera->worldToScreenPoint(worldPoint) : glm::vec3(0.0f);
+}
+
+const std::vector<engine::RaycastResult>& MyHelper::RaycastAllGui(const glm::vec2& screenPosition) {
+    return RaycastAllGui(screenPosition, kUiLayerMask);
+}
+
+const std::vector<engine::RaycastResult>& MyHelper::RaycastAllGui(const glm::vec2& screenPosition,
+                                                                  std::uint32_t layerMask) {
+    MyHelperState& state = State();
+    std::vector<engine::RaycastResult>& results = state.tempRaycastResults;
+    results.clear();
+    engine::Engine* run = engine::Engine::tryCurrent();
+    engine::EventSystem* eventSystem = run ? engine::EventSystem::current(*run) : nullptr;
+    if (!eventSystem) return results;
+    PreparePointerRecord(state, eventSystem);
+    state.tempPointerEventData->position = screenPosition;
+    const std::vector<engine::RaycastResult> hits = eventSystem->raycastAll(screenPosition);
+    results.assign(hits.begin(), hits.end());
+    std::erase_if(results,
+                  [layerMask](const engine::RaycastResult& r) { return !LayerInMask(r.layer(), layerMask); });
+    return results;
+}
+
+bool MyHelper::PointOverGui(const glm::vec2& screenPosition) {
+    return !RaycastAllGui(screenPosition).empty();
+}
+
+bool MyHelper::PointOverGui(const glm::vec2& screenPosition, const engine::GameObject* targetGui) {
+    if (!targetGui) return false;
+    const auto& hits = RaycastAllGui(screenPosition);
+    return std::ranges::any_of(
+        hits, [targetGui](const engine::RaycastResult& r) { return r.gameObject.get() == targetGui; });
+}
+
+bool MyHelper::PointOverGui(const glm::vec2& mousePosition,
+                            const engine::OrderedDictionary<engine::GameObject*, bool>* targetGui) {
+    if (!targetGui || targetGui->empty()) return false;
+    const auto& hits = RaycastAllGui(mousePosition);
+    return std::ranges::any_of(hits, [targetGui](const engine::RaycastResult& r) {
+        engine::GameObject* object = r.gameObject.get();
+        return object && targetGui->contains(object);
+    });
+}
+
+bool MyHelper::PointOverGuiExclude(const glm::vec2& screenPosition, const std::string& ignoreTag) {
+    if (ignoreTag.empty()) return PointOverGui(screenPosition);
+    const auto& hits = RaycastAllGui(screenPosition);
+    return std::ranges::any_of(hits, [&ignoreTag](const engine::RaycastResult& r) {
+        const engine::GameObject* object = r.gameObject.get();
+        return object && !object->compareTag(ignoreTag);
+    });
+}
+
+bool MyHelper::PointOverGuiExclude(const glm::vec2& screenPosition, const engine::GameObject* exclude) {
+    if (!exclude) return PointOverGui(screenPosition);
+    const auto& hits = RaycastAllGui(screenPosition);
+    return std::ranges::any_of(hits, [exclude](const engine::RaycastResult& r) {
+        const engine::GameObject* object = r.gameObject.get();
+        return object && object != exclude;
+    });
+}
+
+bool MyHelper::PointOverGuiExclude(const glm::vec2& screenPosition,
+                                   const std::vector<engine::GameObject*>* exclude) {
+    if (!exclude || exclude->empty()) return PointOverGui(screenPosition);
+    return std::ranges::any_of(*exclude, [&screenPosition](const engine::GameObject* object) {
+        return PointOverGuiExclude(screenPosition, object);
+    });
+}
+
+bool MyHelper::RaycastGui(const glm::vec2& screenPosition, engine::RaycastResult& result) {
+    result = engine::RaycastResult{};
+    const auto& hits = RaycastAllGui(screenPosition);
+    if (hits.empty()) return false;
+    result = hits.front();
+    return true;
+}
+
+engine::GameObject* MyHelper::PointOverGuiRaycastObject(const glm::vec2& screenPosition) {
+    engine::RaycastResult hit;
+    return RaycastGui(screenPosition, hit) ? hit.gameObject.get() : nullptr;
+}
+
+engine::Canvas* MyHelper::FindCanvasOf(const engine::Transform* transform) {
+    for (const engine::Transform* t = transform; t; t = t->parent())
+        if (auto* canvas = t->gameObject().getComponent<engine::Canvas>()) return canvas;
+    return nullptr;
+}
+
+glm::vec2 MyHelper::GetCanvasSize(engine::Canvas* canvas) {
+    if (!canvas) return glm::vec2(0.0f);
+    // A screen-space canvas follows the screen: bring it up to date with a resize first.
+    canvas->refreshScreenGeometry();
+    return canvas->canvasSize();
+}
+
+glm::vec3 MyHelper::ScreenToUIPoint(const glm::vec3& screenPoint, const engine::Transform* guiObject) {
+    engine::Canvas* canvas = FindCanvasOf(guiObject);
+    if (!canvas) return glm::vec3(0.0f);
+    const glm::vec2 scale = GetCanvasSize(canvas) / ScreenSize();
+    return {screenPoint.x * scale.x, screenPoint.y * scale.y, screenPoint.z};
+}
+
+glm::vec3 MyHelper::UIToScreenPoint(const glm::vec3& uiPointInWorld, const engine::RectTransform* rect) {
+    const glm::vec2 screen = ScreenSize();
+    glm::vec2 canvasExtent = screen;
+    if (engine::Canvas* canvas = FindCanvasOf(rect ? &rect->transform() : nullptr)) {
+        const glm::vec3 canvasScale = canvas->transform().localScale();
+        canvasExtent = GetCanvasSize(canvas) * glm::vec2(canvasScale.x, canvasScale.y);
+    }
+    // A collapsed canvas has no scale to undo: leave that axis as it is rather than divide by zero.
+    const float factorX = canvasExtent.x != 0.0f ? screen.x / canvasExtent.x : 1.0f;
+    const float factorY = canvasExtent.y != 0.0f ? screen.y / canvasExtent.y : 1.0f;
+    return {uiPointInWorld.x * factorX, uiPointInWorld.y * factorY, uiPointInWorld.z};
+}
+
+glm::vec3 MyHelper::UIToWorldPoint(const engine::RectTransform* uiElement,
+                                   const glm::vec3& basePositionInWorld) {
+    const engine::Camera* camera = GetCamera();
+    if (!uiElement || !camera) return basePositionInWorld;
+    const auto corners = uiElement->worldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const glm::vec3 screen = UIToScreenPoint(centre, uiElement);
+    const float depth = camera->worldToScreenPoint(basePositionInWorld).z;
+    return camera->screenToWorldPoint({screen.x, screen.y, depth});
+}
+
+glm::vec3 MyHelper::WorldToUIPoint(const glm::vec3& worldPoint, const engine::Transform* /*guiObject*/) {
+    return WorldToScreenPoint(worldPoint);
+}
+
+glm::vec3 MyHelper::WorldToCanvasPoint(const glm::vec3& worldPoint,
+                                       const engine::RectTransform* rectUnderCanvas) {
+    const engine::Camera* camera = GetCamera();
+    if (!camera || !rectUnderCanvas) return glm::vec3(0.0f);
+    const glm::vec3 viewport = camera->worldToViewportPoint(worldPoint);
+    const glm::vec2 size = rectUnderCanvas->size();
+    return {viewport.x * size.x, viewport.y * size.y, 0.0f};
+}
+
+glm::vec3 MyHelper::GetWorldPositionFromCamera(const glm::vec2& posInScreen, float distanceFromCamera) {
+    const engine::Camera* camera = GetCamera();
+    if (!camera) return glm::vec3(0.0f);
+    return camera->screenToWorldPoint({posInScreen.x, posInScreen.y, distanceFromCamera});
+}
+
+glm::vec3 MyHelper::GetDirectionFromPositionByCamera(const glm::vec3& posInWorld, MyDirection direction) {
+    const engine::Camera* camera = GetCamera();
+    if (!camera) return glm::vec3(0.0f);
+    const glm::vec3 screen = camera->worldToScreenPoint(posInWorld);
+    glm::vec3 offset(0.0f);
+    switch (direction) {
+    case MyDirection::Forward:
+        return camera->screenPointToRay(screen).direction;
+    case MyDirection::Backward:
+        return -camera->screenPointToRay(screen).direction;
+    case MyDirection::Left:
+        offset.x = -100.0f;
+        break;
+    case MyDirection::Right:
+        offset.x = 100.0f;
+        break;
+    case MyDirection::Top:
+        offset.y = 100.0f;
+        break;
+    case MyDirection::Bottom:
+        offset.y = -100.0f;
+        break;
+    }
+    const glm::vec3 step = camera->screenToWorldPoint(screen + offset) - posInWorld;
+    const float length = glm::length(step);
+    return length < 0.00001f ? glm::vec3(0.0f) : step / length;
+}
+
+glm::vec3 MyHelper::GetSmallSuccessEffectPosition(const glm::vec3& posEffectObjectInWorld) {
+    const engine::Camera* camera = GetCamera();
+    if (!camera) return posEffectObjectInWorld;
+    const engine::Ray ray = camera->screenPointToRay(camera->worldToScreenPoint(posEffectObjectInWorld));
+    return posEffectObjectInWorld - ray.direction * 0.65f;
+}
+
+bool MyHelper::IsValidMouseInput(const glm::vec3& mousePosition) {
+    const glm::vec2 screen = ScreenSize();
+    if (mousePosition.x > screen.x + 100.0f || mousePosition.y >= screen.y + 100.0f) return false;
+    return mousePosition.x >= 0.0f && mousePosition.y >= 0.0f;
+}
 
 float MyHelper::DampenFactor(float dampening, float elapsed) {
     if (dampening < 0.0f) return 1.0f;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+// A button that shows one image while it is interactable and another while it is not. It works only when
+// both images are set by the time it wakes.
+class UtilSpriteButton : public engine::Component {
+public:
+    engine::Image* ImgEnabled() const { return _imgEnabled.get(); }
+    engine::Image* ImgDisabled() const { return _imgDisabled.get(); }
+    void SetImages(engine::Image* imgEnabled, engine::Image* imgDisabled);
+
+    // Makes the button interactable or not and shows the matching image.
+    void SetEnable(bool bEnable);
+
+    void awake() override;
+    void start() override;
+
+private:
+    void UpdateImages();
+
+    engine::Ref<engine::Image> _imgEnabled;
+    engine::Ref<engine::Image> _imgDisabled;
+    engine::Ref<engine::Button> _button;
+};
+
+} // namespace game
