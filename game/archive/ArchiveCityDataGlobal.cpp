@@ -1,6 +1,7 @@
 #include "game/archive/ArchiveCityDataGlobal.h"
 
 #include "game/archive/ArchiveFields.h"
+#include "game/archive/ArchiveStaticLookup.h"
 #include "game/archive/IStoreSimulation.h"
 #include "game/config/AfxNumberBalancing.h"
 
@@ -21,6 +22,17 @@ bool ArchiveCityDataGlobal::StoreService_SetOpened(QVStoreServiceType serviceTyp
     _openedStoreService.set(serviceType, 1);
     _SaveIf(updateArchive);
     return true;
+}
+
+int ArchiveCityDataGlobal::GetMaximumCustomerToVisitStore() const {
+    return ArchiveStaticLookup::MaximumCustomerToVisitStore() +
+           _storeSectionLevel * ArchiveStaticLookup::ExtraCustomerCountPerSectionLevel();
+}
+
+// The waiting cap grows by the same per-section extra as the store cap.
+int ArchiveCityDataGlobal::GetMaximumCustomerCountToWaitMenu() const {
+    return ArchiveStaticLookup::CustomerMaxCountToWaitMenu() +
+           _storeSectionLevel * ArchiveStaticLookup::ExtraCustomerCountPerSectionLevel();
 }
 
 bool ArchiveCityDataGlobal::SetCurrentStoreSectionLevel(int newLevel, bool updateArchive) {
