@@ -3,6 +3,7 @@
 #include "engine/util/OrderedDictionary.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
+#include "game/staticdata/QVStaticDataLinks.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace game {
 
 // The recipes licensed in this city and, per recipe, the selling price set, the highest price set so far
 // and the energy already spent on pricing it. Nothing removes a licence.
-class ArchiveCityDataMenuPrice : public FileArchiveBase {
+class ArchiveCityDataMenuPrice : public FileArchiveBase, public IQVCityMenuLicences {
 public:
     using QVMenuType = QVInteractableType::QVMenuType;
 
@@ -23,7 +24,7 @@ public:
     };
     using PriceTable = engine::OrderedDictionary<QVMenuType, QVMenuPriceInfo>;
 
-    bool IsMenuAcquired(QVMenuType menu) const { return _menuAcquired.contains(menu); }
+    bool IsMenuAcquired(QVMenuType menu) const override { return _menuAcquired.contains(menu); }
     void AcquireMenu(QVMenuType menu, bool updateArchive);
     // Licenses every default recipe not yet licensed; saves once when something changed.
     void UtilTryUnlockAllDefaultMenu(bool updateArchive);

@@ -4,6 +4,7 @@
 #include "game/archive/IStoreSimulation.h"
 #include "game/config/Define.h"
 #include "game/framework/archivebase/ArchiveClock.h"
+#include "game/staticdata/QVStaticDataLinks.h"
 
 #include <string>
 
@@ -174,8 +175,19 @@ void ArchiveManager::onDestroy() {
     _UnlinkStaticData();
 }
 
-void ArchiveManager::_LinkStaticData() {}
+// The balance tables ask the current city which recipes it has licensed.
+void ArchiveManager::_LinkStaticData() {
+    QVStaticDataLinks::Current().CurrentCityMenuLicences = [this]() -> const IQVCityMenuLicences* {
+        ArchiveCityDataWrapper* city = CurrentCityData();
+        return city ? &city->MenuPrice() : nullptr;
+    };
+    _linkedStaticData = true;
+}
 
-void ArchiveManager::_UnlinkStaticData() {}
+void ArchiveManager::_UnlinkStaticData() {
+    if (!_linkedStaticData) return;
+    QVStaticDataLinks::Current().CurrentCityMenuLicences = nullptr;
+    _linkedStaticData = false;
+}
 
 } // namespace game
