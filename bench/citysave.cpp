@@ -41,9 +41,9 @@ void writeBusyCity() {
     }
     for (int i = 0; i < 200; ++i)
         city.CustomerWaitingMenu().AddCustomerWaitingMenu(
-            QVType::MenuServeTable_Front, 5000 + static_cast<std::uint64_t>(i), 9000 + static_cast<std::uint64_t>(i),
-            DescriptorElement::QVCustomerType::Customer1, 12.0f, 1.0f, 0.5f,
-            {QVMenuType::PizzaCheese, QVMenuType::DrinkCola, QVMenuType::SideFrenchFries}, false);
+            QVType::MenuServeTable_Front, 5000 + static_cast<std::uint64_t>(i),
+            9000 + static_cast<std::uint64_t>(i), DescriptorElement::QVCustomerType::Customer1, 12.0f, 1.0f,
+            0.5f, {QVMenuType::PizzaCheese, QVMenuType::DrinkCola, QVMenuType::SideFrenchFries}, false);
     city.Save();
 }
 
