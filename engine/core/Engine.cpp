@@ -64,6 +64,19 @@ void Engine::finishBuild(GameObject& root) {
     onActiveChanged(root);
 }
 
+void Engine::finishBuild(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) {
+        if (root) root->m_suspended = false;
+    }
+    std::vector<Ref<GameObject>> changed;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        const Transform* parent = root->transform().parent();
+        collectFlagChanges(*root, parent ? parent->gameObject().activeInHierarchy() : true, changed);
+    }
+    runActivationHooks(changed);
+}
+
 bool Engine::survivesSceneLoad(const GameObject& object) const {
     const Transform* t = &object.transform();
     while (t->parent())
@@ -124,6 +137,10 @@ void Engine::onActiveChanged(GameObject& object) {
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy() : true;
     std::vector<Ref<GameObject>> changed;
     collectFlagChanges(object, parentActive, changed);
+    runActivationHooks(changed);
+}
+
+void Engine::runActivationHooks(const std::vector<Ref<GameObject>>& changed) {
     for (auto& ref : changed) {
         GameObject* obj = ref.get();
         if (!obj || obj->m_removing) continue;

@@ -56,6 +56,9 @@ public:
     // For builders: nothing under the returned root wakes until finishBuild.
     GameObject* createForBuild(std::string name, Transform* parent = nullptr);
     void finishBuild(GameObject& root);
+    // For builders of several roots (a scene document): the flags of every root are set before the first
+    // wake, so lookups during any wake see the whole build; then each root is walked in the given order.
+    void finishBuild(const std::vector<GameObject*>& roots);
 
     // Takes effect at the end of the frame; until then the target is fully alive.
     void destroy(GameObject* object);
@@ -136,6 +139,7 @@ private:
     };
 
     void collectFlagChanges(GameObject& object, bool parentActive, std::vector<Ref<GameObject>>& changed);
+    void runActivationHooks(const std::vector<Ref<GameObject>>& changed);
     void activateComponents(GameObject& object);
     void deactivateComponents(GameObject& object);
     void queueStart(Component& component);

@@ -1,0 +1,11 @@
+#include "engine/data/EngineComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace engine {
+
+// One line per component class, grouped by area: registry.add<Camera>("Camera");
+void registerEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "tests/engine/data/DataTest.h"
+
+#include <filesystem>
+
+namespace datatest {
+
+void registerTestComponents(engine::ComponentRegistry& registry) {
+    registry.add<Mover>("Mover");
+    registry.add<FastMover>("FastMover");
+    registry.add<Recorder>("Recorder");
+    registry.add<Holder>("Holder");
+    registry.add<Marker>("Marker");
+}
+
+std::string fixturesPath() {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+}
+
+namespace {
+engine::EngineSettings settings() {
+    engine::EngineSettings s;
+    s.echoLog = false;
+    s.seed = 1;
+    s.dataPath = fixturesPath();
+    return s;
+}
+} // namespace
+
+DataTest::DataTest() : engine(settings()) {
+    engine::registerEngineComponents(registry());
+    registerTestComponents(registry());
+    engine::SceneDocuments::install(engine);
+}
+
+engine::DocumentResult DataTest::load(const std::string& json) {
+    return engine::loadDocument(engine, nlohmann::json::parse(json), "inline");
+}
+
+} // namespace datatest
