@@ -60,7 +60,13 @@ void AudioManager::Initialize() {
         oneShot->gameObject().setActive(false);
         _poolOneShot.emplace_back(oneShot);
     }
-    if (_IsMusicOn()) PlayBackgroundMusicMain();
+    if (_IsMusicOn()) {
+        // Sources made while the holder's document is still waking are enabled later in that walk.
+        if (music->isActiveAndEnabled())
+            PlayBackgroundMusicMain();
+        else
+            invokeNextFrame([this] { PlayBackgroundMusicMain(); });
+    }
     _status = ManagerStatus::Started;
 }
 

@@ -54,15 +54,18 @@ TEST_F(ManagersTest, SecondHolderRemovesItsOwnObject) {
 }
 
 TEST_F(ManagersTest, InstanceBeforeWakeInitialisesOnceAndWakeChangesNothing) {
+    engine::GameObject* asker = engine().createForBuild("Asker");
+    auto* probe = asker->addComponent<HolderAsker>();
     engine::GameObject* holder = buildHolder(true, false);
+    engine().finishBuild(std::vector<engine::GameObject*>{asker, holder});
     Managers* managers = Managers::Instance();
     ASSERT_NE(managers, nullptr);
+    EXPECT_EQ(probe->seen, managers);
+    EXPECT_EQ(&managers->gameObject(), holder);
     EXPECT_EQ(managers->Level()->status(), game::ManagerStatus::Started);
-    const auto sequence = managers->StartSequence();
-    engine().finishBuild(*holder);
-    EXPECT_EQ(Managers::Instance(), managers);
-    EXPECT_EQ(managers->StartSequence(), sequence);
+    engine().runFrame();
     EXPECT_EQ(engine().findObjectsOfType<Managers>().size(), 1u);
+    EXPECT_EQ(managers->StartSequence().size(), 12u);
 }
 
 TEST_F(ManagersTest, StartupEndsOnlyWhenEveryModuleStarted) {
@@ -189,6 +192,7 @@ TEST_F(ManagersTest, ShippedHolderDocumentCarriesEveryModule) {
         ASSERT_NE(module, nullptr);
     EXPECT_EQ(managers->Audio()->status(), game::ManagerStatus::Started);
     EXPECT_EQ(managers->Audio()->OneShotPool().size(), 10u);
+    engine().runFrame();
     EXPECT_TRUE(managers->Audio()->MusicSource()->isPlaying());
     const auto* curve = managers->AnimCurves()->GetAnimationCurveFor(
         game::AnimationCurveManager::QVAnimationCurveType::PlacePatternCommon);

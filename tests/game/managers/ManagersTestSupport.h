@@ -43,7 +43,12 @@ public:
     void Initialize() override {
         appInfo.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_appinfo"));
         items.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_it"));
-        option.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_op"));
+        if (!option.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_op"))) {
+            // First run: sound, music and vibration on, as the archive module saves them.
+            option.SetSfx(true);
+            option.SetMusic(true);
+            option.SetVibration(true);
+        }
         _status = game::ManagerStatus::Started;
     }
     game::ArchiveAppInfo* AppInfo() override { return &appInfo; }
@@ -54,6 +59,13 @@ public:
     game::ArchiveAppInfo appInfo;
     game::ArchiveItems items;
     game::ArchiveOption option;
+};
+
+// Asks for the holder while the scene wakes, before the holder's own wake.
+class HolderAsker : public engine::Component {
+public:
+    void awake() override { seen = game::Managers::Instance(); }
+    game::Managers* seen = nullptr;
 };
 
 // What the pooled test objects saw, per run.
