@@ -4,7 +4,8 @@
 
 namespace engine {
 
-bool FieldConverter<AnimationCurve>::read(const nlohmann::json& value, AnimationCurve& out, FieldReader& reader) {
+bool FieldConverter<AnimationCurve>::read(const nlohmann::json& value, AnimationCurve& out,
+                                          FieldReader& reader) {
     if (!value.is_object()) return reader.failKind("a curve object", value);
     std::string error;
     std::optional<AnimationCurve> curve = AnimationCurve::fromJson(value, error);

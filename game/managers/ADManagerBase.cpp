@@ -49,9 +49,11 @@ bool ADManagerBase::_IsInterstitialGatePassed(int currentLevelIndex) const {
         if (!appInfo || appInfo->TotalSecondsSinceAppInstall < _minimumPlayTimeSinceInstallFromAppInstall)
             return false;
     }
-    if (_minimumLevelIndexForShowingInterstitial >= 0 && currentLevelIndex < _minimumLevelIndexForShowingInterstitial)
+    if (_minimumLevelIndexForShowingInterstitial >= 0 &&
+        currentLevelIndex < _minimumLevelIndexForShowingInterstitial)
         return false;
-    if (_minimumInterstitalPeriod > 0.0f && _elapsedFromInterstitialShown < _minimumInterstitalPeriod) return false;
+    if (_minimumInterstitalPeriod > 0.0f && _elapsedFromInterstitialShown < _minimumInterstitalPeriod)
+        return false;
     return true;
 }
 

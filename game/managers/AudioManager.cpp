@@ -17,7 +17,6 @@ ArchiveOption* Options() {
     return archive ? archive->Option() : nullptr;
 }
 
-
 } // namespace
 
 bool AudioManager::_IsSfxOn() const {
@@ -118,7 +117,8 @@ void AudioManager::PlaySound(const Clip& clip, const glm::vec3& position, float 
     if (PlaySound(clip, position)) _lastSoundPlayed[clip->name] = now;
 }
 
-void AudioManager::PlaySound(const std::vector<Clip>& clips, int index, bool inverse, const glm::vec3& position) {
+void AudioManager::PlaySound(const std::vector<Clip>& clips, int index, bool inverse,
+                             const glm::vec3& position) {
     if (clips.empty()) return;
     const int last = static_cast<int>(clips.size()) - 1;
     int chosen = std::clamp(index, 0, last);

@@ -79,9 +79,12 @@ void HapticManager::HapticStopAll() {
 
 const HapticManager::Pulse& HapticManager::_PulseOf(engine::HapticImpact impact) const {
     switch (impact) {
-    case engine::HapticImpact::Medium: return _medium;
-    case engine::HapticImpact::Heavy: return _heavy;
-    default: return _light;
+    case engine::HapticImpact::Medium:
+        return _medium;
+    case engine::HapticImpact::Heavy:
+        return _heavy;
+    default:
+        return _light;
     }
 }
 

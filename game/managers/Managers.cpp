@@ -51,7 +51,8 @@ template <class T> engine::Ref<T> FetchModule(engine::GameObject& object, const 
 } // namespace
 
 Managers::Managers() {
-    ManagersLink::Install({&Managers::ArchiveOfInstance, &Managers::HasInstance, &Managers::ReturnToPoolOfInstance});
+    ManagersLink::Install(
+        {&Managers::ArchiveOfInstance, &Managers::HasInstance, &Managers::ReturnToPoolOfInstance});
 }
 
 Managers* Managers::Instance() {
@@ -132,8 +133,8 @@ void Managers::_FetchModules() {
     _haptic = FetchModule<HapticManager>(object, "haptic");
     _objectPool = FetchModule<ObjectPoolManager>(object, "object pool");
 
-    _startSequence = {Level(), LevelDataAsset(), Archive(), Materials(), Sprites(), Colors(),
-                      Prefabs(), AnimCurves(), AD(),      Audio(),     Haptic(),  ObjectPool()};
+    _startSequence = {Level(),   LevelDataAsset(), Archive(), Materials(), Sprites(), Colors(),
+                      Prefabs(), AnimCurves(),     AD(),      Audio(),     Haptic(),  ObjectPool()};
     _startSequenceOwners.clear();
     for (IGameManager* module : _startSequence)
         _startSequenceOwners.emplace_back(dynamic_cast<engine::Component*>(module));

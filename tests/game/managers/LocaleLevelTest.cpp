@@ -38,8 +38,10 @@ TEST_F(LocaleTest, FallbacksGiveTheKeyExceptForActionsAndLevelThemes) {
 }
 
 TEST_F(LocaleTest, EnumerationMapsChooseTheirKeys) {
-    EXPECT_EQ(locale().NameOf(IT::QVType::Counter_FrontDesk2), locale().NameOf(IT::QVType::Counter_FrontDesk1));
-    EXPECT_EQ(locale().NameOf(IT::QVType::Storage_Pizza), locale().NameOf(IT::QVType::StorageRackPizza_Pizza));
+    EXPECT_EQ(locale().NameOf(IT::QVType::Counter_FrontDesk2),
+              locale().NameOf(IT::QVType::Counter_FrontDesk1));
+    EXPECT_EQ(locale().NameOf(IT::QVType::Storage_Pizza),
+              locale().NameOf(IT::QVType::StorageRackPizza_Pizza));
     EXPECT_EQ(locale().NameOf(IT::QVType::Storage_Pizza), "Pizza rack");
     EXPECT_EQ(locale().NameOfCounter(IT::QVType::MenuServeTable_DriveThru), "None");
     EXPECT_EQ(locale().NameOfMenuServeTable(IT::QVType::MenuServeTable_DriveThru), "Drive-thru");
@@ -47,12 +49,15 @@ TEST_F(LocaleTest, EnumerationMapsChooseTheirKeys) {
     EXPECT_EQ(locale().StaffRoleOf(Desc::QVStaffType::ADStaff_Investor), "");
     EXPECT_EQ(locale().StaffRoleOf(Desc::QVStaffType::Cashier3), "Cashier");
     EXPECT_EQ(QVLocaleHandler::KeyOfStaffName(Desc::QVStaffType::StockClerk5), "StaffName_StockClerk5");
-    EXPECT_EQ(locale().DescriptionOfTask(game::QVTaskType::QVTask::Task_SetPriceOfMenuInApp), "Set a menu price");
-    EXPECT_EQ(locale().DescriptionOfTask(game::QVTaskType::QVTask::Task_SetPriceOfMenuInStore), "Set a menu price");
+    EXPECT_EQ(locale().DescriptionOfTask(game::QVTaskType::QVTask::Task_SetPriceOfMenuInApp),
+              "Set a menu price");
+    EXPECT_EQ(locale().DescriptionOfTask(game::QVTaskType::QVTask::Task_SetPriceOfMenuInStore),
+              "Set a menu price");
     EXPECT_EQ(QVLocaleHandler::KeyOfTask(game::QVTaskType::QVTask::Task_OpenDelivery), "Task_OpenDelivery");
     EXPECT_EQ(locale().CustomerTalkOf(static_cast<Desc::QVCustomerTalkType>(0)), "");
     EXPECT_EQ(locale().CustomerTalkOf(static_cast<Desc::QVCustomerTalkType>(11)), "");
-    EXPECT_EQ(locale().CustomerTalkOf(static_cast<Desc::QVCustomerTalkType>(10)), "Talk_NoAvailableCounter10");
+    EXPECT_EQ(locale().CustomerTalkOf(static_cast<Desc::QVCustomerTalkType>(10)),
+              "Talk_NoAvailableCounter10");
     EXPECT_EQ(QVLocaleHandler::KeyOfObject(IT::QVType::Ingredient_CheeseStick), "IngredientCheeseStick");
     EXPECT_EQ(QVLocaleHandler::KeyOfObject(IT::QVType::Ingredient_Drink_Begin), "");
     EXPECT_EQ(QVLocaleHandler::KeyOfObject(static_cast<IT::QVType>(50203)), "DecoPictureSmall3");
@@ -116,7 +121,8 @@ TEST_F(LevelTest, FirstLaunchWritesBothFilesAndPointsAtTheFirstLevel) {
 }
 
 TEST_F(LevelTest, ForeignFilesLoadAsClearedAndTemplateCountsAssumeNoGaps) {
-    ASSERT_TRUE(engine::Files::writeAllBytesAtomic((m_saves / "vexdata_vl02").string(), hexBytes("01020304")));
+    ASSERT_TRUE(
+        engine::Files::writeAllBytesAtomic((m_saves / "vexdata_vl02").string(), hexBytes("01020304")));
     buildHolder();
     EXPECT_EQ(game::Managers::Instance()->Level()->MainSequence().Status().lastClearedRealLevelIndex, -1);
     const std::set<int> present{1, 2, 3, 4, 5, 6, 7, 9};

@@ -114,7 +114,9 @@ TEST_F(ManagersTest, VideoTicketIsSpentBeforeAskingTheAdvertModule) {
     game::Messenger::AddListener<>(game::GameEvent::EVENT_VIDEOTICKET_CHANGED, listener, [&] { ++changed; });
 
     std::vector<std::tuple<bool, bool, RV, float>> results;
-    auto record = [&](bool s, bool c, RV t, std::any v) { results.emplace_back(s, c, t, std::any_cast<float>(v)); };
+    auto record = [&](bool s, bool c, RV t, std::any v) {
+        results.emplace_back(s, c, t, std::any_cast<float>(v));
+    };
     managers->ShowRewardADWrapper(RV::HireStaff, 3.0f, record);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], std::make_tuple(true, true, RV::HireStaff, 3.0f));

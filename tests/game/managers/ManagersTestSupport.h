@@ -94,8 +94,12 @@ private:
 class TestInformMessage : public TestPooledItem, public game::IQVPfUIEffectInformMessage {
 public:
     static void describe(engine::FieldList<TestInformMessage>& fields) { fields.inherit<TestPooledItem>(); }
-    void SetMessage(const std::string& message) override { engine().store<PoolJournal>().messages.push_back(message); }
-    void SetShowingDuration(float seconds) override { engine().store<PoolJournal>().durations.push_back(seconds); }
+    void SetMessage(const std::string& message) override {
+        engine().store<PoolJournal>().messages.push_back(message);
+    }
+    void SetShowingDuration(float seconds) override {
+        engine().store<PoolJournal>().durations.push_back(seconds);
+    }
     void StartEffect(float) override {}
 };
 
@@ -135,7 +139,8 @@ protected:
 
     // The holder's object with every module; `withDispatcher` adds the main-thread dispatcher the advert
     // module needs. Woken when `wake` is set.
-    engine::GameObject* buildHolder(bool withDispatcher = true, bool wake = true, const char* name = "Managers") {
+    engine::GameObject* buildHolder(bool withDispatcher = true, bool wake = true,
+                                    const char* name = "Managers") {
         engine::GameObject* object = engine().createForBuild(name);
         object->addComponent<game::Managers>();
         object->addComponent<game::LevelManager>();

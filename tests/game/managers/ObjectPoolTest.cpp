@@ -15,7 +15,9 @@ protected:
         parent = &engine().createObject("Parent")->transform();
         parent->setPosition(glm::vec3(5.0f, 0.0f, 0.0f));
     }
-    TestPooledItem* popCup() { return pool->PopupObject<TestPooledItem>(QVObjectPoolItemType::QVPfCustomerCup, parent); }
+    TestPooledItem* popCup() {
+        return pool->PopupObject<TestPooledItem>(QVObjectPoolItemType::QVPfCustomerCup, parent);
+    }
 
     Pool* pool = nullptr;
     engine::Transform* parent = nullptr;
@@ -26,7 +28,8 @@ TEST_F(ObjectPoolTest, ResourcePathsFollowTheNumberRangeAndMemberName) {
     EXPECT_EQ(Pool::ResourcePathOf(QVObjectPoolItemType::QVPfUISetting), "Prefabs/UI/QVPfUISetting");
     EXPECT_EQ(Pool::ResourcePathOf(QVObjectPoolItemType::QVPfUIEffectInformMessage),
               "Prefabs/Effect/QVPfUIEffectInformMessage");
-    EXPECT_EQ(Pool::ResourcePathOf(QVObjectPoolItemType::QVPfUITutorialTap), "Prefabs/Tutorial/QVPfUITutorialTap");
+    EXPECT_EQ(Pool::ResourcePathOf(QVObjectPoolItemType::QVPfUITutorialTap),
+              "Prefabs/Tutorial/QVPfUITutorialTap");
     EXPECT_EQ(Pool::ResourcePathOf(static_cast<QVObjectPoolItemType>(25000)), "Prefabs/25000");
     EXPECT_EQ(Pool::ResourcePathOf(static_cast<QVObjectPoolItemType>(10999)), "Prefabs/Element/10999");
 }
@@ -88,7 +91,8 @@ TEST_F(ObjectPoolTest, TypedRequestsMapGameTypes) {
     EXPECT_EQ(Pool::PoolTypeOfStaff(Desc::QVStaffType::ADStaff_Investor), QVObjectPoolItemType::None);
     EXPECT_EQ(Pool::PoolTypeOfCustomer(static_cast<Desc::QVCustomerType>(204)),
               QVObjectPoolItemType::QVPfNPCCustomerCar4);
-    EXPECT_EQ(Pool::PoolTypeOfPaymentMethod(Desc::QVPaymentType::Cash), QVObjectPoolItemType::QVPfUICheckoutCash);
+    EXPECT_EQ(Pool::PoolTypeOfPaymentMethod(Desc::QVPaymentType::Cash),
+              QVObjectPoolItemType::QVPfUICheckoutCash);
     EXPECT_EQ(Pool::PoolTypeOfFoodWrapper(IT::QVMenuType::PizzaBuffaloChicken),
               QVObjectPoolItemType::QVPfPizzaWrapperBuffaloChicken);
     for (auto menu : {IT::QVMenuType::DrinkCola, IT::QVMenuType::SideFrenchFries, IT::QVMenuType::None}) {
@@ -97,12 +101,14 @@ TEST_F(ObjectPoolTest, TypedRequestsMapGameTypes) {
     }
     EXPECT_EQ(Pool::PoolTypeOfSaucePouring(IT::QVType::Ingredient_BuffaloSauce),
               QVObjectPoolItemType::QVPfVisualEffectSaucePouringBuffalo);
-    EXPECT_EQ(Pool::PoolTypeOfInteractable(IT::QVType::Ingredient_Chicken), QVObjectPoolItemType::QVPfIngredientChicken);
+    EXPECT_EQ(Pool::PoolTypeOfInteractable(IT::QVType::Ingredient_Chicken),
+              QVObjectPoolItemType::QVPfIngredientChicken);
     EXPECT_EQ(Pool::PoolTypeOfInteractable(static_cast<IT::QVType>(60112)),
               QVObjectPoolItemType::QVPfContainerBoxChicken);
     EXPECT_EQ(Pool::PoolTypeOfInteractable(static_cast<IT::QVType>(50306)),
               QVObjectPoolItemType::QVPfDecoratorPlantSmall6);
-    EXPECT_EQ(pool->PopupCustomerCup<TestPooledItem>(IT::QVMenuType::DrinkLemonLime, true, parent)->ObjectItemType(),
+    EXPECT_EQ(pool->PopupCustomerCup<TestPooledItem>(IT::QVMenuType::DrinkLemonLime, true, parent)
+                  ->ObjectItemType(),
               QVObjectPoolItemType::QVPfCustomerCup);
     EXPECT_EQ(pool->PopupMenu<TestPooledItem>(IT::QVMenuType::DrinkCola, true, parent), nullptr);
 }
