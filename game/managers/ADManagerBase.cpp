@@ -5,7 +5,7 @@
 #include "game/archive/ArchiveAppInfo.h"
 #include "game/config/Define.h"
 #include "game/framework/analytics/AnalyticsWrapper.h"
-#include "game/framework/base/IArchiveModule.h"
+#include "game/archive/ArchiveManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +44,8 @@ bool ADManagerBase::_IsInterstitialGatePassed(int currentLevelIndex) const {
     if (Define::DebugMakeCreatives()) return false;
     if (_minimumPlayTimeSinceInstallFromAppInstall > 0.0f) {
         Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-        IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-        ArchiveAppInfo* appInfo = archive ? archive->AppInfo() : nullptr;
+        ArchiveManager* archive = holder ? holder->Archive() : nullptr;
+        ArchiveAppInfo* appInfo = archive ? &archive->AppInfo() : nullptr;
         if (!appInfo || appInfo->TotalSecondsSinceAppInstall < _minimumPlayTimeSinceInstallFromAppInstall)
             return false;
     }

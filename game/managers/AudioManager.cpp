@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveOption.h"
-#include "game/framework/base/IArchiveModule.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@ namespace {
 
 ArchiveOption* Options() {
     Managers* holder = Managers::Instance();
-    IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->Option() : nullptr;
+    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
+    return archive ? &archive->Option() : nullptr;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveOption.h"
-#include "game/framework/base/IArchiveModule.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 
 namespace game {
@@ -11,8 +11,8 @@ namespace {
 
 bool IsVibrationOn() {
     Managers* holder = Managers::Instance();
-    IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-    ArchiveOption* option = archive ? archive->Option() : nullptr;
+    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
+    ArchiveOption* option = archive ? &archive->Option() : nullptr;
     return option && option->GetVibration();
 }
 

@@ -1,6 +1,7 @@
 #include "game/managers/ObjectPoolManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/staticdata/QVStaticData.h"
 
 #include <array>
 #include <utility>
@@ -153,6 +154,13 @@ IQVPfVisualEffectSaucePouring* ObjectPoolManager::PopupVisualEffectSaucePouring(
     return _PopupMapped<IQVPfVisualEffectSaucePouring>(PoolTypeOfSaucePouring(sauceType), parent);
 }
 
+const std::vector<QVDataTypeIngredientType>* ObjectPoolManager::_RecipeOf(QVMenuType menuType) {
+    QVStaticData* tables = QVStaticData::Instance();
+    if (!tables || !tables->MenuInfo) return nullptr;
+    const auto* row = tables->MenuInfo->MenuInfoOf(menuType);
+    return row ? &row->Ingredients : nullptr;
+}
+
 void ObjectPoolManager::_PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType menuType, bool fillIngredient) {
     auto* menu = pizza.gameObject().getComponent<IQVPfMenuObject>();
     if (!menu) return;
@@ -163,7 +171,7 @@ void ObjectPoolManager::_PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType me
 // Each recipe ingredient comes from the pool, sliced, in its cooking state, and is stacked onto the pizza
 // at once; dough is spread fully first. Ingredients without a pool entry are skipped.
 void ObjectPoolManager::_FillPizza(IQVPfMenuObject& pizza, QVMenuType menuType) {
-    const std::vector<QVDataTypeIngredientType>* recipe = _recipeLookup ? _recipeLookup(menuType) : nullptr;
+    const std::vector<QVDataTypeIngredientType>* recipe = _recipeLookup ? _recipeLookup(menuType) : _RecipeOf(menuType);
     if (!recipe) return;
     for (const QVDataTypeIngredientType& record : *recipe) {
         auto* ingredient = PopupInteractableItem<IQVPfCookableObject>(record.IngredientType, &transform());

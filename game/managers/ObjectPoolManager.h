@@ -104,7 +104,7 @@ public:
         return nullptr;
     }
 
-    // Where recipes come from (the static menu table); without one a pizza is never filled.
+    // Replaces the static menu table as the source of recipes (tests); without either a pizza stays empty.
     void SetRecipeLookup(RecipeLookup lookup) { _recipeLookup = std::move(lookup); }
 
     std::size_t ParkedCount(QVObjectPoolItemType type) const;
@@ -124,6 +124,8 @@ private:
     QVObjectPoolItemBase* _CreateForPool(QVObjectPoolItemType type, engine::Transform* parent);
     void _PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType menuType, bool fillIngredient);
     void _FillPizza(IQVPfMenuObject& pizza, QVMenuType menuType);
+    // The recipe row of the static menu table; null without tables or row.
+    static const std::vector<QVDataTypeIngredientType>* _RecipeOf(QVMenuType menuType);
 
     // Parked objects per type, earliest returned first; and, per type, the ids of those parked (to spot
     // an object returned twice).

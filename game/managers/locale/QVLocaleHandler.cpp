@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/random/RandomGenerator.h"
+#include "game/staticdata/QVStaticDataLinks.h"
 
 #include <utility>
 
@@ -37,7 +38,32 @@ std::string KeyByRange(int value, std::initializer_list<KeyRange> ranges) {
     return {};
 }
 
+// The texts the balance tables build on, looked up through the run's handler at each call.
+class StaticDataTexts : public IQVStaticDataLocale {
+public:
+    std::string GetLocalizedString(const std::string& key) const override {
+        return QVLocaleHandler::Instance().GetLocalizedString(key);
+    }
+    std::string NameOf(QVInteractableType::QVType type) const override { return QVLocaleHandler::Instance().NameOf(type); }
+    std::string NameOf(QVInteractableType::QVMenuType menu) const override {
+        return QVLocaleHandler::Instance().NameOf(menu);
+    }
+    std::string StaffRoleOf(DescriptorElement::QVStaffType staff) const override {
+        return QVLocaleHandler::Instance().StaffRoleOf(staff);
+    }
+    std::string NameOfOrderAppService(DescriptorElement::QVOrderAppServiceType service) const override {
+        return QVLocaleHandler::Instance().NameOfOrderAppService(service);
+    }
+    std::string DescriptionOfTask(QVTaskType::QVTask task) const override {
+        return QVLocaleHandler::Instance().DescriptionOfTask(task);
+    }
+};
+
 } // namespace
+
+void QVLocaleHandler::LinkStaticData() {
+    QVStaticDataLinks::Current().Locale = std::make_shared<StaticDataTexts>();
+}
 
 QVLocaleHandler& QVLocaleHandler::Instance() {
     auto& slot = PerRun<LocaleHandlerSlot>();

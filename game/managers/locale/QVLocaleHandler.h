@@ -230,6 +230,9 @@ public:
     static std::string KeyOfAction(QVInteractionType type);
     static std::string KeyOfTask(QVTaskType::QVTask task);
 
+    // Makes the balance tables build their texts through this handler (created on first use).
+    static void LinkStaticData();
+
 private:
     void _Initialize();
     engine::LocalizationTables& _Tables() const;

@@ -101,10 +101,10 @@ TEST_F(AdvertTest, InterstitialGateInOrder) {
 TEST_F(AdvertTest, PlayTimeSinceInstallGatesInterstitials) {
     ad->_minimumInterstitalPeriod = 0;
     ad->_minimumPlayTimeSinceInstallFromAppInstall = 60;
-    archive().appInfo.TotalSecondsSinceAppInstall = 59;
+    archive().AppInfo().TotalSecondsSinceAppInstall = 59;
     EXPECT_TRUE(ad->ShowInterstitial(0));
     EXPECT_EQ(ad->interstitialsShown, 0);
-    archive().appInfo.TotalSecondsSinceAppInstall = 60;
+    archive().AppInfo().TotalSecondsSinceAppInstall = 60;
     EXPECT_TRUE(ad->ShowInterstitial(0));
     EXPECT_EQ(ad->interstitialsShown, 1);
 }

@@ -45,11 +45,11 @@ TEST_F(AudioTest, OneShotSourcesAreReusedAndThePoolGrowsWhenAllAreBusy) {
 }
 
 TEST_F(AudioTest, SoundOptionIsReadAtEveryPlay) {
-    archive().option.SetSfx(false);
+    archive().Option().SetSfx(false);
     EXPECT_FALSE(audio->PlaySound(audio->_sfxPlaceStock, glm::vec3(0.0f)));
     audio->PlayLoopSfxWheelSpin();
     EXPECT_FALSE(audio->WheelSpinSource()->isPlaying());
-    archive().option.SetSfx(true);
+    archive().Option().SetSfx(true);
     EXPECT_TRUE(audio->PlaySound(audio->_sfxPlaceStock, glm::vec3(0.0f)));
 }
 
@@ -122,7 +122,7 @@ TEST_F(HapticsTest, ShortPulsesAreRateLimitedAndVibrationOptionSilencesAll) {
     engine().runFor(0.08);
     haptic->PlayShort();
     EXPECT_EQ(pulses(), 2u);
-    archive().option.SetVibration(false);
+    archive().Option().SetVibration(false);
     haptic->HapticsHeavyImpact();
     haptic->HapticLightImpact();
     EXPECT_EQ(pulses(), 2u);
