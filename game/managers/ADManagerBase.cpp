@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/services/MainThreadDispatcher.h"
 #include "game/archive/ArchiveAppInfo.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
 #include "game/framework/analytics/AnalyticsWrapper.h"
-#include "game/archive/ArchiveManager.h"
 
 #include <algorithm>
 #include <cmath>

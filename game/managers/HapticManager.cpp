@@ -1,8 +1,8 @@
 #include "game/managers/HapticManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/archive/ArchiveOption.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveOption.h"
 #include "game/managers/Managers.h"
 
 namespace game {

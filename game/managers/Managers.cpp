@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveItems.h"
-#include "game/config/Define.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/config/Define.h"
 #include "game/framework/base/ManagersLink.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"

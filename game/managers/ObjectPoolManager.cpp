@@ -171,7 +171,8 @@ void ObjectPoolManager::_PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType me
 // Each recipe ingredient comes from the pool, sliced, in its cooking state, and is stacked onto the pizza
 // at once; dough is spread fully first. Ingredients without a pool entry are skipped.
 void ObjectPoolManager::_FillPizza(IQVPfMenuObject& pizza, QVMenuType menuType) {
-    const std::vector<QVDataTypeIngredientType>* recipe = _recipeLookup ? _recipeLookup(menuType) : _RecipeOf(menuType);
+    const std::vector<QVDataTypeIngredientType>* recipe =
+        _recipeLookup ? _recipeLookup(menuType) : _RecipeOf(menuType);
     if (!recipe) return;
     for (const QVDataTypeIngredientType& record : *recipe) {
         auto* ingredient = PopupInteractableItem<IQVPfCookableObject>(record.IngredientType, &transform());

@@ -44,7 +44,9 @@ public:
     std::string GetLocalizedString(const std::string& key) const override {
         return QVLocaleHandler::Instance().GetLocalizedString(key);
     }
-    std::string NameOf(QVInteractableType::QVType type) const override { return QVLocaleHandler::Instance().NameOf(type); }
+    std::string NameOf(QVInteractableType::QVType type) const override {
+        return QVLocaleHandler::Instance().NameOf(type);
+    }
     std::string NameOf(QVInteractableType::QVMenuType menu) const override {
         return QVLocaleHandler::Instance().NameOf(menu);
     }

@@ -254,3 +254,30 @@ TEST_F(AdapterTest, MediationWatchedVideoCompletesAndDisplayFailureEndsTheReques
 
 } // namespace
 } // namespace managerstest
+
+namespace managerstest {
+namespace {
+
+TEST_F(ManagersTest, LevelProgressionGoesToBothServicesAndASecondWrapperLeaves) {
+    auto* wrapper = engine().createObject("Analytics")->addComponent<game::AnalyticsWrapper>();
+    engine::Ref<engine::GameObject> second(engine().createObject("Analytics2"));
+    second->addComponent<game::AnalyticsWrapper>();
+    engine().runFrame();
+    EXPECT_EQ(second.get(), nullptr);
+    ASSERT_EQ(game::AnalyticsWrapper::Instance(), wrapper);
+
+    using Level = game::AnalyticsWrapper::QVLogLevelType;
+    wrapper->AddLogEventLevelStart(Level::Regular, 1, 0, "");
+    wrapper->AddLogEventLevelComplete(Level::Regular, 1, 0, "");
+    const auto& calls = engine::ServiceCallLog::of(engine());
+    const auto analytics = calls.callsOf("analytics");
+    ASSERT_GE(analytics.size(), 2u);
+    const auto& start = analytics[analytics.size() - 2];
+    EXPECT_EQ(start.args["progression01"], "1");
+    EXPECT_EQ(start.args["progression02"], "0");
+    EXPECT_EQ(calls.count("publisher", "gameStarted"), 1);
+    EXPECT_EQ(calls.count("publisher", "gameFinished"), 1);
+}
+
+} // namespace
+} // namespace managerstest

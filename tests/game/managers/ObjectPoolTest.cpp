@@ -107,9 +107,10 @@ TEST_F(ObjectPoolTest, TypedRequestsMapGameTypes) {
               QVObjectPoolItemType::QVPfContainerBoxChicken);
     EXPECT_EQ(Pool::PoolTypeOfInteractable(static_cast<IT::QVType>(50306)),
               QVObjectPoolItemType::QVPfDecoratorPlantSmall6);
-    EXPECT_EQ(pool->PopupCustomerCup<TestPooledItem>(IT::QVMenuType::DrinkLemonLime, true, parent)
-                  ->ObjectItemType(),
-              QVObjectPoolItemType::QVPfCustomerCup);
+    TestPooledItem* cup =
+        pool->PopupCustomerCup<TestPooledItem>(IT::QVMenuType::DrinkLemonLime, true, parent);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->ObjectItemType(), QVObjectPoolItemType::QVPfCustomerCup);
     EXPECT_EQ(pool->PopupMenu<TestPooledItem>(IT::QVMenuType::DrinkCola, true, parent), nullptr);
 }
 
