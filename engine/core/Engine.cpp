@@ -59,14 +59,17 @@ GameObject* Engine::createForBuild(std::string name, Transform* parent) {
     return obj;
 }
 
-void Engine::finishBuild(GameObject& root) {
-    root.m_suspended = false;
-    onActiveChanged(root);
+void Engine::clearSuspension(GameObject& object) {
+    object.m_suspended = false;
+    for (Transform* child : object.m_transform.m_children) clearSuspension(child->gameObject());
 }
 
+void Engine::finishBuild(GameObject& root) { finishBuild(std::vector<GameObject*>{&root}); }
+
+// Objects made for the build anywhere under a root (nested builds) are released with it.
 void Engine::finishBuild(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
-        if (root) root->m_suspended = false;
+        if (root) clearSuspension(*root);
     }
     std::vector<Ref<GameObject>> changed;
     for (GameObject* root : roots) {

@@ -138,6 +138,7 @@ private:
         std::function<void()> fn;
     };
 
+    void clearSuspension(GameObject& object);
     void collectFlagChanges(GameObject& object, bool parentActive, std::vector<Ref<GameObject>>& changed);
     void runActivationHooks(const std::vector<Ref<GameObject>>& changed);
     void activateComponents(GameObject& object);

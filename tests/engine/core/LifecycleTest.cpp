@@ -232,3 +232,12 @@ TEST_F(LifecycleTest, FindFirstObjectOfTypeIsTheEarliestCreatedActive) {
     EXPECT_EQ(engine().findFirstObjectOfType<JournalProbe>(), p2);
     EXPECT_EQ(engine().findFirstObjectOfType<JournalProbe>(true), first->getComponent<JournalProbe>());
 }
+
+TEST_F(LifecycleTest, ObjectsMadeForTheBuildUnderARootWakeWithIt) {
+    GameObject* root = engine().createForBuild("root");
+    GameObject* nested = engine().createForBuild("nested", &root->transform());
+    addProbe(nested, j, "n");
+    engine().finishBuild(*root);
+    EXPECT_TRUE(nested->activeInHierarchy());
+    EXPECT_EQ(j.take(), (Lines{"n.awake", "n.enable"}));
+}
