@@ -3,9 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Material.h"
 #include "game/framework/ads/QVRewardElement.h"
 
 #include <any>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,6 +80,11 @@ public:
     void UtilShowMessageBoxRVNotPrepared();
     void ShowMessageNotEnough(const std::string& text);
 
+    // Every UI image below `parent` (inactive ones included, the parent's own when asked) gets the grey-scale
+    // material that shows it disabled, or the default image material back. Nothing happens for null.
+    void SetAllImagesToGrayScale(engine::Transform* parent, bool includeParent);
+    void SetAllImagesToDefault(engine::Transform* parent, bool includeParent);
+
     // The modules in start-up order, and whether the start-up routine has seen all of them Started.
     const std::vector<IGameManager*>& StartSequence() const { return _startSequence; }
     bool IsStartupComplete() const { return _startupComplete; }
@@ -91,6 +98,8 @@ private:
     engine::Routine _StartupManagers();
     int _CountStartedModules() const;
     void _ShowInformMessage(const std::string& message, const float* showingDuration);
+    void _SetAllImagesMaterial(engine::Transform* parent, bool includeParent,
+                               const std::shared_ptr<engine::Material>& material);
 
     engine::Ref<LevelManager> _level;
     engine::Ref<LevelDataAssetManager> _levelDataAsset;

@@ -2,6 +2,9 @@
 
 #include "engine/data/Resources.h"
 #include "engine/services/PublisherService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/managers/MaterialManager.h"
 #include "game/config/Define.h"
 #include "game/framework/base/ManagersLink.h"
 #include "game/framework/eventsystem/GameEvent.h"
@@ -201,6 +204,27 @@ TEST_F(ManagersTest, ShippedHolderDocumentCarriesEveryModule) {
     EXPECT_NEAR(curve->evaluate(0.5f), 1.0f, 1e-6);
     engine().runFrames(2);
     EXPECT_TRUE(managers->IsStartupComplete());
+}
+
+TEST_F(ManagersTest, ImagesTurnGreyAndBackIncludingInactiveOnesAndOptionallyTheParent) {
+    buildHolder();
+    Managers* managers = Managers::Instance();
+    engine::GameObject* panel = &engine::createUiObject(engine(), "panel", nullptr)->gameObject();
+    auto* own = panel->addComponent<engine::Image>();
+    engine::GameObject* hidden = &engine::createUiObject(engine(), "hidden", &panel->transform())->gameObject();
+    hidden->setActive(false);
+    auto* child = hidden->addComponent<engine::Image>();
+    const auto grey = managers->Materials()->ImageGrayScale;
+
+    managers->SetAllImagesToGrayScale(&panel->transform(), false);
+    EXPECT_EQ(child->material, grey);
+    EXPECT_EQ(own->material, nullptr);
+    managers->SetAllImagesToGrayScale(&panel->transform(), true);
+    EXPECT_EQ(own->material, grey);
+    managers->SetAllImagesToDefault(&panel->transform(), true);
+    EXPECT_EQ(own->material, engine::Image{}.material);
+    EXPECT_EQ(child->material, engine::Image{}.material);
+    managers->SetAllImagesToGrayScale(nullptr, true);
 }
 
 } // namespace

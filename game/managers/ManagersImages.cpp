@@ -1,0 +1,37 @@
+#include "game/managers/MaterialManager.h"
+#include "game/managers/Managers.h"
+
+#include "engine/ui/Image.h"
+
+namespace game {
+
+namespace {
+
+// The material a fresh image draws with, read once.
+const std::shared_ptr<engine::Material>& DefaultImageMaterial() {
+    static const std::shared_ptr<engine::Material> fresh = engine::Image{}.material;
+    return fresh;
+}
+
+} // namespace
+
+void Managers::SetAllImagesToGrayScale(engine::Transform* parent, bool includeParent) {
+    MaterialManager* materials = Materials();
+    _SetAllImagesMaterial(parent, includeParent, materials ? materials->ImageGrayScale : nullptr);
+}
+
+void Managers::SetAllImagesToDefault(engine::Transform* parent, bool includeParent) {
+    _SetAllImagesMaterial(parent, includeParent, DefaultImageMaterial());
+}
+
+void Managers::_SetAllImagesMaterial(engine::Transform* parent, bool includeParent,
+                                     const std::shared_ptr<engine::Material>& material) {
+    if (!parent) return;
+    engine::GameObject& root = parent->gameObject();
+    for (engine::Image* image : root.getComponentsInChildren<engine::Image>(true)) {
+        if (!includeParent && &image->gameObject() == &root) continue;
+        image->material = material;
+    }
+}
+
+} // namespace game
