@@ -3,6 +3,7 @@
 #include "engine/behaviour/Tree.h"
 #include "engine/behaviour/TreeDocument.h"
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,10 @@ namespace engine::bt {
 // started or restarted in a frame gets its first tick in the next frame.
 class BehaviorTree : public Component {
 public:
+    static void describe(FieldList<BehaviorTree>& fields) {
+        fields.field("treePath", &BehaviorTree::treePath);
+    }
+
     // Editor-set: the tree document, relative to the data folder ("trees/Customer.json"). A document set
     // with setDocument takes precedence.
     std::string treePath;

@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/data/EngineFieldConverters.h"
+#include "engine/data/ExtraFieldConverters.h"
 
 #include <optional>
 
@@ -17,6 +19,12 @@ struct BlendDefinition {
     float time = 2.0f;
     std::optional<AnimationCurve> customCurve;
 
+    static void describe(FieldList<BlendDefinition>& fields) {
+        fields.field("style", &BlendDefinition::style)
+            .field("time", &BlendDefinition::time)
+            .field("customCurve", &BlendDefinition::customCurve);
+    }
+
     BlendDefinition() = default;
     BlendDefinition(BlendStyle style, float time) : style(style), time(time) {}
     bool isCut() const { return style == BlendStyle::Cut || time <= 0.0f; }
@@ -31,6 +39,11 @@ struct BlendDefinition {
 // elapsed time reaches the blend time.
 class CameraBlender : public Component {
 public:
+    static void describe(FieldList<CameraBlender>& fields) {
+        fields.field("defaultBlend", &CameraBlender::defaultBlend)
+            .field("ignoreTimeScale", &CameraBlender::ignoreTimeScale);
+    }
+
     BlendDefinition defaultBlend;
     bool ignoreTimeScale = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/data/ExtraFieldConverters.h"
 
 #include <array>
 #include <optional>
@@ -11,6 +12,10 @@ namespace engine {
 struct Orbit {
     float height = 0.0f;
     float radius = 0.0f;
+
+    static void describe(FieldList<Orbit>& fields) {
+        fields.field("height", &Orbit::height).field("radius", &Orbit::radius);
+    }
 
     Orbit() = default;
     Orbit(float height, float radius) : height(height), radius(radius) {}
@@ -32,6 +37,13 @@ public:
     static constexpr int kTopRig = 0;
     static constexpr int kMiddleRig = 1;
     static constexpr int kBottomRig = 2;
+
+    static void describe(FieldList<FreeLookCamera>& fields) {
+        fields.inherit<VirtualCamera>()
+            .field("orbits", &FreeLookCamera::orbits)
+            .field("xAxisValue", &FreeLookCamera::xAxisValue)
+            .property("yAxisValue", &FreeLookCamera::yAxisValue, &FreeLookCamera::setYAxisValue);
+    }
 
     std::array<Orbit, 3> orbits{Orbit(4.5f, 1.75f), Orbit(2.5f, 3.0f), Orbit(0.4f, 1.3f)};
     float xAxisValue = 0.0f;

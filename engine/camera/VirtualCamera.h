@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,6 +14,13 @@
 namespace engine {
 
 struct LensSettings {
+    static void describe(FieldList<LensSettings>& fields) {
+        fields.field("fieldOfView", &LensSettings::fieldOfView)
+            .field("orthographicSize", &LensSettings::orthographicSize)
+            .field("nearClipPlane", &LensSettings::nearClipPlane)
+            .field("farClipPlane", &LensSettings::farClipPlane);
+    }
+
     float fieldOfView = 60.0f;
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
@@ -32,6 +40,14 @@ struct CameraState {
 // where its transform is.
 class VirtualCamera : public Component {
 public:
+    static void describe(FieldList<VirtualCamera>& fields) {
+        fields.property("priority", &VirtualCamera::priority, &VirtualCamera::setPriority)
+            .field("follow", &VirtualCamera::follow)
+            .field("lookAt", &VirtualCamera::lookAt)
+            .field("followOffset", &VirtualCamera::followOffset)
+            .field("lens", &VirtualCamera::lens);
+    }
+
     LensSettings lens;
     Ref<GameObject> follow;
     Ref<GameObject> lookAt;

@@ -15,6 +15,7 @@
 #include "engine/navigation/NavMeshObstacleBox.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshWalkable.h"
+#include "engine/path/BezierPathComponent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -42,8 +43,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -72,6 +73,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<FreeLookCamera>("FreeLookCamera");
     registry.add<CameraBlender>("CameraBlender");
     registry.add<CameraCart>("CameraCart");
+    registry.add<BezierPathComponent>("BezierPathComponent");
 
     // sound and animation
     registry.add<AudioSource>("AudioSource");

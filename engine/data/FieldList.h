@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,12 +42,14 @@ public:
     }
 
     // A field kept behind a getter and a setter, for a class whose setter keeps other state in step with
-    // the value (a document's value goes through the setter, as a copy's does).
-    template <class M, class C>
-    FieldList& property(std::string name, const M& (C::*getter)() const, void (C::*setter)(M)) {
-        static_assert(std::is_base_of_v<C, T>, "the accessors must belong to the described class or a base");
+    // the value (a document's value goes through the setter, as a copy's does). The getter may return the
+    // value or a reference to it; the setter may take it by value or by const reference.
+    template <class Getter, class Setter>
+    FieldList& property(std::string name, Getter getter, Setter setter) {
+        using M = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        static_assert(std::is_invocable_v<Setter, T&, M>, "the setter must take the getter's value");
         static_assert(HasFieldConverter<M>, "no FieldConverter for this field's type");
-        m_fields.push_back(makeProperty(std::move(name), getter, setter));
+        m_fields.push_back(makeProperty<M>(std::move(name), getter, setter));
         return *this;
     }
 
@@ -80,28 +83,28 @@ private:
         return info;
     }
 
-    template <class M, class C>
-    static FieldInfo makeProperty(std::string name, const M& (C::*getter)() const, void (C::*setter)(M)) {
+    template <class M, class Getter, class Setter>
+    static FieldInfo makeProperty(std::string name, Getter getter, Setter setter) {
         FieldInfo info;
         info.name = std::move(name);
         info.kind = FieldConverter<M>::kind();
         info.read = [getter, setter](void* owner, const nlohmann::json& value, FieldReader& reader) {
             T& target = *static_cast<T*>(owner);
-            M field = (target.*getter)();
+            M field = std::invoke(getter, std::as_const(target));
             if (!FieldConverter<M>::read(value, field, reader)) return false;
-            (target.*setter)(std::move(field));
+            std::invoke(setter, target, std::move(field));
             return true;
         };
         info.copy = [getter, setter](const void* source, void* target, const RemapContext& context) {
-            M field = (static_cast<const T*>(source)->*getter)();
+            M field = std::invoke(getter, *static_cast<const T*>(source));
             remapField(field, context);
-            (static_cast<T*>(target)->*setter)(std::move(field));
+            std::invoke(setter, *static_cast<T*>(target), std::move(field));
         };
         info.remap = [getter, setter](void* owner, const RemapContext& context) {
             T& target = *static_cast<T*>(owner);
-            M field = (target.*getter)();
+            M field = std::invoke(getter, std::as_const(target));
             remapField(field, context);
-            (target.*setter)(std::move(field));
+            std::invoke(setter, target, std::move(field));
         };
         return info;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/data/FieldList.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/PointerEventData.h"
 
@@ -21,6 +22,11 @@ class Canvas;
 class EventSystem : public Component {
 public:
     static EventSystem* current(Engine& engine);
+
+    static void describe(FieldList<EventSystem>& fields) {
+        fields.field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+            .field("raycastLayerMask", &EventSystem::raycastLayerMask);
+    }
 
     float pixelDragThreshold = 10.0f;
     std::uint32_t raycastLayerMask = 1u << Layers::UI;

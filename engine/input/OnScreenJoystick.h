@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +22,12 @@ class OnScreenJoystick : public Component,
                          public IDragHandler,
                          public IInitializePotentialDragHandler {
 public:
+    static void describe(FieldList<OnScreenJoystick>& fields) {
+        fields.field("handleRange", &OnScreenJoystick::handleRange)
+            .field("deadZone", &OnScreenJoystick::deadZone)
+            .field("handle", &OnScreenJoystick::handle);
+    }
+
     float handleRange = 1.0f;
     float deadZone = 0.0f;
     Ref<RectTransform> handle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <DetourCrowd.h>
 
@@ -16,6 +17,16 @@ class Navigation;
 // places the agent where the object now is. The editor-set values below are read every frame.
 class NavMeshAgent : public Component {
 public:
+    static void describe(FieldList<NavMeshAgent>& fields) {
+        fields.field("speed", &NavMeshAgent::speed)
+            .field("acceleration", &NavMeshAgent::acceleration)
+            .field("angularSpeed", &NavMeshAgent::angularSpeed)
+            .field("radius", &NavMeshAgent::radius)
+            .field("height", &NavMeshAgent::height)
+            .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+            .field("avoidancePriority", &NavMeshAgent::avoidancePriority);
+    }
+
     // Metres per second, metres per second squared, degrees per second.
     float speed = 3.5f;
     float acceleration = 8.0f;

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "engine/data/FieldList.h"
+
 namespace engine {
 
 // How the navigation mesh is voxelised and which agent it is made for. Lengths in metres, the slope in
 // degrees. The agent values decide where the mesh ends: it keeps `agentRadius` away from walls and
 // obstacles, needs `agentHeight` of head room and joins floors that differ by at most `maxStepHeight`.
 struct NavMeshBuildSettings {
+    static void describe(FieldList<NavMeshBuildSettings>& fields) {
+        fields.field("agentRadius", &NavMeshBuildSettings::agentRadius)
+            .field("agentHeight", &NavMeshBuildSettings::agentHeight)
+            .field("maxStepHeight", &NavMeshBuildSettings::maxStepHeight)
+            .field("maxSlope", &NavMeshBuildSettings::maxSlope)
+            .field("cellSize", &NavMeshBuildSettings::cellSize)
+            .field("cellHeight", &NavMeshBuildSettings::cellHeight)
+            .field("tileSize", &NavMeshBuildSettings::tileSize);
+    }
+
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
     float maxStepHeight = 0.4f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/navigation/NavMeshData.h"
 
 #include <glm/glm.hpp>
@@ -14,6 +15,12 @@ namespace engine {
 // Carving boxes turn about the vertical axis only.
 class NavMeshObstacleBox : public Component {
 public:
+    static void describe(FieldList<NavMeshObstacleBox>& fields) {
+        fields.field("size", &NavMeshObstacleBox::size)
+            .field("center", &NavMeshObstacleBox::center)
+            .field("carve", &NavMeshObstacleBox::carve);
+    }
+
     glm::vec3 size{1.0f};
     glm::vec3 center{0.0f};
     bool carve = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshData.h"
 
@@ -15,6 +16,10 @@ class NavMeshGeometry;
 // The surface owns its contribution: disabling or destroying it takes it out of the mesh.
 class NavMeshSurface : public Component {
 public:
+    static void describe(FieldList<NavMeshSurface>& fields) {
+        fields.field("settings", &NavMeshSurface::settings);
+    }
+
     NavMeshBuildSettings settings;
 
     // Reads the subtree again at the next need (after walkables or static obstacles changed).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/navigation/NavMeshData.h"
 
 #include <glm/glm.hpp>
@@ -12,6 +13,10 @@ namespace engine {
 // flat quad, the usual floor. Read when the surface builds.
 class NavMeshWalkable : public Component {
 public:
+    static void describe(FieldList<NavMeshWalkable>& fields) {
+        fields.field("size", &NavMeshWalkable::size).field("center", &NavMeshWalkable::center);
+    }
+
     glm::vec3 size{1.0f, 0.0f, 1.0f};
     glm::vec3 center{0.0f};
 

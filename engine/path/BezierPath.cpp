@@ -1,5 +1,7 @@
 #include "engine/path/BezierPath.h"
 
+#include "engine/math/MathUtil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,8 +15,6 @@ constexpr float kCoincident = 1e-6f;
 // Bounds on the fine samples taken along one segment while placing vertices.
 constexpr int kMinFineSamples = 8;
 constexpr int kMaxFineSamples = 10000;
-
-const glm::vec3 kForward(0.0f, 0.0f, 1.0f);
 
 glm::vec3 normalizedOr(const glm::vec3& v, const glm::vec3& fallback) {
     const float len = glm::length(v);

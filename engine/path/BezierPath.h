@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/FieldList.h"
+
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -9,6 +11,12 @@ namespace engine {
 // One anchor of a Bezier path. The handles are offsets from the anchor: the curve leaves the anchor
 // towards `position + outHandle` and arrives at it from `position + inHandle`.
 struct BezierAnchor {
+    static void describe(FieldList<BezierAnchor>& fields) {
+        fields.field("position", &BezierAnchor::position)
+            .field("inHandle", &BezierAnchor::inHandle)
+            .field("outHandle", &BezierAnchor::outHandle);
+    }
+
     glm::vec3 position{0.0f};
     glm::vec3 inHandle{0.0f};
     glm::vec3 outHandle{0.0f};

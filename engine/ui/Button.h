@@ -10,6 +10,8 @@ namespace engine {
 // onPointerDown and onPointerUp and calling these.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void describe(FieldList<Button>& fields) { fields.inherit<Selectable>(); }
+
     UiEvent<> onClick;
 
     // Raises the click from code, under the same conditions as a pointer click.

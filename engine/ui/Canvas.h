@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
+#include "engine/render/Camera.h"
 
 #include <glm/glm.hpp>
 
@@ -22,6 +24,14 @@ enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 // A nested canvas draws with its root's order unless it overrides sorting.
 class Canvas : public Component {
 public:
+    static void describe(FieldList<Canvas>& fields) {
+        fields.field("renderMode", &Canvas::renderMode)
+            .property("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder)
+            .field("overrideSorting", &Canvas::overrideSorting)
+            .field("planeDistance", &Canvas::planeDistance)
+            .field("worldCamera", &Canvas::worldCamera);
+    }
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     bool overrideSorting = false;
     // Distance of a camera canvas in front of its camera.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 namespace engine {
 
@@ -10,6 +11,13 @@ class GameObject;
 // the hierarchy up to one that ignores its parents' groups.
 class CanvasGroup : public Component {
 public:
+    static void describe(FieldList<CanvasGroup>& fields) {
+        fields.field("alpha", &CanvasGroup::alpha)
+            .field("interactable", &CanvasGroup::interactable)
+            .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+            .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

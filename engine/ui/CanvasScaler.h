@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,14 @@ namespace engine {
 // (`matchWidthOrHeight` 0 is width, 1 is height), or expands or shrinks to fit it.
 class CanvasScaler : public Component {
 public:
+    static void describe(FieldList<CanvasScaler>& fields) {
+        fields.field("uiScaleMode", &CanvasScaler::uiScaleMode)
+            .field("referenceResolution", &CanvasScaler::referenceResolution)
+            .field("screenMatchMode", &CanvasScaler::screenMatchMode)
+            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+            .field("scaleFactor", &CanvasScaler::scaleFactor);
+    }
+
     enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     enum class ScreenMatchMode : int { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 

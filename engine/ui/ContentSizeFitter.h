@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 namespace engine {
 
@@ -9,6 +10,11 @@ namespace engine {
 class ContentSizeFitter : public Component {
 public:
     enum class FitMode : int { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+    static void describe(FieldList<ContentSizeFitter>& fields) {
+        fields.field("horizontalFit", &ContentSizeFitter::horizontalFit)
+            .field("verticalFit", &ContentSizeFitter::verticalFit);
+    }
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFieldConverters.h"
 
 #include <glm/glm.hpp>
 
@@ -16,6 +18,12 @@ class RectTransform;
 // pointer raycasts. It covers its object's rectangle.
 class Graphic : public Component {
 public:
+    static void describe(FieldList<Graphic>& fields) {
+        fields.field("color", &Graphic::color)
+            .field("raycastTarget", &Graphic::raycastTarget)
+            .field("material", &Graphic::material);
+    }
+
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
     std::shared_ptr<Material> material;

@@ -12,6 +12,16 @@ public:
     enum class Axis : int { Horizontal = 0, Vertical = 1 };
     enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
+    static void describe(FieldList<GridLayoutGroup>& fields) {
+        fields.inherit<LayoutGroup>()
+            .field("cellSize", &GridLayoutGroup::cellSize)
+            .field("spacing", &GridLayoutGroup::spacing)
+            .field("startCorner", &GridLayoutGroup::startCorner)
+            .field("startAxis", &GridLayoutGroup::startAxis)
+            .field("constraint", &GridLayoutGroup::constraint)
+            .field("constraintCount", &GridLayoutGroup::constraintCount);
+    }
+
     glm::vec2 cellSize{100.0f};
     glm::vec2 spacing{0.0f};
     Corner startCorner = Corner::UpperLeft;

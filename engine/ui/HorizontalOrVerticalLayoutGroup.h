@@ -9,6 +9,15 @@ namespace engine {
 // flexible size); force-expand makes every child flexible, so the extra space is shared among them.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void describe(FieldList<HorizontalOrVerticalLayoutGroup>& fields) {
+        fields.inherit<LayoutGroup>()
+            .field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+            .field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+            .field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+            .field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+            .field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
+    }
+
     float spacing = 0.0f;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
@@ -38,11 +47,17 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void describe(FieldList<HorizontalLayoutGroup>& fields) {
+        fields.inherit<HorizontalOrVerticalLayoutGroup>();
+    }
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void describe(FieldList<VerticalLayoutGroup>& fields) {
+        fields.inherit<HorizontalOrVerticalLayoutGroup>();
+    }
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

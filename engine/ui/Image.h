@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/FieldList.h"
+#include "engine/render/RenderFieldConverters.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -15,12 +17,23 @@ public:
     enum class Type : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod : int { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+
+    static void describe(FieldList<Image>& fields) {
+        fields.inherit<Graphic>()
+            .field("sprite", &Image::sprite)
+            .field("type", &Image::type)
+            .field("fillMethod", &Image::fillMethod)
+            .property("fillAmount", &Image::fillAmount, &Image::setFillAmount)
+            .field("fillOrigin", &Image::fillOrigin)
+            .field("fillClockwise", &Image::fillClockwise)
+            .field("preserveAspect", &Image::preserveAspect);
+    }
 
     float fillAmount() const { return m_fillAmount; }
     void setFillAmount(float amount);

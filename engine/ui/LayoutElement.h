@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/glm.hpp>
 
@@ -35,6 +36,17 @@ public:
 // layout group.
 class LayoutElement : public Component, public ILayoutSource {
 public:
+    static void describe(FieldList<LayoutElement>& fields) {
+        fields.field("ignoreLayout", &LayoutElement::ignoreLayout)
+            .field("minWidth", &LayoutElement::minWidth)
+            .field("minHeight", &LayoutElement::minHeight)
+            .field("preferredWidth", &LayoutElement::preferredWidth)
+            .field("preferredHeight", &LayoutElement::preferredHeight)
+            .field("flexibleWidth", &LayoutElement::flexibleWidth)
+            .field("flexibleHeight", &LayoutElement::flexibleHeight)
+            .field("priority", &LayoutElement::priority);
+    }
+
     bool ignoreLayout = false;
     float minWidth = -1.0f;
     float minHeight = -1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/ui/LayoutElement.h"
 
 #include <vector>
@@ -16,6 +17,13 @@ struct RectOffset {
     float top = 0.0f;
     float bottom = 0.0f;
 
+    static void describe(FieldList<RectOffset>& fields) {
+        fields.field("left", &RectOffset::left)
+            .field("right", &RectOffset::right)
+            .field("top", &RectOffset::top)
+            .field("bottom", &RectOffset::bottom);
+    }
+
     RectOffset() = default;
     RectOffset(float left, float right, float top, float bottom)
         : left(left), right(right), top(top), bottom(bottom) {}
@@ -28,6 +36,10 @@ struct RectOffset {
 // top-left corner of the group as they are placed.
 class LayoutGroup : public Component, public ILayoutSource {
 public:
+    static void describe(FieldList<LayoutGroup>& fields) {
+        fields.field("padding", &LayoutGroup::padding).field("childAlignment", &LayoutGroup::childAlignment);
+    }
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/render/Rect.h"
 
 #include <glm/glm.hpp>
@@ -20,6 +21,15 @@ class GameObject;
 // rectangle; changing a rectangle's size keeps its children's anchored positions.
 class RectTransform : public Component {
 public:
+    static void describe(FieldList<RectTransform>& fields) {
+        fields.property("anchorMin", &RectTransform::anchorMin, &RectTransform::setAnchorMin)
+            .property("anchorMax", &RectTransform::anchorMax, &RectTransform::setAnchorMax)
+            .property("pivot", &RectTransform::pivot, &RectTransform::setPivot)
+            .property("anchoredPosition", &RectTransform::anchoredPosition,
+                      &RectTransform::setAnchoredPosition)
+            .property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta);
+    }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 

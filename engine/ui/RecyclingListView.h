@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 #include "engine/input/PointerHandlers.h"
 
 #include <functional>
@@ -43,6 +44,11 @@ class RecyclingListView : public Component,
 public:
     using Provider = std::function<ListItemView*(RecyclingListView&, int index)>;
     using TemplateFactory = std::function<GameObject*(Transform& parent)>;
+
+    static void describe(FieldList<RecyclingListView>& fields) {
+        fields.field("itemHeight", &RecyclingListView::itemHeight)
+            .field("spacing", &RecyclingListView::spacing);
+    }
 
     float itemHeight = 100.0f;
     float spacing = 0.0f;

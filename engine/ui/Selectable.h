@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -13,6 +15,11 @@ class RectTransform;
 // allow it. `targetGraphic` is the graphic that shows its state.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void describe(FieldList<Selectable>& fields) {
+        fields.property("interactable", &Selectable::interactable, &Selectable::setInteractable)
+            .field("targetGraphic", &Selectable::targetGraphic);
+    }
+
     Ref<Graphic> targetGraphic;
 
     bool interactable() const { return m_interactable; }

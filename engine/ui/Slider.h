@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -14,6 +15,18 @@ class RectTransform;
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction : int { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
+    static void describe(FieldList<Slider>& fields) {
+        fields.inherit<Selectable>()
+            .field("fillRect", &Slider::fillRect)
+            .field("handleRect", &Slider::handleRect)
+            .field("direction", &Slider::direction)
+            // The range before the value, so that a copy's value is clamped to its final range.
+            .property("minValue", &Slider::minValue, &Slider::setMinValue)
+            .property("maxValue", &Slider::maxValue, &Slider::setMaxValue)
+            .property("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers)
+            .property("value", &Slider::value, &Slider::setValueWithoutNotify);
+    }
 
     UiEvent<float> onValueChanged;
     Ref<RectTransform> fillRect;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/FieldList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -19,6 +20,14 @@ public:
 
     bool richText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
+
+    static void describe(FieldList<Text>& fields) {
+        fields.inherit<Graphic>()
+            .property("text", &Text::text, &Text::setText)
+            .property("fontSize", &Text::fontSize, &Text::setFontSize)
+            .field("richText", &Text::richText)
+            .field("alignment", &Text::alignment);
+    }
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);

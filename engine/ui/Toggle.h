@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -12,6 +13,13 @@ class Graphic;
 // code sets it; the check mark graphic is enabled exactly while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void describe(FieldList<Toggle>& fields) {
+        fields.inherit<Selectable>()
+            .field("graphic", &Toggle::graphic)
+            // Set quietly: a document or a copy states the value, it does not change it.
+            .property("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
+    }
+
     UiEvent<bool> onValueChanged;
     Ref<Graphic> graphic;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 namespace engine {
 
@@ -9,6 +10,14 @@ namespace engine {
 // the live particles finish; clearing removes them.
 class UiParticleSystem : public Component {
 public:
+    static void describe(FieldList<UiParticleSystem>& fields) {
+        fields.field("burstCount", &UiParticleSystem::burstCount)
+            .field("duration", &UiParticleSystem::duration)
+            .field("lifetime", &UiParticleSystem::lifetime)
+            .field("looping", &UiParticleSystem::looping)
+            .field("playOnAwake", &UiParticleSystem::playOnAwake);
+    }
+
     int burstCount = 10;
     float duration = 1.0f;
     float lifetime = 1.0f;

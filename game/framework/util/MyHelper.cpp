@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -314,6 +315,35 @@ void MyHelper::CalculateMeshBounds(const engine::Mesh* mesh, glm::vec3& meshMin,
         meshMax = glm::max(meshMax, v);
     }
     meshSize = meshMax - meshMin;
+}
+
+// The y offset uses the mesh's height: measuring it in half widths, as x does, would put the pivot of any
+// mesh that is not square off its bounds. The object moves in its parent's space, turned and scaled as
+// its own, so that the vertices keep their world positions also for a turned object.
+bool MyHelper::ChangeMeshPivot(engine::Transform* meshObject, const glm::vec3& pivot) {
+    if (!meshObject) return false;
+    auto* filter = meshObject->gameObject().getComponent<engine::MeshFilter>();
+    if (!filter) return false;
+    const std::shared_ptr<engine::Mesh>& mesh = filter->sharedMesh();
+    if (!mesh || mesh->vertices().empty()) return false;
+
+    glm::vec3 meshMin, meshMax, meshSize;
+    CalculateMeshBounds(mesh.get(), meshMin, meshMax, meshSize);
+    const glm::vec3 centre = (meshMin + meshMax) * 0.5f;
+    const glm::vec3 offset(pivot.x * meshSize.x * 0.5f - centre.x, pivot.y * meshSize.y * 0.5f - centre.y,
+                           -centre.z);
+
+    std::vector<glm::vec3> vertices = mesh->vertices();
+    for (glm::vec3& v : vertices)
+        v += offset;
+    mesh->setVertices(std::move(vertices));
+    mesh->recalculateBounds();
+    // Tangents are kept: a translation leaves them as they are.
+    mesh->recalculateNormals();
+
+    const glm::vec3 moved = meshObject->localRotation() * (offset * meshObject->localScale());
+    meshObject->setLocalPosition(meshObject->localPosition() - moved);
+    return true;
 }
 
 } // namespace game

@@ -124,6 +124,11 @@ public:
     // The component-wise extremes of the mesh's vertices and their difference; zero without vertices.
     static void CalculateMeshBounds(const engine::Mesh* mesh, glm::vec3& meshMin, glm::vec3& meshMax,
                                     glm::vec3& meshSize);
+    // Moves the vertices of the object's shared mesh so that the mesh's origin sits at `pivot` (x and y
+    // in half-sizes from the bounds' centre, z at the centre), and moves the object the other way so that
+    // it stays where it was. Every object sharing the mesh sees the moved vertices. False when the
+    // object, its mesh filter, the mesh or its vertices are missing.
+    static bool ChangeMeshPivot(engine::Transform* meshObject, const glm::vec3& pivot);
 };
 
 } // namespace game
