@@ -3,6 +3,7 @@
 #include "app/BootProbe.h"
 #include "app/HostOptions.h"
 #include "engine/platform/Files.h"
+#include "game/registry/GameBoot.h"
 
 #include <chrono>
 #include <cstdio>
@@ -79,6 +80,7 @@ int runHost(int argc, char** argv) {
     double simulated = 0.0;
     {
         engine::Engine e(settings);
+        if (!game::bootGame(e)) return 1;
         registerBootScene(e);
         if (!e.scenes().openNow(firstSceneName(options.dataDir, e.log()))) return 1;
         runFrames(e, options);

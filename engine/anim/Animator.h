@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <cstdint>
 #include <map>
@@ -36,6 +37,8 @@ class Animator : public Component {
 public:
     // Playback speed multiplier; recorded state only.
     float speed = 1.0f;
+
+    static void describe(FieldList<Animator>& fields) { fields.field("speed", &Animator::speed); }
 
     // A stable hash of a parameter name (FNV-1a): compute once, address by id.
     static int stringToHash(std::string_view name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace engine {
 class SkinnedMeshRenderer : public Component {
 public:
     static constexpr float kMaxWeight = 100.0f;
+
+    static void describe(FieldList<SkinnedMeshRenderer>& fields) {
+        fields.property("blendShapeNames", &SkinnedMeshRenderer::blendShapeNames,
+                        &SkinnedMeshRenderer::setBlendShapeNames);
+    }
 
     // Replaces the shapes; every weight starts at 0.
     void setBlendShapeNames(std::vector<std::string> names);

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/EngineFieldConverters.h"
+#include "engine/data/FieldList.h"
 
 #include <memory>
 
@@ -19,6 +21,15 @@ public:
     // 0 is flat (2D), 1 fully positional.
     float spatialBlend = 0.0f;
     float minDistance = 1.0f;
+
+    static void describe(FieldList<AudioSource>& fields) {
+        fields.field("clip", &AudioSource::clip)
+            .field("loop", &AudioSource::loop)
+            .field("volume", &AudioSource::volume)
+            .field("pitch", &AudioSource::pitch)
+            .field("spatialBlend", &AudioSource::spatialBlend)
+            .field("minDistance", &AudioSource::minDistance);
+    }
 
     // Starts `clip` from its beginning, replacing whatever the source played before (not its one-shots).
     void play();

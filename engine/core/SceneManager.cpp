@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <utility>
+
 namespace engine {
 
 bool SceneManager::hasScene(const std::string& name) const {
@@ -30,9 +32,13 @@ bool SceneManager::build(const std::string& name) {
         m_engine.log().error("no scene named '{}'", name);
         return false;
     }
-    m_active = name;
+    // What the scene's objects see while they wake is the new name; a scene that could not be built
+    // leaves the name it replaced.
+    std::string previous = std::exchange(m_active, name);
     ++m_loadCount;
-    return builder(m_engine);
+    if (builder(m_engine)) return true;
+    m_active = std::move(previous);
+    return false;
 }
 
 void SceneManager::applyPending() {

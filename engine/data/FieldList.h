@@ -40,6 +40,16 @@ public:
         return *this;
     }
 
+    // A field kept behind a getter and a setter, for a class whose setter keeps other state in step with
+    // the value (a document's value goes through the setter, as a copy's does).
+    template <class M, class C>
+    FieldList& property(std::string name, const M& (C::*getter)() const, void (C::*setter)(M)) {
+        static_assert(std::is_base_of_v<C, T>, "the accessors must belong to the described class or a base");
+        static_assert(HasFieldConverter<M>, "no FieldConverter for this field's type");
+        m_fields.push_back(makeProperty(std::move(name), getter, setter));
+        return *this;
+    }
+
     template <class Base> FieldList& inherit() {
         static_assert(std::is_base_of_v<Base, T>);
         FieldList<Base> base;
@@ -66,6 +76,32 @@ private:
         };
         info.remap = [member](void* owner, const RemapContext& context) {
             remapField(static_cast<T*>(owner)->*member, context);
+        };
+        return info;
+    }
+
+    template <class M, class C>
+    static FieldInfo makeProperty(std::string name, const M& (C::*getter)() const, void (C::*setter)(M)) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = FieldConverter<M>::kind();
+        info.read = [getter, setter](void* owner, const nlohmann::json& value, FieldReader& reader) {
+            T& target = *static_cast<T*>(owner);
+            M field = (target.*getter)();
+            if (!FieldConverter<M>::read(value, field, reader)) return false;
+            (target.*setter)(std::move(field));
+            return true;
+        };
+        info.copy = [getter, setter](const void* source, void* target, const RemapContext& context) {
+            M field = (static_cast<const T*>(source)->*getter)();
+            remapField(field, context);
+            (static_cast<T*>(target)->*setter)(std::move(field));
+        };
+        info.remap = [getter, setter](void* owner, const RemapContext& context) {
+            T& target = *static_cast<T*>(owner);
+            M field = (target.*getter)();
+            remapField(field, context);
+            (target.*setter)(std::move(field));
         };
         return info;
     }

@@ -5,6 +5,8 @@
 #include "engine/data/JsonFile.h"
 #include "engine/platform/Files.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -33,12 +35,14 @@ bool SceneDocuments::exists(Engine& engine, const std::string& name) {
 }
 
 bool SceneDocuments::build(const std::string& name) {
-    m_activeName = name;
+    // The scene's objects see the new name while they wake; a scene that fails keeps the name it replaced.
+    std::string previous = std::exchange(m_activeName, name);
     m_roots.clear();
     DocumentResult result =
         loadDocumentFile(*m_engine, sceneFile(*m_engine, name), "scenes/" + name + ".json");
     m_lastError = result.error;
     m_roots = std::move(result.roots);
+    if (!result.ok()) m_activeName = std::move(previous);
     return result.ok();
 }
 

@@ -8,6 +8,10 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 size{1.0f};
 
+    static void describe(FieldList<BoxCollider>& fields) {
+        fields.inherit<Collider>().field("size", &BoxCollider::size);
+    }
+
     ColliderGeometry geometry() const override;
 };
 

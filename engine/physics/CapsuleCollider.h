@@ -11,6 +11,13 @@ public:
     float height = 2.0f;
     int direction = 1; // 0 x, 1 y, 2 z
 
+    static void describe(FieldList<CapsuleCollider>& fields) {
+        fields.inherit<Collider>()
+            .field("radius", &CapsuleCollider::radius)
+            .field("height", &CapsuleCollider::height)
+            .field("direction", &CapsuleCollider::direction);
+    }
+
     ColliderGeometry geometry() const override;
 };
 

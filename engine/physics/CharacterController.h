@@ -23,6 +23,13 @@ public:
     // Surfaces steeper than this (degrees) count as walls, flatter ones as ground.
     float slopeLimit = 45.0f;
 
+    static void describe(FieldList<CharacterController>& fields) {
+        fields.inherit<Collider>()
+            .field("radius", &CharacterController::radius)
+            .field("height", &CharacterController::height)
+            .field("slopeLimit", &CharacterController::slopeLimit);
+    }
+
     ColliderGeometry geometry() const override;
 
     // Moves by `delta` (world units), colliding with and sliding along static, solid colliders.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 #include "engine/physics/Bounds.h"
 
 #include <glm/glm.hpp>
@@ -32,6 +33,10 @@ class Collider : public Component {
 public:
     glm::vec3 center{0.0f};
     bool isTrigger = false;
+
+    static void describe(FieldList<Collider>& fields) {
+        fields.field("center", &Collider::center).field("isTrigger", &Collider::isTrigger);
+    }
 
     ~Collider() override;
 

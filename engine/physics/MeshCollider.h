@@ -13,6 +13,12 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles; // three vertex indices per triangle
 
+    static void describe(FieldList<MeshCollider>& fields) {
+        fields.inherit<Collider>()
+            .field("vertices", &MeshCollider::vertices)
+            .field("triangles", &MeshCollider::triangles);
+    }
+
     ColliderGeometry geometry() const override;
 };
 

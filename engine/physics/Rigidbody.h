@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,12 @@ public:
     float mass = 1.0f;
     bool useGravity = true;
     bool isKinematic = false;
+
+    static void describe(FieldList<Rigidbody>& fields) {
+        fields.field("mass", &Rigidbody::mass)
+            .field("useGravity", &Rigidbody::useGravity)
+            .field("isKinematic", &Rigidbody::isKinematic);
+    }
 
     ~Rigidbody() override;
 

@@ -9,6 +9,10 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
+    static void describe(FieldList<SphereCollider>& fields) {
+        fields.inherit<Collider>().field("radius", &SphereCollider::radius);
+    }
+
     ColliderGeometry geometry() const override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/glm.hpp>
 
@@ -27,6 +28,14 @@ public:
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+
+    static void describe(FieldList<Camera>& fields) {
+        fields.field("fieldOfView", &Camera::fieldOfView)
+            .field("orthographic", &Camera::orthographic)
+            .field("orthographicSize", &Camera::orthographicSize)
+            .field("nearClipPlane", &Camera::nearClipPlane)
+            .field("farClipPlane", &Camera::farClipPlane);
+    }
 
     // The first enabled camera, on an active object tagged "MainCamera", in creation order; null if none.
     static Camera* main(Engine& engine);

@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "game/registry/GameBoot.h"
+
 namespace testsupport {
 
 engine::EngineSettings EngineTest::defaultSettings() {
@@ -14,6 +16,7 @@ void EngineTest::SetUp() {
     m_engine->log().setErrorHook([this](const std::string& text) {
         if (!m_allowErrors) ADD_FAILURE() << "logged error: " << text;
     });
+    ASSERT_TRUE(game::bootGame(*m_engine));
 }
 
 void EngineTest::TearDown() {

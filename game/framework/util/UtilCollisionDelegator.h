@@ -3,12 +3,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 
 namespace game {
 
 // The same redirection as UtilComponentFinder, under its own component for contact objects.
 class UtilCollisionDelegator : public engine::Component {
 public:
+    static void describe(engine::FieldList<UtilCollisionDelegator>& fields) {
+        fields.field("_delegator", &UtilCollisionDelegator::_delegator);
+    }
+
     engine::GameObject* Delegator() const { return _delegator.get(); }
     void SetDelegator(engine::GameObject* delegator) { _delegator = delegator; }
 

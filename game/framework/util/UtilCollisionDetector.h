@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ namespace game {
 // if the receiver itself had been touched. Nothing is passed on without a receiver or to its own object.
 class UtilCollisionDetector : public engine::Component {
 public:
+    static void describe(engine::FieldList<UtilCollisionDetector>& fields) {
+        fields.field("_receiver", &UtilCollisionDetector::_receiver);
+    }
+
     engine::GameObject* Receiver() const { return _receiver.get(); }
     void SetReceiver(engine::GameObject* receiver) { _receiver = receiver; }
 
@@ -27,6 +32,10 @@ private:
 // Passes particle collisions of its object on to a receiver object, unless the particles hit the receiver.
 class UtilParticleCollisionDetector : public engine::Component {
 public:
+    static void describe(engine::FieldList<UtilParticleCollisionDetector>& fields) {
+        fields.field("_receiver", &UtilParticleCollisionDetector::_receiver);
+    }
+
     engine::GameObject* Receiver() const { return _receiver.get(); }
     void SetReceiver(engine::GameObject* receiver) { _receiver = receiver; }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ namespace game {
 // which carries the logic: component lookups on this object are redirected there.
 class UtilComponentFinder : public engine::Component {
 public:
+    static void describe(engine::FieldList<UtilComponentFinder>& fields) {
+        fields.field("_delegator", &UtilComponentFinder::_delegator);
+    }
+
     engine::GameObject* Delegator() const { return _delegator.get(); }
     void SetDelegator(engine::GameObject* delegator) { _delegator = delegator; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldList.h"
 
 #include <glm/vec3.hpp>
 
@@ -9,6 +10,11 @@ namespace game {
 // Scales its object to a size in metres: the local scale it woke with, times Size.
 class UtilScaleToMeter : public engine::Component {
 public:
+    // The scale it woke with is measured, never set.
+    static void describe(engine::FieldList<UtilScaleToMeter>& fields) {
+        fields.field("_size", &UtilScaleToMeter::_size);
+    }
+
     const glm::vec3& Size() const { return _size; }
     void SetSize(const glm::vec3& size);
 

@@ -81,7 +81,15 @@ TEST(GameStatePerRun, EachEngineStartsFromTheInitialState) {
     EXPECT_FALSE(game::Define::DebugMakeCreatives());
 }
 
+namespace {
+// The data folder names the obstacle layer; these tests place it themselves.
+void unnameObstacleLayer(engine::Layers& layers) {
+    if (const int index = layers.indexOf(TagName::LayerObstacle); index >= 0) layers.setName(index, "");
+}
+} // namespace
+
 TEST_F(GameStateTest, ObstacleMaskIsLookedUpAgainWhileTheLayerIsMissing) {
+    unnameObstacleLayer(engine().layers());
     EXPECT_EQ(TagName::GetLayerMaskForObstacle(), 0u);
     engine().layers().setName(9, TagName::LayerObstacle);
     EXPECT_EQ(TagName::GetLayerMaskForObstacle(), 1u << 9);
@@ -90,6 +98,7 @@ TEST_F(GameStateTest, ObstacleMaskIsLookedUpAgainWhileTheLayerIsMissing) {
 }
 
 TEST_F(GameStateTest, ObstacleLayerTestComparesWithTheNamedLayer) {
+    unnameObstacleLayer(engine().layers());
     engine().layers().setName(12, TagName::LayerObstacle);
     EXPECT_TRUE(TagName::IsLayerObstacle(12));
     EXPECT_FALSE(TagName::IsLayerObstacle(0));

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+// Readies a new engine for the data folder (its dataPath): registers the engine's component classes, lets
+// the scene manager find scenes as documents, and reads the layer names ("layers.json") and the sound
+// clip table ("audio/clips.json"). A missing file keeps the defaults. False when a file that is there
+// could not be used; the reason is in the log. Calling it again changes nothing.
+bool bootData(Engine& engine);
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "game/registry/GameBoot.h"
+
+#include "engine/data/Boot.h"
+#include "engine/data/ComponentRegistry.h"
+#include "game/registry/GameComponents.h"
+
+namespace game {
+
+bool bootGame(engine::Engine& engine) {
+    const bool dataRead = engine::bootData(engine);
+    registerComponents(engine::ComponentRegistry::of(engine));
+    return dataRead;
+}
+
+} // namespace game
