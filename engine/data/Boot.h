@@ -6,8 +6,9 @@ class Engine;
 
 // Readies a new engine for the data folder (its dataPath): registers the engine's component classes, lets
 // the scene manager find scenes as documents, and reads the layer names ("layers.json") and the sound
-// clip table ("audio/clips.json"). A missing file keeps the defaults. False when a file that is there
-// could not be used; the reason is in the log. Calling it again changes nothing.
+// clip table ("audio/clips.json"). A missing file keeps the defaults. False when the layer table is there
+// but damaged (the rest is still done); a damaged clip table is reported by the clip registry. Calling it
+// again changes nothing.
 bool bootData(Engine& engine);
 
 } // namespace engine
