@@ -3,8 +3,11 @@
 #include "game/datatype/EnumNameTable.h"
 
 #include <cstdint>
+#include <string>
 
 namespace game {
+
+struct QVStaticTaskInfoData;
 
 // Quest task types. Their member names are the task text keys.
 class QVTaskType {
@@ -47,6 +50,10 @@ public:
     };
 
     static const EnumNameTable& NamesOf(QVTask);
+
+    // The player-facing text of a quest task row: its format (the row's own key or the task type's text)
+    // filled with the row's target; empty for no row or no text.
+    static std::string DescriptionOfTask(const QVStaticTaskInfoData* taskData);
 };
 
 } // namespace game
