@@ -45,7 +45,7 @@ bool ADManagerBase::_IsInterstitialGatePassed(int currentLevelIndex) const {
     if (_minimumPlayTimeSinceInstallFromAppInstall > 0.0f) {
         Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
         IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-        ArchiveAppInfo* appInfo = archive ? archive->AppInfo() : nullptr;
+        ArchiveAppInfo* appInfo = archive ? &archive->AppInfo() : nullptr;
         if (!appInfo || appInfo->TotalSecondsSinceAppInstall < _minimumPlayTimeSinceInstallFromAppInstall)
             return false;
     }

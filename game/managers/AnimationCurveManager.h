@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/data/FieldList.h"
-#include "engine/data/MediaFieldConverters.h"
+#include "engine/data/EngineFieldConverters.h"
 #include "game/managers/ManagerModule.h"
 
 #include <cstdint>

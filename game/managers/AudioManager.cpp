@@ -14,7 +14,7 @@ namespace {
 ArchiveOption* Options() {
     Managers* holder = Managers::Instance();
     IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->Option() : nullptr;
+    return archive ? &archive->Option() : nullptr;
 }
 
 

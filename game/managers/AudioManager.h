@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/FieldList.h"
-#include "engine/data/MediaFieldConverters.h"
+#include "engine/data/EngineFieldConverters.h"
 #include "game/managers/ManagerModule.h"
 
 #include <glm/vec3.hpp>

@@ -12,7 +12,7 @@ namespace {
 bool IsVibrationOn() {
     Managers* holder = Managers::Instance();
     IArchiveModule* archive = holder ? holder->Archive() : nullptr;
-    ArchiveOption* option = archive ? archive->Option() : nullptr;
+    ArchiveOption* option = archive ? &archive->Option() : nullptr;
     return option && option->GetVibration();
 }
 

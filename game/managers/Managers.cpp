@@ -177,7 +177,7 @@ void Managers::ShowRewardADWrapper(QVRewardElement::QVRewardADType adType, std::
                                    RewardADCallback onComplete) {
     const std::string placeName = QVRewardElement::PlacementNameOf(adType);
     IArchiveModule* archive = Archive();
-    ArchiveItems* items = archive ? archive->Items() : nullptr;
+    ArchiveItems* items = archive ? &archive->Items() : nullptr;
     if (items && items->GetVideoTicket() > 0) {
         items->SetVideoTicket(items->GetVideoTicket() - 1);
         items->Save();

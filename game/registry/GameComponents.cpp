@@ -1,7 +1,10 @@
 #include "game/registry/GameComponents.h"
 
+#include "game/archive/ArchiveComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
+#include "game/managers/RegisterManagers.h"
+#include "game/staticdata/StaticDataComponents.h"
 
 namespace game {
 
@@ -9,6 +12,9 @@ namespace game {
 void registerComponents(engine::ComponentRegistry& registry) {
     registerFrameworkComponents(registry);
     registerTaskSystemComponents(registry);
+    registerStaticDataComponents(registry);
+    registerArchiveComponents(registry);
+    registerManagersComponents(registry);
 }
 
 } // namespace game

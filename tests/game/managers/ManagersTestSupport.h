@@ -51,9 +51,9 @@ public:
         }
         _status = game::ManagerStatus::Started;
     }
-    game::ArchiveAppInfo* AppInfo() override { return &appInfo; }
-    game::ArchiveItems* Items() override { return &items; }
-    game::ArchiveOption* Option() override { return &option; }
+    game::ArchiveAppInfo& AppInfo() override { return appInfo; }
+    game::ArchiveItems& Items() override { return items; }
+    game::ArchiveOption& Option() override { return option; }
     game::ArchiveCityDataWrapper* CurrentCityData() override { return nullptr; }
 
     game::ArchiveAppInfo appInfo;
