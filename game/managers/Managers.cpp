@@ -8,6 +8,7 @@
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/managers/ADManagerBase.h"
 #include "game/managers/AnimationCurveManager.h"
 #include "game/managers/AudioManager.h"
@@ -51,7 +52,8 @@ template <class T> engine::Ref<T> FetchModule(engine::GameObject& object, const 
 } // namespace
 
 Managers::Managers() {
-    ManagersLink::Install({&Managers::ArchiveOfInstance, &Managers::HasInstance, &Managers::ReturnToPoolOfInstance});
+    ManagersLink::Install(
+        {&Managers::ArchiveOfInstance, &Managers::HasInstance, &Managers::ReturnToPoolOfInstance});
 }
 
 Managers* Managers::Instance() {
@@ -93,6 +95,10 @@ void Managers::awake() {
     _Initialize();
 }
 
+ControllerGame* Managers::GetControllerGame() const {
+    return AfxGlobal::FindControllerGame();
+}
+
 IArchiveModule* Managers::Archive() const {
     engine::Component* module = _archive.get();
     return module ? dynamic_cast<IArchiveModule*>(module) : nullptr;
@@ -132,8 +138,8 @@ void Managers::_FetchModules() {
     _haptic = FetchModule<HapticManager>(object, "haptic");
     _objectPool = FetchModule<ObjectPoolManager>(object, "object pool");
 
-    _startSequence = {Level(), LevelDataAsset(), Archive(), Materials(), Sprites(), Colors(),
-                      Prefabs(), AnimCurves(), AD(),      Audio(),     Haptic(),  ObjectPool()};
+    _startSequence = {Level(),   LevelDataAsset(), Archive(), Materials(), Sprites(), Colors(),
+                      Prefabs(), AnimCurves(),     AD(),      Audio(),     Haptic(),  ObjectPool()};
     _startSequenceOwners.clear();
     for (IGameManager* module : _startSequence)
         _startSequenceOwners.emplace_back(dynamic_cast<engine::Component*>(module));
