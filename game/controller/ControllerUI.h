@@ -55,10 +55,7 @@ public:
     void _PopupStackedUI(float duration);
     void _SetActiveWithEffect(engine::GameObject* obj, bool bActive, float duration, engine::Ease easeMethod);
 
-private:
-    void _HideAllShown();
-    void _ClearStack();
-
+protected:
     engine::Ref<engine::GameObject> _menuMain;
     engine::Ref<engine::GameObject> _menuPlaying;
     engine::Ref<engine::GameObject> _menuPlayResultSuccess;
@@ -66,6 +63,10 @@ private:
     std::vector<UIMode> _uiMode;
     std::vector<engine::Ref<engine::GameObject>> _currentShowing;
     std::vector<engine::Ref<engine::GameObject>> _stack;
+
+private:
+    void _HideAllShown();
+    void _ClearStack();
 };
 
 } // namespace game
