@@ -14,7 +14,9 @@ public:
     static constexpr std::int32_t Signature = 0x1000CB3D;
 
     // The stored slot table of a shelf; null when the shelf has no entry.
-    SlotTable* GetAllBoxesInShelf(std::uint64_t storageContainerID) { return _boxInShelf.find(storageContainerID); }
+    SlotTable* GetAllBoxesInShelf(std::uint64_t storageContainerID) {
+        return _boxInShelf.find(storageContainerID);
+    }
     // Puts the box in the slot, replacing whatever box it held.
     bool AddBoxInShelf(std::uint64_t storageContainerID, int storageIndex, std::uint64_t boxID,
                        bool updateArchive);

@@ -28,8 +28,9 @@ bool ArchiveCityDataCompletedMenu::AddCompletedMenu(std::uint64_t storageContain
     return true;
 }
 
-bool ArchiveCityDataCompletedMenu::ConsumeCompletedMenuAmount(std::uint64_t storageContainerID, int storageIndex,
-                                                              QVMenuType menuType, bool updateArchive) {
+bool ArchiveCityDataCompletedMenu::ConsumeCompletedMenuAmount(std::uint64_t storageContainerID,
+                                                              int storageIndex, QVMenuType menuType,
+                                                              bool updateArchive) {
     if (_completeMenus.empty() || storageContainerID == 0) return false;
     SlotTable* slots = _completeMenus.find(storageContainerID);
     if (!slots) return false;
@@ -113,8 +114,8 @@ bool ArchiveCityDataCompletedMenu::_OnSave(BinaryWriter& w) {
             w.writeCount(data.MenuTypes.size());
             for (QVMenuType menu : data.MenuTypes)
                 w.writeEnum(menu);
-            for (std::int32_t word : {data._reserved1, data._reserved2, data._reserved3, data._reserved4,
-                                      data._reserved5})
+            for (std::int32_t word :
+                 {data._reserved1, data._reserved2, data._reserved3, data._reserved4, data._reserved5})
                 w.writeInt32(word);
         }
     }

@@ -35,7 +35,8 @@ bool ArchiveCityDataCookingIngredient::IsFirstCookingIngredientComplete(std::uin
     return ArchiveClock::UtcNow().secondsSince(first.CookingStartTime) >= first.CookingDuration;
 }
 
-bool ArchiveCityDataCookingIngredient::RemoveFirstCookingIngredient(std::uint64_t machineID, bool updateArchive) {
+bool ArchiveCityDataCookingIngredient::RemoveFirstCookingIngredient(std::uint64_t machineID,
+                                                                    bool updateArchive) {
     auto* list = _cookingIngredients.find(machineID);
     if (!list || list->empty()) return false;
     list->erase(list->begin());
@@ -79,8 +80,8 @@ bool ArchiveCityDataCookingIngredient::_OnSave(BinaryWriter& w) {
             w.writeInt32(data.Amount);
             w.writeDateTime(data.CookingStartTime);
             w.writeFloat(data.CookingDuration);
-            for (std::int32_t word : {data._reserved1, data._reserved2, data._reserved3, data._reserved4,
-                                      data._reserved5})
+            for (std::int32_t word :
+                 {data._reserved1, data._reserved2, data._reserved3, data._reserved4, data._reserved5})
                 w.writeInt32(word);
         }
     }

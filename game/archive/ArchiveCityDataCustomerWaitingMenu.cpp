@@ -121,7 +121,8 @@ ArchiveCityDataCustomerWaitingMenu::GetAllCustomerWaitingMenus(bool excludeServe
 }
 
 std::optional<ArchiveCityDataCustomerWaitingMenu::WaitingList>
-ArchiveCityDataCustomerWaitingMenu::GetAllCustomerWaitingMenuForAll(bool excludeServedInMenuServeTable) const {
+ArchiveCityDataCustomerWaitingMenu::GetAllCustomerWaitingMenuForAll(
+    bool excludeServedInMenuServeTable) const {
     WaitingList all;
     for (const auto& [table, list] : _customerWaitingMenu)
         for (const WaitingData& data : list)
@@ -210,7 +211,8 @@ void ArchiveCityDataCustomerWaitingMenu::AddCustomerWaitingMenu(QVType menuServe
     data->OrderedMenu = orderedMenu;
     list.push_back(std::move(data));
     if (updateArchive) Save();
-    Messenger::Broadcast<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, menuServeTable, orderID);
+    Messenger::Broadcast<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, menuServeTable,
+                                                orderID);
 }
 
 ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData*
@@ -240,11 +242,9 @@ void ArchiveCityDataCustomerWaitingMenu::SetCustomerWaitingMenuMovedDistance(QVT
     if (updateArchive) Save();
 }
 
-void ArchiveCityDataCustomerWaitingMenu::SetCustomerWaitingMenuLocalTransform(QVType menuServeTable,
-                                                                              std::uint64_t orderID,
-                                                                              bool useLocalEulerAngle,
-                                                                              const glm::vec3& localEulerAngle,
-                                                                              bool updateArchive) {
+void ArchiveCityDataCustomerWaitingMenu::SetCustomerWaitingMenuLocalTransform(
+    QVType menuServeTable, std::uint64_t orderID, bool useLocalEulerAngle, const glm::vec3& localEulerAngle,
+    bool updateArchive) {
     QVMenuWaitingCustomerData* data = _WaitingRecord(menuServeTable, orderID);
     if (!data) return;
     data->UseLocalEulerAngle = useLocalEulerAngle;
@@ -252,7 +252,8 @@ void ArchiveCityDataCustomerWaitingMenu::SetCustomerWaitingMenuLocalTransform(QV
     if (updateArchive) Save();
 }
 
-bool ArchiveCityDataCustomerWaitingMenu::RemoveCustomerWaitingMenu(QVType menuServeTable, std::uint64_t orderID,
+bool ArchiveCityDataCustomerWaitingMenu::RemoveCustomerWaitingMenu(QVType menuServeTable,
+                                                                   std::uint64_t orderID,
                                                                    bool updateArchive) {
     WaitingList* list = _customerWaitingMenu.find(menuServeTable);
     const int index = _FindOrderInWaitingMenu(orderID, list);

@@ -84,8 +84,8 @@ public:
                                 bool updateArchive);
     void SetCustomerWaitingMenuWaitingPoint(QVType menuServeTable, std::uint64_t orderID,
                                             int waitingPointIndex, bool updateArchive);
-    void SetCustomerWaitingMenuMovedDistance(QVType menuServeTable, std::uint64_t orderID, float movedDistance,
-                                             bool updateArchive);
+    void SetCustomerWaitingMenuMovedDistance(QVType menuServeTable, std::uint64_t orderID,
+                                             float movedDistance, bool updateArchive);
     void SetCustomerWaitingMenuLocalTransform(QVType menuServeTable, std::uint64_t orderID,
                                               bool useLocalEulerAngle, const glm::vec3& localEulerAngle,
                                               bool updateArchive);

@@ -193,8 +193,8 @@ bool ArchiveCityDataDailyReport::_OnSave(BinaryWriter& w) {
             w.writeEnum(menu);
         w.writeEnum(info.CustomerType);
         w.writeFloat(info.ChangeOverpaidAmount);
-        for (std::int32_t word : {info._reserved1, info._reserved2, info._reserved3, info._reserved4,
-                                  info._reserved5})
+        for (std::int32_t word :
+             {info._reserved1, info._reserved2, info._reserved3, info._reserved4, info._reserved5})
             w.writeInt32(word);
     }
     // Four trailer words, not five.

@@ -112,7 +112,8 @@ bool ArchiveCityDataGlobal::PRStaff_IsWorking(float workingDuration) const {
     return !store->IsTimePassed(_PRStaff_HiredDay, _PRStaff_HiredStartSecond, workingDuration);
 }
 
-void ArchiveCityDataGlobal::PRStaff_SetWorkingDayAndTime(int startDay, float startSeconds, bool updateArchive) {
+void ArchiveCityDataGlobal::PRStaff_SetWorkingDayAndTime(int startDay, float startSeconds,
+                                                         bool updateArchive) {
     _PRStaff_HiredDay = startDay;
     _PRStaff_HiredStartSecond = startSeconds;
     _SaveIf(updateArchive);

@@ -64,7 +64,8 @@ void ArchiveCityDataOrder::LogOrderCount_Add(QVType type, int count, bool update
     if (updateArchive) Save();
 }
 
-bool ArchiveCityDataOrder::ProcessCurrentOrder(std::uint64_t /*orderID*/, int processCount, bool updateArchive) {
+bool ArchiveCityDataOrder::ProcessCurrentOrder(std::uint64_t /*orderID*/, int processCount,
+                                               bool updateArchive) {
     if (_pendingOrder.empty()) return false;
     Order head = _pendingOrder.front();
     head->DeliveryBaseTime = ArchiveClock::UtcNow().addSeconds(-static_cast<double>(head->DeliveryDuration));

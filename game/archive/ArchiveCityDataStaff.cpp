@@ -33,7 +33,8 @@ bool ArchiveCityDataStaff::IsStaffHiredTemporarily(QVStaffType staff) const {
     if (!info || info->HiringStatus != Status::HiredTemporarily || info->HiredDuration <= 0.0f) return false;
     const IStoreSimulation* store = IStoreSimulation::Instance();
     if (!store) return false;
-    return store->ElapsedSecondsForWorkingHour(info->HiredStartDay, info->HiredStartSecond) < info->HiredDuration;
+    return store->ElapsedSecondsForWorkingHour(info->HiredStartDay, info->HiredStartSecond) <
+           info->HiredDuration;
 }
 
 bool ArchiveCityDataStaff::IsStaffHired(QVStaffType staff) const {
@@ -92,8 +93,10 @@ QVInteractableType::QVType ArchiveCityDataStaff::Cashier_GetWorkingCounter(QVSta
     return counter ? *counter : QVType::None;
 }
 
-DescriptorElement::QVStaffType ArchiveCityDataStaff::Cashier_FindCashierWorkingOnCounter(QVType counter) const {
-    if (_cashierWorkingCounter.empty() || !QVInteractableType::IsTypeCounter(counter)) return QVStaffType::None;
+DescriptorElement::QVStaffType
+ArchiveCityDataStaff::Cashier_FindCashierWorkingOnCounter(QVType counter) const {
+    if (_cashierWorkingCounter.empty() || !QVInteractableType::IsTypeCounter(counter))
+        return QVStaffType::None;
     for (const auto& [cashier, assigned] : _cashierWorkingCounter)
         if (assigned == counter) return cashier;
     return QVStaffType::None;
@@ -120,7 +123,8 @@ std::uint64_t ArchiveCityDataStaff::Chef_GetWorkingMachine(QVStaffType chef) con
     return machine ? *machine : 0;
 }
 
-DescriptorElement::QVStaffType ArchiveCityDataStaff::Chef_FindChefWorkingOnMachine(std::uint64_t machineID) const {
+DescriptorElement::QVStaffType
+ArchiveCityDataStaff::Chef_FindChefWorkingOnMachine(std::uint64_t machineID) const {
     for (const auto& [chef, machine] : _chefWorkingOnMachine)
         if (machine == machineID) return chef;
     return QVStaffType::None;
@@ -131,7 +135,8 @@ int ArchiveCityDataStaff::Chef_GetCount(bool includePermanant, bool includeTempo
 }
 
 QVInteractableType::QVType ArchiveCityDataStaff::Cashier_GetEmptyCounter(QVStaffType cashier) const {
-    if (!IStoreSimulation::HasInstance() || !DescriptorElement::Staff_IsTypeCashier(cashier)) return QVType::None;
+    if (!IStoreSimulation::HasInstance() || !DescriptorElement::Staff_IsTypeCashier(cashier))
+        return QVType::None;
     if (_cashierWorkingCounter.contains(cashier)) return QVType::None;
     std::unordered_set<QVType> taken;
     for (const auto& [staff, counter] : _cashierWorkingCounter)
@@ -207,7 +212,8 @@ int ArchiveCityDataStaff::UpgradeStaffLevelOf(QVStaffType type, bool updateArchi
     return info->StaffLevel;
 }
 
-void ArchiveCityDataStaff::Cashier_SetWorkingCounter(QVStaffType barista, QVType cashierDesk, bool updateArchive) {
+void ArchiveCityDataStaff::Cashier_SetWorkingCounter(QVStaffType barista, QVType cashierDesk,
+                                                     bool updateArchive) {
     _cashierWorkingCounter.set(barista, cashierDesk);
     if (updateArchive) Save();
 }
@@ -278,8 +284,8 @@ bool ArchiveCityDataStaff::_OnSave(BinaryWriter& w) {
         w.writeFloat(info.HiredStartSecond);
         w.writeFloat(info.HiredDuration);
         w.writeInt32(info.StaffLevel);
-        for (std::int32_t word : {info._reserved1, info._reserved2, info._reserved3, info._reserved4,
-                                  info._reserved5})
+        for (std::int32_t word :
+             {info._reserved1, info._reserved2, info._reserved3, info._reserved4, info._reserved5})
             w.writeInt32(word);
     }
     ArchiveFields::WriteIntTable(w, _freeHiredCount);

@@ -24,7 +24,11 @@ public:
     // The same value as the tip-box part's; the file names keep the two apart.
     static constexpr std::int32_t Signature = 0x000200A1;
 
-    enum class _QVStaffHiredStatus : std::int32_t { None = 0, HiredPermanantly = 101, HiredTemporarily = 102 };
+    enum class _QVStaffHiredStatus : std::int32_t {
+        None = 0,
+        HiredPermanantly = 101,
+        HiredTemporarily = 102
+    };
 
     struct _QVStaffInfoData {
         _QVStaffHiredStatus HiringStatus = _QVStaffHiredStatus::None;
@@ -49,7 +53,8 @@ public:
     // Needs the running store for the working time; false without it.
     bool IsStaffHiredTemporarily(QVStaffType staff) const;
     bool IsStaffHired(QVStaffType staff) const;
-    std::optional<std::vector<QVStaffType>> GetAllHiredStaff(bool getPermanantStaff, bool getTemporaryStaff) const;
+    std::optional<std::vector<QVStaffType>> GetAllHiredStaff(bool getPermanantStaff,
+                                                             bool getTemporaryStaff) const;
     int GetHiredStartDay(QVStaffType staff) const;
     float GetHiredStartSeconds(QVStaffType staff) const;
     float GetTemporarilyStaffHiredDuration(QVStaffType staff) const;

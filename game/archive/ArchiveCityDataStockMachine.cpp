@@ -106,24 +106,24 @@ bool ArchiveCityDataStockMachine::Grill_SetIngredientCookStatus(std::uint64_t ma
                   updateArchive);
 }
 
-bool ArchiveCityDataStockMachine::Grill_SetIngredientCookingStartTime(std::uint64_t machineID, int grillIndex,
-                                                                      int grillingPointIndex,
-                                                                      const engine::DateTime& cookingStartTime,
-                                                                      bool updateArchive) {
+bool ArchiveCityDataStockMachine::Grill_SetIngredientCookingStartTime(
+    std::uint64_t machineID, int grillIndex, int grillingPointIndex, const engine::DateTime& cookingStartTime,
+    bool updateArchive) {
     auto* machine = MachineOf(machineID);
     return machine && _Saved(machine->SetIngredientInGrillCookingStartTime(grillIndex, grillingPointIndex,
                                                                            cookingStartTime),
                              updateArchive);
 }
 
-QVInteractableType::QVGrillWorkingStatus ArchiveCityDataStockMachine::Grill_GetWorkingStatus(std::uint64_t machineID,
-                                                                                           int grillIndex) const {
+QVInteractableType::QVGrillWorkingStatus
+ArchiveCityDataStockMachine::Grill_GetWorkingStatus(std::uint64_t machineID, int grillIndex) const {
     const auto* machine = _Machine(machineID);
     return machine ? machine->GetGrillWorkingStatus(grillIndex) : QVGrillWorkingStatus::None;
 }
 
 void ArchiveCityDataStockMachine::Grill_SetWorkingStatus(std::uint64_t machineID, int grillIndex,
-                                                         QVGrillWorkingStatus workingStatus, bool updateArchive) {
+                                                         QVGrillWorkingStatus workingStatus,
+                                                         bool updateArchive) {
     auto* machine = MachineOf(machineID);
     if (!machine) return;
     machine->SetGrillWorkingStatus(grillIndex, workingStatus);
@@ -171,7 +171,8 @@ void ArchiveCityDataStockMachine::SliceDesk_RemoveMenu(std::uint64_t machineID, 
     _Saved(true, archiveUpdate);
 }
 
-QVInteractableType::QVMenuType ArchiveCityDataStockMachine::SliceDesk_PeekMenu(std::uint64_t machineID) const {
+QVInteractableType::QVMenuType
+ArchiveCityDataStockMachine::SliceDesk_PeekMenu(std::uint64_t machineID) const {
     const auto* machine = _Machine(machineID);
     return machine ? machine->WaitingToSliceMenu_Peek() : QVMenuType::None;
 }
@@ -181,31 +182,32 @@ int ArchiveCityDataStockMachine::CompletedMenu_GetMenuCount(std::uint64_t machin
     return machine ? machine->GetCompletedMenuCount(menu) : 0;
 }
 
-int ArchiveCityDataStockMachine::ReadyToCookMenu_GetMenuCount(std::uint64_t machineID, QVMenuType menu) const {
+int ArchiveCityDataStockMachine::ReadyToCookMenu_GetMenuCount(std::uint64_t machineID,
+                                                              QVMenuType menu) const {
     const auto* machine = _Machine(machineID);
     return machine ? machine->GetReadyToCookMenuCount(menu) : 0;
 }
 
-QVArchiveTypeMachineData::MenuCountTable* ArchiveCityDataStockMachine::CompletedMenu_GetCountAll(
-    std::uint64_t machineID) {
+QVArchiveTypeMachineData::MenuCountTable*
+ArchiveCityDataStockMachine::CompletedMenu_GetCountAll(std::uint64_t machineID) {
     auto* machine = MachineOf(machineID);
     return machine ? &machine->GetAllCompletedMenuCount() : nullptr;
 }
 
-QVArchiveTypeMachineData::MenuCountTable* ArchiveCityDataStockMachine::ReadyToCookMenu_GetCountAll(
-    std::uint64_t machineID) {
+QVArchiveTypeMachineData::MenuCountTable*
+ArchiveCityDataStockMachine::ReadyToCookMenu_GetCountAll(std::uint64_t machineID) {
     auto* machine = MachineOf(machineID);
     return machine ? &machine->GetAllReadyToCookMenuCount() : nullptr;
 }
 
-bool ArchiveCityDataStockMachine::CompletedMenu_Push(std::uint64_t machineID, int storageIndex, QVMenuType menu,
-                                                     bool updateArchve) {
+bool ArchiveCityDataStockMachine::CompletedMenu_Push(std::uint64_t machineID, int storageIndex,
+                                                     QVMenuType menu, bool updateArchve) {
     auto* machine = MachineOf(machineID);
     return machine && _Saved(machine->PushCompletedMenu(storageIndex, menu), updateArchve);
 }
 
-bool ArchiveCityDataStockMachine::ReadyToCookMenu_Push(std::uint64_t machineID, int storageIndex, int pushIndex,
-                                                       QVMenuType menu, bool updateArchve) {
+bool ArchiveCityDataStockMachine::ReadyToCookMenu_Push(std::uint64_t machineID, int storageIndex,
+                                                       int pushIndex, QVMenuType menu, bool updateArchve) {
     auto* machine = MachineOf(machineID);
     return machine && _Saved(machine->PushReadyToCookMenu(storageIndex, pushIndex, menu), updateArchve);
 }
@@ -221,7 +223,8 @@ int ArchiveCityDataStockMachine::CompletedMenu_RemoveMenu(std::uint64_t machineI
 }
 
 int ArchiveCityDataStockMachine::ReadyToCooKMenu_RemoveMenu(std::uint64_t machineID, int storageIndex,
-                                                            int pushIndex, QVMenuType menu, bool updateArchive) {
+                                                            int pushIndex, QVMenuType menu,
+                                                            bool updateArchive) {
     auto* machine = MachineOf(machineID);
     if (!machine) return -1;
     machine->RemoveReadyToCookMenu(storageIndex, pushIndex, menu);

@@ -37,16 +37,18 @@ public:
     bool SetTransformValue(std::uint64_t stockID, const QVTransformValue& tv, bool updateArchive);
     bool GetTransformValue(std::uint64_t stockID, QVTransformValue& tv) const;
 
-    int GetIngredientCount(std::uint64_t machineID, QVCookingStatus cookedStatus, QVType ingredientType) const;
+    int GetIngredientCount(std::uint64_t machineID, QVCookingStatus cookedStatus,
+                           QVType ingredientType) const;
     bool PopupIngredient(std::uint64_t machineID, QVCookingStatus cookedStatus, QVType ingredientType,
                          bool updateArchive);
-    bool PushIngredient(std::uint64_t machineID, QVCookingStatus cookedStatus, QVType ingredientType, int count,
-                        bool updateArchve);
+    bool PushIngredient(std::uint64_t machineID, QVCookingStatus cookedStatus, QVType ingredientType,
+                        int count, bool updateArchve);
 
     bool Grill_GetIngredients(std::uint64_t machineID, int grillIndex, int grillPointIndex,
                               QVDataTypeIngredientType& ingredient) const;
     int Grill_GetIngredientCount(std::uint64_t machineID, int grillIndex, QVType ingredientType);
-    bool Grill_RemoveIngredient(std::uint64_t machineID, int grillIndex, int grillPointIndex, bool updateArchive);
+    bool Grill_RemoveIngredient(std::uint64_t machineID, int grillIndex, int grillPointIndex,
+                                bool updateArchive);
     bool Grill_RemoveAllIngredient(std::uint64_t machineID, int grillIndex, bool updateArchive);
     bool Grill_PushIngredient(std::uint64_t machineID, int grillIndex, int grillPointIndex,
                               const QVDataTypeIngredientType& ingredient, bool updateArchive);
@@ -59,8 +61,8 @@ public:
                                 bool updateArchive);
     // The smallest date without the machine.
     engine::DateTime Grill_GetWorkingStartTime(std::uint64_t machineID, int grillIndex) const;
-    void Grill_SetWorkingStartTime(std::uint64_t machineID, int grillIndex, const engine::DateTime& workingStartTime,
-                                   bool updateArchive);
+    void Grill_SetWorkingStartTime(std::uint64_t machineID, int grillIndex,
+                                   const engine::DateTime& workingStartTime, bool updateArchive);
     int Grill_GetEmptyPointIndex(std::uint64_t machineID, int grillIndex, int maxPointCount) const;
 
     int SliceDesk_GetMenuCount(std::uint64_t machineID) const;
@@ -69,7 +71,9 @@ public:
     QVMenuType SliceDesk_PeekMenu(std::uint64_t machineID) const;
 
     bool CompletedMenu_HasMenu(std::uint64_t machineID) const { return _retainedMachine.contains(machineID); }
-    bool ReadyToCookMenu_HasMenu(std::uint64_t machineID) const { return _retainedMachine.contains(machineID); }
+    bool ReadyToCookMenu_HasMenu(std::uint64_t machineID) const {
+        return _retainedMachine.contains(machineID);
+    }
     int CompletedMenu_GetMenuCount(std::uint64_t machineID, QVMenuType menu) const;
     int ReadyToCookMenu_GetMenuCount(std::uint64_t machineID, QVMenuType menu) const;
     // The record's own count table; null without the machine.
@@ -79,7 +83,8 @@ public:
     bool ReadyToCookMenu_Push(std::uint64_t machineID, int storageIndex, int pushIndex, QVMenuType menu,
                               bool updateArchve);
     // `storageIndex` when it is 0 or more, whether or not the slot held the menu; -1 otherwise.
-    int CompletedMenu_RemoveMenu(std::uint64_t machineID, int storageIndex, QVMenuType menu, bool updateArchive);
+    int CompletedMenu_RemoveMenu(std::uint64_t machineID, int storageIndex, QVMenuType menu,
+                                 bool updateArchive);
     int ReadyToCooKMenu_RemoveMenu(std::uint64_t machineID, int storageIndex, int pushIndex, QVMenuType menu,
                                    bool updateArchive);
 

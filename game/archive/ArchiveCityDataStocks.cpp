@@ -43,8 +43,8 @@ bool ArchiveCityDataStocks::GetIsOpened(std::uint64_t stockID) const {
     return stock && stock->IsOpened;
 }
 
-std::optional<std::vector<std::uint64_t>> ArchiveCityDataStocks::GetContainerBoxes(bool includeBoxWithItems,
-                                                                                   bool includeEmptyBox) const {
+std::optional<std::vector<std::uint64_t>>
+ArchiveCityDataStocks::GetContainerBoxes(bool includeBoxWithItems, bool includeEmptyBox) const {
     std::vector<std::uint64_t> ids;
     for (const auto& [id, stock] : _retainedStocks) {
         if (!stock || !QVInteractableType::IsInteractableKindContainerBox(stock->SelfType)) continue;
@@ -128,8 +128,8 @@ bool ArchiveCityDataStocks::SetIsOpened(std::uint64_t stockID, bool opened, bool
     return true;
 }
 
-bool ArchiveCityDataStocks::AddItemInMachine(std::uint64_t machineId, QVType ingredientType, int ingredientCount,
-                                             bool updateArchive) {
+bool ArchiveCityDataStocks::AddItemInMachine(std::uint64_t machineId, QVType ingredientType,
+                                             int ingredientCount, bool updateArchive) {
     if (ingredientType == QVType::None) return false;
     auto* entry = _retainedIngredients.find(machineId);
     if (!entry || !*entry) return false;
@@ -168,7 +168,8 @@ void ArchiveCityDataStocks::AddItemsInRandomStorage(QVType type, std::vector<std
     if (type == QVType::None || newItemIDs.empty()) return;
     for (auto& [id, stock] : _retainedStocks) {
         if (newItemIDs.empty()) break;
-        if (!stock || !QVInteractableType::IsInteractableKindInventoryStorageContainer(stock->SelfType)) continue;
+        if (!stock || !QVInteractableType::IsInteractableKindInventoryStorageContainer(stock->SelfType))
+            continue;
         _FillStorages(*stock, type, newItemIDs);
     }
     if (updateArchive) Save();

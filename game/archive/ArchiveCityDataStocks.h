@@ -44,10 +44,12 @@ public:
     std::uint64_t PopupChildID(std::uint64_t stockID, bool updateArchive);
     bool SetTransformValue(std::uint64_t stockID, const QVTransformValue& tv, bool updateArchive);
     bool SetIsOpened(std::uint64_t stockID, bool opened, bool updateArchive);
-    bool AddItemInMachine(std::uint64_t machineId, QVType ingredientType, int ingredientCount, bool updateArchive);
+    bool AddItemInMachine(std::uint64_t machineId, QVType ingredientType, int ingredientCount,
+                          bool updateArchive);
     bool AddItemInStorage(std::uint64_t containerID, int storageIndex, QVType type, std::uint64_t addItemID,
                           bool updateArchive);
-    bool ConsumeItemCountInPlace(std::uint64_t containerID, int storageIndex, QVType type, bool updateArchive);
+    bool ConsumeItemCountInPlace(std::uint64_t containerID, int storageIndex, QVType type,
+                                 bool updateArchive);
     // Places the IDs first-fit into the storage racks' slots, taking them off the front of the list; what
     // is left in the list was not placed.
     void AddItemsInRandomStorage(QVType type, std::vector<std::uint64_t>& newItemIDs, bool updateArchive);
@@ -59,7 +61,8 @@ protected:
 
 private:
     const QVDataTypeInteractableInfo* _Stock(std::uint64_t id) const;
-    static void _FillStorages(QVDataTypeInteractableInfo& stock, QVType type, std::vector<std::uint64_t>& ids);
+    static void _FillStorages(QVDataTypeInteractableInfo& stock, QVType type,
+                              std::vector<std::uint64_t>& ids);
 
     std::int32_t _signature = Signature;
     std::int32_t _version = 1;

@@ -37,8 +37,9 @@ bool ArchiveCityDataTask::IsAllTaskCleared() const {
 }
 
 bool ArchiveCityDataTask::AddTaskClearCount(bool& needRefresh, QVTaskType::QVTask type, QVType param1,
-                                            QVMenuType param2, QVStaffType param3, QVOrderAppServiceType param4,
-                                            std::optional<int> param5Int, bool updateArchive) {
+                                            QVMenuType param2, QVStaffType param3,
+                                            QVOrderAppServiceType param4, std::optional<int> param5Int,
+                                            bool updateArchive) {
     using QVTask = QVTaskType::QVTask;
     needRefresh = false;
     if (IsAllTaskCleared()) return false;
@@ -51,14 +52,16 @@ bool ArchiveCityDataTask::AddTaskClearCount(bool& needRefresh, QVTaskType::QVTas
                              updateArchive);
 }
 
-bool ArchiveCityDataTask::AddTaskClearCount(bool& needRefresh, int taskIndex, QVType param1, QVMenuType param2,
-                                            QVStaffType param3, QVOrderAppServiceType param4,
-                                            std::optional<int> param5Int, bool updateArchive) {
+bool ArchiveCityDataTask::AddTaskClearCount(bool& needRefresh, int taskIndex, QVType param1,
+                                            QVMenuType param2, QVStaffType param3,
+                                            QVOrderAppServiceType param4, std::optional<int> param5Int,
+                                            bool updateArchive) {
     needRefresh = false;
     const auto row = ArchiveStaticLookup::TaskOf(taskIndex);
     if (!row) return false;
-    if (!targetMatches(param1, row->TargetInteractableType) || !targetMatches(param2, row->TargetRecipeType) ||
-        !targetMatches(param3, row->TargetStaffType) || !targetMatches(param4, row->TargetOrderAppServiceType))
+    if (!targetMatches(param1, row->TargetInteractableType) ||
+        !targetMatches(param2, row->TargetRecipeType) || !targetMatches(param3, row->TargetStaffType) ||
+        !targetMatches(param4, row->TargetOrderAppServiceType))
         return false;
     if (param5Int && *param5Int != row->TargetInt) return false;
 
@@ -77,7 +80,8 @@ bool ArchiveCityDataTask::SetCurrentTaskComplete(bool updateArchive) {
     if (auto* info = _clearedTask.find(_currentWorkingTaskIndex))
         info->ClearedCount = CompletedCount;
     else
-        _clearedTask.set(_currentWorkingTaskIndex, _QVClearedTaskInfo{_currentWorkingTaskIndex, CompletedCount});
+        _clearedTask.set(_currentWorkingTaskIndex,
+                         _QVClearedTaskInfo{_currentWorkingTaskIndex, CompletedCount});
     ++_currentWorkingTaskIndex;
     if (updateArchive) Save();
     return true;
@@ -111,8 +115,8 @@ bool ArchiveCityDataTask::_OnSave(BinaryWriter& w) {
     w.writeCount(_clearedTask.size());
     for (const auto& [key, info] : _clearedTask) {
         w.writeInt32(key);
-        for (std::int32_t word : {info.TaskIndex, info.ClearedCount, info._reserved1, info._reserved2,
-                                  info._reserved3})
+        for (std::int32_t word :
+             {info.TaskIndex, info.ClearedCount, info._reserved1, info._reserved2, info._reserved3})
             w.writeInt32(word);
     }
     ArchiveFields::WriteZeros(w, 5);

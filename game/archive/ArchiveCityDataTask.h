@@ -42,8 +42,9 @@ public:
     bool AddTaskClearCount(bool& needRefresh, QVTaskType::QVTask type, QVType param1, QVMenuType param2,
                            QVStaffType param3, QVOrderAppServiceType param4, std::optional<int> param5Int,
                            bool updateArchive);
-    bool AddTaskClearCount(bool& needRefresh, int taskIndex, QVType param1, QVMenuType param2, QVStaffType param3,
-                           QVOrderAppServiceType param4, std::optional<int> param5Int, bool updateArchive);
+    bool AddTaskClearCount(bool& needRefresh, int taskIndex, QVType param1, QVMenuType param2,
+                           QVStaffType param3, QVOrderAppServiceType param4, std::optional<int> param5Int,
+                           bool updateArchive);
     // Marks the current task done and moves on; always true.
     bool SetCurrentTaskComplete(bool updateArchive);
 

@@ -26,7 +26,8 @@ void ArchiveCityDataTipBox::AddTip(QVType cashierDeskType, float tip, bool updat
 }
 
 void ArchiveCityDataTipBox::ResetTipAsCollected(QVType cashierDeskType, bool updateCollectedDayAndTime,
-                                                int collectedDay, float collectedSeconds, bool updateArchive) {
+                                                int collectedDay, float collectedSeconds,
+                                                bool updateArchive) {
     auto* data = _tipBoxData.find(cashierDeskType);
     if (!data) return;
     data->TipAmount = 0.0f;
@@ -66,8 +67,8 @@ bool ArchiveCityDataTipBox::_OnSave(BinaryWriter& w) {
         w.writeFloat(data.TipAmount);
         w.writeInt32(data.LastFreeCollectDay);
         w.writeFloat(data.LastFreeCollectedSeconds);
-        for (std::int32_t word : {data._reserved1, data._reserved2, data._reserved3, data._reserved4,
-                                  data._reserved5})
+        for (std::int32_t word :
+             {data._reserved1, data._reserved2, data._reserved3, data._reserved4, data._reserved5})
             w.writeInt32(word);
     }
     ArchiveFields::WriteZeros(w, 5);

@@ -13,20 +13,51 @@ ArchiveCityDataWrapper::ArchiveCityDataWrapper() {
 
 const std::vector<const char*>& ArchiveCityDataWrapper::PartSuffixes() {
     static const std::vector<const char*> suffixes = {
-        _suffix_id,           _suffix_globalData,       _suffix_order,           _suffix_stockGroupObjects,
-        _suffix_stockContainerBox, _suffix_stockMachines, _suffix_stockEtc,       _suffix_boxShelf,
-        _suffix_completedMenu, _suffix_cookingIngredient, _suffix_menuPrice,      _suffix_trashInTable,
-        _suffix_customerWaitingMenu, _suffix_task,      _suffix_dayAndNight,     _suffix_dailyReport,
-        _suffix_staff,        _suffix_expansionPack,    _suffix_tipBox,          _suffix_deliveryItems,
+        _suffix_id,
+        _suffix_globalData,
+        _suffix_order,
+        _suffix_stockGroupObjects,
+        _suffix_stockContainerBox,
+        _suffix_stockMachines,
+        _suffix_stockEtc,
+        _suffix_boxShelf,
+        _suffix_completedMenu,
+        _suffix_cookingIngredient,
+        _suffix_menuPrice,
+        _suffix_trashInTable,
+        _suffix_customerWaitingMenu,
+        _suffix_task,
+        _suffix_dayAndNight,
+        _suffix_dailyReport,
+        _suffix_staff,
+        _suffix_expansionPack,
+        _suffix_tipBox,
+        _suffix_deliveryItems,
     };
     return suffixes;
 }
 
 std::vector<FileArchiveBase*> ArchiveCityDataWrapper::_Parts() {
-    return {&_id,           &_globalData,          &_order,        &_stockGroupObjects, &_stockContainerBox,
-            &_stockMachines, &_stockEtc,           &_boxShelf,     &_completedMenu,     &_cookingIngredient,
-            &_menuPrice,    &_trashInTable,        &_customerWaitingMenu, &_task,       &_dayAndNight,
-            &_dailyReport,  &_staff,               &_expansionPack, &_tipBox,           &_deliveryItems};
+    return {&_id,
+            &_globalData,
+            &_order,
+            &_stockGroupObjects,
+            &_stockContainerBox,
+            &_stockMachines,
+            &_stockEtc,
+            &_boxShelf,
+            &_completedMenu,
+            &_cookingIngredient,
+            &_menuPrice,
+            &_trashInTable,
+            &_customerWaitingMenu,
+            &_task,
+            &_dayAndNight,
+            &_dailyReport,
+            &_staff,
+            &_expansionPack,
+            &_tipBox,
+            &_deliveryItems};
 }
 
 bool ArchiveCityDataWrapper::Load(const std::string& strPath) {
@@ -146,8 +177,8 @@ ArchiveCityDataWrapper::Util_GetAllAcquiredMenus(QVInteractableType::QVMenuKind 
     return menus;
 }
 
-std::optional<ArchiveCityDataWrapper::MenuFlagTable> ArchiveCityDataWrapper::Util_GetNotEnoughMenus(
-    QVType machineType) {
+std::optional<ArchiveCityDataWrapper::MenuFlagTable>
+ArchiveCityDataWrapper::Util_GetNotEnoughMenus(QVType machineType) {
     const auto waiting = _customerWaitingMenu.GetAllCustomerWaitingMenus(true);
     if (!waiting) return std::nullopt;
     auto considered = [machineType](QVMenuType menu) {

@@ -102,8 +102,11 @@ public:
     // Whether finished menus cover a whole order; a null or empty order is covered.
     bool CompletedMenu_HasAll(const MenuCountTable* menus);
     std::optional<MenuCountTable> CompletedMenu_GetCountAll();
-    const std::vector<QVMenuType>& Util_GetAllAcquiredMenus() const { return _menuPrice.GetAllAcquiredMenus(); }
-    std::optional<std::vector<QVMenuType>> Util_GetAllAcquiredMenus(QVInteractableType::QVMenuKind menuKind) const;
+    const std::vector<QVMenuType>& Util_GetAllAcquiredMenus() const {
+        return _menuPrice.GetAllAcquiredMenus();
+    }
+    std::optional<std::vector<QVMenuType>>
+    Util_GetAllAcquiredMenus(QVInteractableType::QVMenuKind menuKind) const;
     int Util_GetCurrentStoreSectionLevel() const { return _globalData.GetCurrentStoreSectionLevel(); }
     // The menus that paid orders need and that are not ready in sufficient number, for one kind of machine.
     std::optional<MenuFlagTable> Util_GetNotEnoughMenus(QVType machineType);

@@ -36,13 +36,13 @@ TEST_F(ArchiveManagerTest, AFirstRunWritesEveryFileWithItsDefaults) {
     withTables();
     ArchiveManager& archive = launch();
     EXPECT_EQ(archive.status(), ManagerStatus::Started);
-    for (const char* name : {Define::FileNameArchiveAppInfo, Define::FileNameArchiveItems,
-                             Define::FileNameArchiveEquipments, Define::FileNameArchiveLevelClearStatus,
-                             Define::FileNameArchiveLifeHeart, Define::FileNameArchiveCharacters,
-                             Define::FileNameArchiveBoosterStatus, Define::FileNameArchiveOption,
-                             Define::FileNameArchiveStatus, Define::FileNameArchiveRVStatus,
-                             Define::FileNameArchiveUnlockStatus, Define::FileNameArchiveTutorial,
-                             Define::FileNameArchiveLevelLog, Define::FileNameArchiveNotification})
+    for (const char* name :
+         {Define::FileNameArchiveAppInfo, Define::FileNameArchiveItems, Define::FileNameArchiveEquipments,
+          Define::FileNameArchiveLevelClearStatus, Define::FileNameArchiveLifeHeart,
+          Define::FileNameArchiveCharacters, Define::FileNameArchiveBoosterStatus,
+          Define::FileNameArchiveOption, Define::FileNameArchiveStatus, Define::FileNameArchiveRVStatus,
+          Define::FileNameArchiveUnlockStatus, Define::FileNameArchiveTutorial,
+          Define::FileNameArchiveLevelLog, Define::FileNameArchiveNotification})
         EXPECT_TRUE(std::filesystem::exists(pathOf(name))) << name;
     for (const char* suffix : ArchiveCityDataWrapper::PartSuffixes())
         EXPECT_TRUE(std::filesystem::exists(cityPart(suffix))) << suffix;
@@ -52,7 +52,8 @@ TEST_F(ArchiveManagerTest, AFirstRunWritesEveryFileWithItsDefaults) {
     EXPECT_EQ(archive.Items().GetEnergy(), 20);
     EXPECT_EQ(archive.Items().GetGem(), 0);
     EXPECT_EQ(archive.Items().GetItemSpeedUpCount(), 1);
-    EXPECT_EQ(archive.Characters().CurrentPlayerCharacterType, DescriptorElement::QVCharacterType::PlayerCharacter1);
+    EXPECT_EQ(archive.Characters().CurrentPlayerCharacterType,
+              DescriptorElement::QVCharacterType::PlayerCharacter1);
     EXPECT_EQ(archive.Status().CurrentCity, DescriptorElement::QVCityType::City1);
     ASSERT_NE(archive.CurrentCityData(), nullptr);
     EXPECT_FLOAT_EQ(archive.CurrentCityData()->DayAndNight().GetElapsedSeconds(), 32400.0f);
@@ -108,7 +109,8 @@ TEST_F(ArchiveManagerTest, ALostFileResetsOnlyItsOwnState) {
     startEngine();
     ArchiveManager& archive = launch();
     ArchiveCityDataWrapper& city = *archive.CurrentCityData();
-    EXPECT_FALSE(city.ExpansionPack().IsExpansionPackPurchased(DescriptorElement::QVOrderAppServiceType::StaffPack));
+    EXPECT_FALSE(
+        city.ExpansionPack().IsExpansionPackPurchased(DescriptorElement::QVOrderAppServiceType::StaffPack));
     EXPECT_FLOAT_EQ(city.DayAndNight().GetElapsedSeconds(), 32400.0f);
     EXPECT_FLOAT_EQ(city.TipBox().GetTip(QVType::Counter_FrontDesk1), 3.0f);
 }
@@ -181,9 +183,9 @@ void runTaskChain(ArchiveCityDataTask& tasks, const QVStaticDataTaskInfo& list) 
         const int reports = std::max(1, row.TotalCount);
         for (int i = 0; i < reports; ++i) {
             bool needRefresh = false;
-            const bool cleared = tasks.AddTaskClearCount(needRefresh, row.TaskType, row.TargetInteractableType,
-                                                         row.TargetRecipeType, row.TargetStaffType,
-                                                         row.TargetOrderAppServiceType, row.TargetInt, true);
+            const bool cleared = tasks.AddTaskClearCount(
+                needRefresh, row.TaskType, row.TargetInteractableType, row.TargetRecipeType,
+                row.TargetStaffType, row.TargetOrderAppServiceType, row.TargetInt, true);
             EXPECT_TRUE(needRefresh) << "row " << index;
             EXPECT_EQ(cleared, i == reports - 1) << "row " << index;
         }
@@ -219,8 +221,8 @@ TEST_F(ArchiveManagerTest, TaskReportsCountOnlyForTheCurrentTaskAndItsTargets) {
     EXPECT_FALSE(tasks.IsAllTaskCleared());
 
     bool needRefresh = true;
-    EXPECT_FALSE(tasks.AddTaskClearCount(needRefresh, QVTask::Task_PlaceFurniture, QVType::None, QVMenuType::None,
-                                         DescriptorElement::QVStaffType::None,
+    EXPECT_FALSE(tasks.AddTaskClearCount(needRefresh, QVTask::Task_PlaceFurniture, QVType::None,
+                                         QVMenuType::None, DescriptorElement::QVStaffType::None,
                                          DescriptorElement::QVOrderAppServiceType::None, std::nullopt, true));
     EXPECT_FALSE(needRefresh);
     EXPECT_TRUE(tasks.AddTaskClearCount(needRefresh, QVTask::Task_HireStaffPermanantly, QVType::None,

@@ -8,7 +8,8 @@
 using namespace game;
 using QVType = QVInteractableType::QVType;
 using QVMenuType = QVInteractableType::QVMenuType;
-using Raw = std::integral_constant<QVInteractableType::QVCookingStatus, QVInteractableType::QVCookingStatus::Raw>;
+using Raw =
+    std::integral_constant<QVInteractableType::QVCookingStatus, QVInteractableType::QVCookingStatus::Raw>;
 
 namespace {
 
@@ -49,11 +50,11 @@ protected:
         city.CompletedMenu().AddCompletedMenu(41, 0, QVMenuType::PizzaCheese, true);
         city.CookingIngredient().AddCookingIngredient(20, QVType::Ingredient_FrenchFries, 1, true);
         city.MenuPrice().AcquireMenu(QVMenuType::PizzaCheese, true);
-        city.TrashInTable().SetTrashInfo(50, 0, std::make_shared<ArchiveCityDataTrashInTable::ArchiveCityDataTrashData>(),
-                                         true);
+        city.TrashInTable().SetTrashInfo(
+            50, 0, std::make_shared<ArchiveCityDataTrashInTable::ArchiveCityDataTrashData>(), true);
         city.CustomerWaitingMenu().AddCustomerWaitingMenu(QVType::MenuServeTable_Front, 1001, 1001,
-                                                          DescriptorElement::QVCustomerType::Customer1, 5.0f, 0.0f,
-                                                          0.0f, {QVMenuType::PizzaCheese}, true);
+                                                          DescriptorElement::QVCustomerType::Customer1, 5.0f,
+                                                          0.0f, 0.0f, {QVMenuType::PizzaCheese}, true);
         city.Task().SetCurrentTaskComplete(true);
         city.DayAndNight().SetCurrentDay(4, true);
         city.DailyReport().AddCustomerCount(true);
@@ -104,12 +105,26 @@ TEST_F(CityAggregateTest, AFirstLoadCreatesEveryPartAndAWholeCityRoundTrips) {
     ArchiveCityDataWrapper city;
     EXPECT_TRUE(city.Load(base()));
     EXPECT_EQ(allFiles(), written) << "loading wrote a part";
-    const std::vector<FileArchiveBase*> parts = {
-        &city.ID(),           &city.GlobalData(),   &city.Order(),           &city.StockGroupObjects(),
-        &city.StockContainerBox(), &city.StockMachine(), &city.StockEtc(),     &city.BoxShelf(),
-        &city.CompletedMenu(), &city.CookingIngredient(), &city.MenuPrice(), &city.TrashInTable(),
-        &city.CustomerWaitingMenu(), &city.Task(),    &city.DayAndNight(),     &city.DailyReport(),
-        &city.Staff(),        &city.ExpansionPack(), &city.TipBox(),          &city.DeliveryItems()};
+    const std::vector<FileArchiveBase*> parts = {&city.ID(),
+                                                 &city.GlobalData(),
+                                                 &city.Order(),
+                                                 &city.StockGroupObjects(),
+                                                 &city.StockContainerBox(),
+                                                 &city.StockMachine(),
+                                                 &city.StockEtc(),
+                                                 &city.BoxShelf(),
+                                                 &city.CompletedMenu(),
+                                                 &city.CookingIngredient(),
+                                                 &city.MenuPrice(),
+                                                 &city.TrashInTable(),
+                                                 &city.CustomerWaitingMenu(),
+                                                 &city.Task(),
+                                                 &city.DayAndNight(),
+                                                 &city.DailyReport(),
+                                                 &city.Staff(),
+                                                 &city.ExpansionPack(),
+                                                 &city.TipBox(),
+                                                 &city.DeliveryItems()};
     for (std::size_t i = 0; i < parts.size(); ++i)
         EXPECT_EQ(citytest::bytesOf(*parts[i]), written[i]) << ArchiveCityDataWrapper::PartSuffixes()[i];
     EXPECT_EQ(city.DayAndNight().GetCurrentDay(), 4);
@@ -134,7 +149,8 @@ TEST_F(CityAggregateTest, ADamagedPartResetsOnlyItself) {
     EXPECT_FLOAT_EQ(city.TipBox().GetTip(QVType::Counter_FrontDesk1), 0.0f);
     EXPECT_EQ(readFile(partPath(ArchiveCityDataWrapper::_suffix_tipBox)),
               citytest::ByteBuilder().header(0x000200A1).i32(0).zeros(5).get());
-    EXPECT_EQ(readFile(partPath(ArchiveCityDataWrapper::_suffix_tipBox) + FileArchiveBase::DamagedSuffix), damaged);
+    EXPECT_EQ(readFile(partPath(ArchiveCityDataWrapper::_suffix_tipBox) + FileArchiveBase::DamagedSuffix),
+              damaged);
     const auto after = allFiles();
     for (std::size_t i = 0; i < after.size(); ++i) {
         const std::string suffix = ArchiveCityDataWrapper::PartSuffixes()[i];
@@ -188,15 +204,18 @@ TEST_F(CityAggregateTest, AnOrderIsCoveredByMachinesAndStorageTogether) {
     EXPECT_EQ(city.CompletedMenu_GetCount(QVMenuType::PizzaCheese), 2);
     EXPECT_TRUE(city.CompletedMenu_HasAll(nullptr));
 
-    city.CustomerWaitingMenu().AddCustomerWaitingMenu(
-        QVType::MenuServeTable_Front, 1001, 1001, DescriptorElement::QVCustomerType::Customer1, 5.0f, 0.0f, 0.0f,
-        {QVMenuType::PizzaCheese, QVMenuType::PizzaCheese, QVMenuType::PizzaCheese, QVMenuType::SideFrenchFries},
-        false);
+    city.CustomerWaitingMenu().AddCustomerWaitingMenu(QVType::MenuServeTable_Front, 1001, 1001,
+                                                      DescriptorElement::QVCustomerType::Customer1, 5.0f,
+                                                      0.0f, 0.0f,
+                                                      {QVMenuType::PizzaCheese, QVMenuType::PizzaCheese,
+                                                       QVMenuType::PizzaCheese, QVMenuType::SideFrenchFries},
+                                                      false);
     const auto forFryer = city.Util_GetNotEnoughMenus(QVType::FryerMachine_Fryer);
     ASSERT_TRUE(forFryer);
     EXPECT_EQ(forFryer->size(), 1u);
     EXPECT_TRUE(forFryer->contains(QVMenuType::SideFrenchFries));
-    EXPECT_TRUE(city.Util_GetNotEnoughMenus(QVType::PizzaMachine_PizzaMachine)->contains(QVMenuType::PizzaCheese));
+    EXPECT_TRUE(
+        city.Util_GetNotEnoughMenus(QVType::PizzaMachine_PizzaMachine)->contains(QVMenuType::PizzaCheese));
 
     EXPECT_FALSE(city.Util_GetAllAcquiredMenus(QVInteractableType::QVMenuKind::None));
     EXPECT_FALSE(city.Util_GetAllAcquiredMenus(QVInteractableType::QVMenuKind::Drink));

@@ -16,8 +16,7 @@ class CityPartFilesTest : public citytest::CityTest {
 protected:
     // Fills a part that failed to load (no file), saves it, compares the file with the expected bytes,
     // then reads it back into a fresh part and checks that it writes the same bytes again.
-    template <typename Part, typename Setup>
-    void expectFile(Setup setup, const ByteBuilder& expected) {
+    template <typename Part, typename Setup> void expectFile(Setup setup, const ByteBuilder& expected) {
         const std::string path = pathOf("part");
         Part written;
         EXPECT_FALSE(written.Load(path));
@@ -59,13 +58,32 @@ TEST_F(CityPartFilesTest, StoreWideState) {
         },
         ByteBuilder()
             .header(0x00127731)
-            .flag(false).flag(false).flag(false).flag(false).flag(false).flag(false).flag(false)
-            .i32(2).f32(50.0f).u64(1005).flag(true).i32(2)
-            .i32(1).i32(101).i32(1)
-            .i32(1).i32(10101).i32(2)
-            .i32(1).i32(11).i32(0)
-            .i32(1).i32(201).i32(0)
-            .i32(3).f32(40000.5f)
+            .flag(false)
+            .flag(false)
+            .flag(false)
+            .flag(false)
+            .flag(false)
+            .flag(false)
+            .flag(false)
+            .i32(2)
+            .f32(50.0f)
+            .u64(1005)
+            .flag(true)
+            .i32(2)
+            .i32(1)
+            .i32(101)
+            .i32(1)
+            .i32(1)
+            .i32(10101)
+            .i32(2)
+            .i32(1)
+            .i32(11)
+            .i32(0)
+            .i32(1)
+            .i32(201)
+            .i32(0)
+            .i32(3)
+            .f32(40000.5f)
             .zeros(5));
 }
 
@@ -74,7 +92,8 @@ TEST_F(CityPartFilesTest, StockOrders) {
         [](ArchiveCityDataOrder& orders) {
             auto order = std::make_shared<QVDataTypeOrderInfo>();
             order->OrderID = 1001;
-            order->OrderItems = {QVType::Ingredient_Dough, QVType::Ingredient_Dough, QVType::Ingredient_Cheese};
+            order->OrderItems = {QVType::Ingredient_Dough, QVType::Ingredient_Dough,
+                                 QVType::Ingredient_Cheese};
             order->DeliveryDuration = 60.0f;
             EXPECT_TRUE(orders.AddNewOrder(order, false));
             orders.LogOrderCount_Add(QVType::Ingredient_Cheese, 2, false);
@@ -82,9 +101,21 @@ TEST_F(CityPartFilesTest, StockOrders) {
         ByteBuilder()
             .header(0x0010C0B1)
             .i32(1)
-            .u64(1001).i32(3).i32(10101).i32(10101).i32(10301).i32(0).time(citytest::kNow).time(citytest::kNow)
-            .f32(60.0f).zeros(3)
-            .i32(2).i32(10101).i32(2).i32(10301).i32(3)
+            .u64(1001)
+            .i32(3)
+            .i32(10101)
+            .i32(10101)
+            .i32(10301)
+            .i32(0)
+            .time(citytest::kNow)
+            .time(citytest::kNow)
+            .f32(60.0f)
+            .zeros(3)
+            .i32(2)
+            .i32(10101)
+            .i32(2)
+            .i32(10301)
+            .i32(3)
             .zeros(5));
 }
 
@@ -136,8 +167,16 @@ TEST_F(CityPartFilesTest, BoxShelves) {
         ByteBuilder()
             .header(0x1000CB3D)
             .i32(2)
-            .u64(100).i32(1).i32(3).u64(9).zeros(5)
-            .u64(200).i32(1).i32(0).u64(11).zeros(5)
+            .u64(100)
+            .i32(1)
+            .i32(3)
+            .u64(9)
+            .zeros(5)
+            .u64(200)
+            .i32(1)
+            .i32(0)
+            .u64(11)
+            .zeros(5)
             .zeros(5));
 }
 
@@ -151,9 +190,17 @@ TEST_F(CityPartFilesTest, CompletedMenusAndCookingIngredients) {
         },
         ByteBuilder()
             .header(0x021100A3)
-            .i32(1).u64(500).i32(2)
-            .i32(0).i32(1).i32(1001).zeros(5)
-            .i32(1).i32(1).i32(2101).zeros(5)
+            .i32(1)
+            .u64(500)
+            .i32(2)
+            .i32(0)
+            .i32(1)
+            .i32(1001)
+            .zeros(5)
+            .i32(1)
+            .i32(1)
+            .i32(2101)
+            .zeros(5)
             .zeros(5));
     expectFile<ArchiveCityDataCookingIngredient>(
         [](ArchiveCityDataCookingIngredient& cooking) {
@@ -161,7 +208,14 @@ TEST_F(CityPartFilesTest, CompletedMenusAndCookingIngredients) {
         },
         ByteBuilder()
             .header(0x021200A4)
-            .i32(1).u64(77).i32(1).i32(10601).i32(2).time(citytest::kNow).f32(0.0f).zeros(5)
+            .i32(1)
+            .u64(77)
+            .i32(1)
+            .i32(10601)
+            .i32(2)
+            .time(citytest::kNow)
+            .f32(0.0f)
+            .zeros(5)
             .zeros(5));
 }
 
@@ -179,8 +233,16 @@ TEST_F(CityPartFilesTest, MenuPrices) {
         },
         ByteBuilder()
             .header(0x0010C127)
-            .i32(2).i32(1001).i32(0).i32(2001).i32(0)
-            .i32(1).i32(1001).f32(6.0f).f32(7.0f).i32(7)
+            .i32(2)
+            .i32(1001)
+            .i32(0)
+            .i32(2001)
+            .i32(0)
+            .i32(1)
+            .i32(1001)
+            .f32(6.0f)
+            .f32(7.0f)
+            .i32(7)
             .zeros(5));
 }
 
@@ -196,8 +258,17 @@ TEST_F(CityPartFilesTest, TableTrash) {
         },
         ByteBuilder()
             .header(0x0011BED4)
-            .i32(1).u64(500).i32(1)
-            .i32(1).u64(500).i32(1).i32(2).i32(1001).i32(2001).f32(1.5f).zeros(3)
+            .i32(1)
+            .u64(500)
+            .i32(1)
+            .i32(1)
+            .u64(500)
+            .i32(1)
+            .i32(2)
+            .i32(1001)
+            .i32(2001)
+            .f32(1.5f)
+            .zeros(3)
             .zeros(5));
 }
 
@@ -212,10 +283,34 @@ TEST_F(CityPartFilesTest, WaitingCustomerOrders) {
         },
         ByteBuilder()
             .header(0x023200A1)
-            .i32(1).i32(201).i32(1).u64(1001).i32(201)
-            .i32(1).i32(201).i32(1)
-            .u64(1001).i32(101).i32(101).u64(1002).f32(12.5f).f32(1.0f).f32(2.0f).i32(-1).flag(false)
-            .f32(0.0f).f32(0.0f).f32(0.0f).u64(0).i32(-1).f32(0.0f).i32(2).i32(1001).i32(2001).i32(0).zeros(5)
+            .i32(1)
+            .i32(201)
+            .i32(1)
+            .u64(1001)
+            .i32(201)
+            .i32(1)
+            .i32(201)
+            .i32(1)
+            .u64(1001)
+            .i32(101)
+            .i32(101)
+            .u64(1002)
+            .f32(12.5f)
+            .f32(1.0f)
+            .f32(2.0f)
+            .i32(-1)
+            .flag(false)
+            .f32(0.0f)
+            .f32(0.0f)
+            .f32(0.0f)
+            .u64(0)
+            .i32(-1)
+            .f32(0.0f)
+            .i32(2)
+            .i32(1001)
+            .i32(2001)
+            .i32(0)
+            .zeros(5)
             .zeros(5));
 }
 
@@ -246,18 +341,34 @@ TEST_F(CityPartFilesTest, DailyReportHasAFourWordTrailer) {
             report.AddIncomeForSales(QVMenuType::DrinkCola, 2.0f, false);
             report.AddExpenseForOrderedInventory(QVType::Ingredient_Dough, 10.0f, false);
             report.AddExpenseForHireStaff(Staff::Cashier1, 99.0f, false);
-            report.AddChangeOverpaidInfo({QVMenuType::PizzaCheese}, DescriptorElement::QVCustomerType::Customer1,
-                                         0.5f, false);
+            report.AddChangeOverpaidInfo({QVMenuType::PizzaCheese},
+                                         DescriptorElement::QVCustomerType::Customer1, 0.5f, false);
             EXPECT_FLOAT_EQ(report.GetTotalIncome(), 5.5f);
             EXPECT_FLOAT_EQ(report.GetTotalExpense(), 10.0f);
         },
         ByteBuilder()
             .header(0x00223C34)
-            .i32(1).i32(1)
-            .i32(2).i32(1001).f32(3.5f).i32(2001).f32(2.0f)
-            .i32(1).i32(10101).f32(10.0f)
-            .i32(0).i32(0).i32(0).i32(0).i32(0)
-            .i32(1).i32(1).i32(1001).i32(101).f32(0.5f).zeros(5)
+            .i32(1)
+            .i32(1)
+            .i32(2)
+            .i32(1001)
+            .f32(3.5f)
+            .i32(2001)
+            .f32(2.0f)
+            .i32(1)
+            .i32(10101)
+            .f32(10.0f)
+            .i32(0)
+            .i32(0)
+            .i32(0)
+            .i32(0)
+            .i32(0)
+            .i32(1)
+            .i32(1)
+            .i32(1001)
+            .i32(101)
+            .f32(0.5f)
+            .zeros(5)
             .zeros(4));
 }
 
@@ -277,11 +388,29 @@ TEST_F(CityPartFilesTest, Staff) {
         ByteBuilder()
             .header(0x000200A1)
             .i32(2)
-            .i32(101).i32(101).i32(0).f32(0.0f).f32(0.0f).i32(1).zeros(5)
-            .i32(201).i32(102).i32(2).f32(36000.0f).f32(21600.0f).i32(1).zeros(5)
-            .i32(1).i32(201).i32(1)
-            .i32(1).i32(201).i32(1)
-            .i32(1).i32(101).i32(11)
+            .i32(101)
+            .i32(101)
+            .i32(0)
+            .f32(0.0f)
+            .f32(0.0f)
+            .i32(1)
+            .zeros(5)
+            .i32(201)
+            .i32(102)
+            .i32(2)
+            .f32(36000.0f)
+            .f32(21600.0f)
+            .i32(1)
+            .zeros(5)
+            .i32(1)
+            .i32(201)
+            .i32(1)
+            .i32(1)
+            .i32(201)
+            .i32(1)
+            .i32(1)
+            .i32(101)
+            .i32(11)
             .i32(0)
             .zeros(5));
 }
@@ -305,8 +434,18 @@ TEST_F(CityPartFilesTest, ExpansionPacksTipBoxesAndDeliveries) {
         ByteBuilder()
             .header(0x000200A1)
             .i32(2)
-            .i32(11).i32(1).f32(3.75f).i32(-1).f32(0.0f).zeros(5)
-            .i32(31).i32(1).f32(0.0f).i32(2).f32(100.0f).zeros(5)
+            .i32(11)
+            .i32(1)
+            .f32(3.75f)
+            .i32(-1)
+            .f32(0.0f)
+            .zeros(5)
+            .i32(31)
+            .i32(1)
+            .f32(0.0f)
+            .i32(2)
+            .f32(100.0f)
+            .zeros(5)
             .zeros(5));
 
     auto item = std::make_shared<QVDataTypeDeliveryOrderInfo>();

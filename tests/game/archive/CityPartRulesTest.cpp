@@ -98,9 +98,21 @@ TEST_F(CityPartRulesTest, RemovedKeysFreeTheirPlaceForTheNextKey) {
     EXPECT_EQ(citytest::bytesOf(read), ByteBuilder()
                                            .header(0x1000CB3D)
                                            .i32(3)
-                                           .u64(100).i32(1).i32(0).u64(101).zeros(5)
-                                           .u64(400).i32(1).i32(0).u64(401).zeros(5)
-                                           .u64(300).i32(1).i32(0).u64(301).zeros(5)
+                                           .u64(100)
+                                           .i32(1)
+                                           .i32(0)
+                                           .u64(101)
+                                           .zeros(5)
+                                           .u64(400)
+                                           .i32(1)
+                                           .i32(0)
+                                           .u64(401)
+                                           .zeros(5)
+                                           .u64(300)
+                                           .i32(1)
+                                           .i32(0)
+                                           .u64(301)
+                                           .zeros(5)
                                            .zeros(5)
                                            .get());
 }
@@ -164,14 +176,15 @@ protected:
     void SetUp() override {
         CityPartRulesTest::SetUp();
         listener = m_engine->createObject("listener")->addComponent<Listener>();
-        Messenger::AddListener<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, listener,
-                                                      [this](QVType table, std::uint64_t id) {
-                                                          heard.emplace_back(table, id);
-                                                      });
+        Messenger::AddListener<QVType, std::uint64_t>(
+            GameEvent::EVENT_NEW_MENUORDER_ADDED, listener,
+            [this](QVType table, std::uint64_t id) { heard.emplace_back(table, id); });
         open(waiting);
     }
-    void add(QVType table, std::uint64_t orderID, bool save, std::vector<QVMenuType> menus = {QVMenuType::PizzaCheese}) {
-        waiting.AddCustomerWaitingMenu(table, orderID, 1500, Customer::Customer1, 10.0f, 0.0f, 0.0f, menus, save);
+    void add(QVType table, std::uint64_t orderID, bool save,
+             std::vector<QVMenuType> menus = {QVMenuType::PizzaCheese}) {
+        waiting.AddCustomerWaitingMenu(table, orderID, 1500, Customer::Customer1, 10.0f, 0.0f, 0.0f, menus,
+                                       save);
     }
 
     engine::Component* listener = nullptr;
@@ -188,8 +201,8 @@ TEST_F(WaitingOrdersTest, AddBroadcastsAfterEveryAcceptedOrder) {
     add(QVType::MenuServeTable_Front, 1004, true, {});
     add(QVType::MenuServeTable_DriveThru, 1001, true);
     EXPECT_EQ(waiting.saves, 1);
-    EXPECT_EQ(heard, (std::vector<std::pair<QVType, std::uint64_t>>{{QVType::MenuServeTable_Front, 1001},
-                                                                   {QVType::MenuServeTable_DriveThru, 1001}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<QVType, std::uint64_t>>{
+                         {QVType::MenuServeTable_Front, 1001}, {QVType::MenuServeTable_DriveThru, 1001}}));
     EXPECT_EQ(waiting.GetCountForCustomerWaitingMenuForAll(), 2);
 }
 
@@ -233,7 +246,9 @@ TEST_F(WaitingOrdersTest, DuplicateOrderIdsAtOneServeTableAreRemovedFirstFirst) 
     writeFile(pathOf("dup"), ByteBuilder()
                                  .header(0x023200A1)
                                  .i32(0)
-                                 .i32(1).i32(201).i32(2)
+                                 .i32(1)
+                                 .i32(201)
+                                 .i32(2)
                                  .bytes(first.bytes())
                                  .bytes(second.bytes())
                                  .zeros(5)
@@ -392,8 +407,8 @@ TEST_F(CityPartRulesTest, TableTrashKeepsTablesWithChairsOnly) {
     open(trash);
     EXPECT_FALSE(trash.HasTrashInTable(500));
     for (int chair : {0, 1})
-        trash.SetTrashInfo(500, chair, std::make_shared<ArchiveCityDataTrashInTable::ArchiveCityDataTrashData>(),
-                           false);
+        trash.SetTrashInfo(500, chair,
+                           std::make_shared<ArchiveCityDataTrashInTable::ArchiveCityDataTrashData>(), false);
     EXPECT_TRUE(trash.HasTrashInTable(500));
     EXPECT_TRUE(trash.RemoveTrashOfChair(500, 0, true));
     EXPECT_NE(trash.TrashDataOfChair(500, 1), nullptr);
@@ -455,8 +470,8 @@ TEST_F(CityPartRulesTest, MachineContentOperations) {
     machine->ID = 40;
     machine->SelfType = QVType::PizzaMachine_PizzaMachine;
     EXPECT_TRUE(machines.AddOrUpdateMachine(machine, true));
-    EXPECT_FALSE(machines.PopupIngredient(40, QVInteractableType::QVCookingStatus::Raw, QVType::Ingredient_Cheese,
-                                          true));
+    EXPECT_FALSE(machines.PopupIngredient(40, QVInteractableType::QVCookingStatus::Raw,
+                                          QVType::Ingredient_Cheese, true));
     EXPECT_EQ(machines.CompletedMenu_RemoveMenu(40, -1, QVMenuType::PizzaCheese, true), -1);
     EXPECT_EQ(machines.CompletedMenu_RemoveMenu(40, 0, QVMenuType::PizzaCheese, true), 0);
     EXPECT_EQ(machines.saves, 2);

@@ -78,7 +78,8 @@ public:
         if (fromDay < 0 || fromSecond < 0) return 999999.0f;
         if (fromDay > day) return 0.0f;
         if (fromDay == day) return seconds - fromSecond;
-        return (close - fromSecond) + (close - open) * static_cast<float>(day - fromDay - 1) + (seconds - open);
+        return (close - fromSecond) + (close - open) * static_cast<float>(day - fromDay - 1) +
+               (seconds - open);
     }
     bool IsTimePassed(int fromDay, float startSecond, float duration) const override {
         return fromDay >= 0 && ElapsedSecondsForWorkingHour(fromDay, startSecond) >= duration;
