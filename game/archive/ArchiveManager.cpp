@@ -4,6 +4,7 @@
 #include "game/archive/IStoreSimulation.h"
 #include "game/config/Define.h"
 #include "game/framework/archivebase/ArchiveClock.h"
+#include "game/framework/base/ManagersLink.h"
 #include "game/staticdata/QVStaticDataLinks.h"
 
 #include <string>
@@ -155,8 +156,11 @@ void ArchiveManager::_UpdateForTotalPlaytimeSinceInstall(float deltaTime) {
 }
 
 void ArchiveManager::_UnlockDefaultMenusOfCurrentCity() {
-    // Runs at every launch, so a recipe that becomes a default later reaches existing saves too.
-    if (ArchiveCityDataWrapper* city = CurrentCityData()) city->MenuPrice().UtilTryUnlockAllDefaultMenu(true);
+    // Runs at every launch, so a recipe that becomes a default later reaches existing saves too. The city
+    // is the service holder's (`Managers.Instance.Archive`): without a holder nothing is granted.
+    ArchiveManager* archive = ManagersLink::Archive();
+    if (ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr)
+        city->MenuPrice().UtilTryUnlockAllDefaultMenu(true);
 }
 
 void ArchiveManager::start() {
@@ -177,8 +181,10 @@ void ArchiveManager::onDestroy() {
 
 // The balance tables ask the current city which recipes it has licensed.
 void ArchiveManager::_LinkStaticData() {
-    QVStaticDataLinks::Current().CurrentCityMenuLicences = [this]() -> const IQVCityMenuLicences* {
-        ArchiveCityDataWrapper* city = CurrentCityData();
+    // Through the service holder, so the tables see no city without one.
+    QVStaticDataLinks::Current().CurrentCityMenuLicences = []() -> const IQVCityMenuLicences* {
+        ArchiveManager* archive = ManagersLink::Archive();
+        ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
         return city ? &city->MenuPrice() : nullptr;
     };
     _linkedStaticData = true;

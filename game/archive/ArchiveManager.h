@@ -18,7 +18,7 @@
 #include "game/archive/ArchiveStatus.h"
 #include "game/archive/ArchiveTutorial.h"
 #include "game/archive/ArchiveUnlockStatus.h"
-#include "game/framework/base/IArchiveModule.h"
+#include "game/framework/base/IGameManager.h"
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,7 @@ namespace game {
 // The access point to all saved state. At start-up it loads or creates every save file, writing first-run
 // defaults file by file for whatever failed to load; afterwards it hands the file objects out, answers which
 // city is current, and counts play time into the application-info file, saved every 5 s and on quit.
-class ArchiveManager : public engine::Component, public IArchiveModule {
+class ArchiveManager : public engine::Component, public IGameManager {
 public:
     using QVCityType = DescriptorElement::QVCityType;
 
@@ -42,14 +42,14 @@ public:
     // Loads every file (and writes defaults for those that failed), then reports Started.
     void Initialize() override;
 
-    ArchiveAppInfo& AppInfo() override { return _archiveAppInfo; }
-    ArchiveItems& Items() override { return _archiveItems; }
+    ArchiveAppInfo& AppInfo() { return _archiveAppInfo; }
+    ArchiveItems& Items() { return _archiveItems; }
     ArchiveEquipments& Equipments() { return _archiveEquipments; }
     ArchiveLevelClearStatus& LevelClearStatus() { return _archiveLevelClearStatus; }
     ArchiveLifeHeart& LifeHeart() { return _archiveLifeHeart; }
     ArchiveCharacters& Characters() { return _archiveCharacters; }
     ArchiveBoosterStatus& BoosterStatus() { return _archiveBoosterStatus; }
-    ArchiveOption& Option() override { return _archiveOption; }
+    ArchiveOption& Option() { return _archiveOption; }
     ArchiveStatus& Status() { return _archiveStatus; }
     ArchiveRVStatus& RVStatus() { return _archiveRVStatus; }
     ArchiveUnlockStatus& UnlockStatus() { return _archiveUnlockStatus; }
@@ -60,7 +60,7 @@ public:
     // The current map's file; null when the index lies outside the list.
     ArchiveMapStatus* MapStatus();
     // The aggregate of `Status().CurrentCity`; null when that city has none.
-    ArchiveCityDataWrapper* CurrentCityData() override;
+    ArchiveCityDataWrapper* CurrentCityData();
 
     int GetCurrentMapIndex() const { return _currentMap; }
     bool IsCurrentMapLast() const { return _currentMap >= static_cast<int>(_archiveMapStatus.size()) - 1; }

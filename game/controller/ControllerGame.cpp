@@ -45,7 +45,7 @@ Managers* Holder() {
 
 ArchiveManager* Archive() {
     Managers* holder = Holder();
-    return holder ? dynamic_cast<ArchiveManager*>(holder->Archive()) : nullptr;
+    return holder ? holder->Archive() : nullptr;
 }
 
 bool IsResultState() {

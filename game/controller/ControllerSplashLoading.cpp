@@ -21,7 +21,7 @@ constexpr std::int32_t kTutorialAimDirectionLineToTarget = 2001;
 constexpr int kTutorialArrowMaxShownCount = 2;
 
 ArchiveManager* archiveOf(Managers* holder) {
-    return holder ? dynamic_cast<ArchiveManager*>(holder->Archive()) : nullptr;
+    return holder ? holder->Archive() : nullptr;
 }
 
 bool tutorialArrowWanted() {

@@ -30,8 +30,8 @@ bool ADManagerBREVIK::_IsRewardLoaded() {
 bool ADManagerBREVIK::_ShowReward(const std::string&) {
     auto& publisher = engine::PublisherService::of(engine());
     if (!publisher.isRewardedVideoReady()) return false;
-    publisher.showRewardedVideo(
-        boundArgs<bool>(std::function<void(bool)>([this](bool success) { _OnRewardVideoFinished(success); })));
+    publisher.showRewardedVideo(boundArgs<bool>(
+        std::function<void(bool)>([this](bool success) { _OnRewardVideoFinished(success); })));
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/services/MainThreadDispatcher.h"
 #include "game/archive/ArchiveAppInfo.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
 #include "game/framework/analytics/AnalyticsWrapper.h"
-#include "game/framework/base/IArchiveModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,14 +44,16 @@ bool ADManagerBase::_IsInterstitialGatePassed(int currentLevelIndex) const {
     if (Define::DebugMakeCreatives()) return false;
     if (_minimumPlayTimeSinceInstallFromAppInstall > 0.0f) {
         Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-        IArchiveModule* archive = holder ? holder->Archive() : nullptr;
+        ArchiveManager* archive = holder ? holder->Archive() : nullptr;
         ArchiveAppInfo* appInfo = archive ? &archive->AppInfo() : nullptr;
         if (!appInfo || appInfo->TotalSecondsSinceAppInstall < _minimumPlayTimeSinceInstallFromAppInstall)
             return false;
     }
-    if (_minimumLevelIndexForShowingInterstitial >= 0 && currentLevelIndex < _minimumLevelIndexForShowingInterstitial)
+    if (_minimumLevelIndexForShowingInterstitial >= 0 &&
+        currentLevelIndex < _minimumLevelIndexForShowingInterstitial)
         return false;
-    if (_minimumInterstitalPeriod > 0.0f && _elapsedFromInterstitialShown < _minimumInterstitalPeriod) return false;
+    if (_minimumInterstitalPeriod > 0.0f && _elapsedFromInterstitialShown < _minimumInterstitalPeriod)
+        return false;
     return true;
 }
 

@@ -25,7 +25,8 @@ public:
             .field("_minimumPlayTimeSinceInstallFromAppInstall",
                    &ADManagerBase::_minimumPlayTimeSinceInstallFromAppInstall)
             .field("_minimumInterstitalPeriod", &ADManagerBase::_minimumInterstitalPeriod)
-            .field("_resetElapsedTimeFroInterstitialOnRV", &ADManagerBase::_resetElapsedTimeFroInterstitialOnRV)
+            .field("_resetElapsedTimeFroInterstitialOnRV",
+                   &ADManagerBase::_resetElapsedTimeFroInterstitialOnRV)
             .field("_minimumLevelIndexForShowingInterstitial",
                    &ADManagerBase::_minimumLevelIndexForShowingInterstitial)
             .field("_showInterstitalAutomatically", &ADManagerBase::_showInterstitalAutomatically);
@@ -49,7 +50,9 @@ public:
     // No banner is ever shown.
     bool ShowBanner(bool) { return true; }
 
-    void SetInterstialADTimer(float timerValue) { _minimumInterstitalPeriod = timerValue <= 0.0f ? 60.0f : timerValue; }
+    void SetInterstialADTimer(float timerValue) {
+        _minimumInterstitalPeriod = timerValue <= 0.0f ? 60.0f : timerValue;
+    }
     void SetMinimumPlayTimeSinceInstallForInterstitialAD(float minimumTimeInSeconds) {
         _minimumPlayTimeSinceInstallFromAppInstall = minimumTimeInSeconds;
     }
@@ -99,7 +102,8 @@ protected:
         if (_resetElapsedTimeFroInterstitialOnRV) _elapsedFromInterstitialShown = 0.0f;
     }
     bool _IsPlayTimeEnoughToShowInterstitial() const {
-        return _minimumInterstitalPeriod <= 0.0f || _elapsedFromInterstitialShown >= _minimumInterstitalPeriod;
+        return _minimumInterstitalPeriod <= 0.0f ||
+               _elapsedFromInterstitialShown >= _minimumInterstitalPeriod;
     }
     // The wait before the next load after `previousFailures` failures in a row.
     static float RetryDelay(int previousFailures);

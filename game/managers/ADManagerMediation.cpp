@@ -43,8 +43,8 @@ void ADManagerMediation::_RegisterHandlers() {
     sdk.rewardedDisplayFailed.add(forUnit(rewarded, [this] { _OnBaseRewardAdClosed(false, false); }), this);
     // Only the reward itself marks the video as watched; revenue is reported for any impression.
     sdk.rewardReceived.add(forUnit(rewarded, [this] { _rewardSuccess = true; }), this);
-    sdk.rewardedHidden.add(forUnit(rewarded, [this] { _OnBaseRewardAdClosed(_rewardSuccess, _rewardSuccess); }),
-                           this);
+    sdk.rewardedHidden.add(
+        forUnit(rewarded, [this] { _OnBaseRewardAdClosed(_rewardSuccess, _rewardSuccess); }), this);
 }
 
 void ADManagerMediation::_OnInterstitialGone() {

@@ -1,8 +1,8 @@
 #include "game/managers/AudioManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/archive/ArchiveOption.h"
-#include "game/framework/base/IArchiveModule.h"
 #include "game/managers/Managers.h"
 
 #include <algorithm>
@@ -13,10 +13,9 @@ namespace {
 
 ArchiveOption* Options() {
     Managers* holder = Managers::Instance();
-    IArchiveModule* archive = holder ? holder->Archive() : nullptr;
+    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
     return archive ? &archive->Option() : nullptr;
 }
-
 
 } // namespace
 
@@ -118,7 +117,8 @@ void AudioManager::PlaySound(const Clip& clip, const glm::vec3& position, float 
     if (PlaySound(clip, position)) _lastSoundPlayed[clip->name] = now;
 }
 
-void AudioManager::PlaySound(const std::vector<Clip>& clips, int index, bool inverse, const glm::vec3& position) {
+void AudioManager::PlaySound(const std::vector<Clip>& clips, int index, bool inverse,
+                             const glm::vec3& position) {
     if (clips.empty()) return;
     const int last = static_cast<int>(clips.size()) - 1;
     int chosen = std::clamp(index, 0, last);

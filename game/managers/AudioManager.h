@@ -175,6 +175,12 @@ public:
     Clip _sfxSyrupDripping;
     Clip _sfxIceCollision;
 
+    // Editor data: the parent of the sources Initialize creates, the music and loop clips, the stars.
+    engine::Ref<engine::GameObject> _soundSouceObject;
+    Clip _sfxBGMMain;
+    Clip _sfxLoopWheelSpin;
+    std::vector<Clip> _sfxStarRating;
+
 private:
     static void describeClips(engine::FieldList<AudioManager>& fields) {
         fields.field("_sfxButtonClick", &AudioManager::_sfxButtonClick);
@@ -243,10 +249,6 @@ private:
     float _soundDistance = 7.0f;
     float _GlobalVolume = 1.0f;
     float _GlobalPitch = 1.0f;
-    engine::Ref<engine::GameObject> _soundSouceObject;
-    Clip _sfxBGMMain;
-    Clip _sfxLoopWheelSpin;
-    std::vector<Clip> _sfxStarRating;
     std::vector<engine::Ref<engine::AudioSource>> _poolOneShot;
     // Loop sources started and not yet stopped, in the order they started.
     std::vector<engine::Ref<engine::AudioSource>> _playingLoopSound;

@@ -1,8 +1,8 @@
 #include "game/managers/HapticManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/archive/ArchiveOption.h"
-#include "game/framework/base/IArchiveModule.h"
 #include "game/managers/Managers.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace {
 
 bool IsVibrationOn() {
     Managers* holder = Managers::Instance();
-    IArchiveModule* archive = holder ? holder->Archive() : nullptr;
+    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
     ArchiveOption* option = archive ? &archive->Option() : nullptr;
     return option && option->GetVibration();
 }
@@ -79,9 +79,12 @@ void HapticManager::HapticStopAll() {
 
 const HapticManager::Pulse& HapticManager::_PulseOf(engine::HapticImpact impact) const {
     switch (impact) {
-    case engine::HapticImpact::Medium: return _medium;
-    case engine::HapticImpact::Heavy: return _heavy;
-    default: return _light;
+    case engine::HapticImpact::Medium:
+        return _medium;
+    case engine::HapticImpact::Heavy:
+        return _heavy;
+    default:
+        return _light;
     }
 }
 

@@ -30,8 +30,8 @@ int LevelDataAssetManager::GetTotalLevelAssetCount(QVGameMode gameMode) const {
     return count == _totalAssetCount.end() ? 0 : count->second;
 }
 
-std::shared_ptr<QVJSONLevelData> LevelDataAssetManager::GetLevelDataAssetByRealLevelIndex(QVGameMode gameMode,
-                                                                                       int realLevelIndex) {
+std::shared_ptr<QVJSONLevelData>
+LevelDataAssetManager::GetLevelDataAssetByRealLevelIndex(QVGameMode gameMode, int realLevelIndex) {
     auto asset = engine::Resources::of(engine()).loadText(ResourcePathOf(gameMode, realLevelIndex + 1));
     if (!asset) return nullptr;
     const std::string& text = asset->text();
@@ -41,8 +41,8 @@ std::shared_ptr<QVJSONLevelData> LevelDataAssetManager::GetLevelDataAssetByRealL
     return record;
 }
 
-std::shared_ptr<QVJSONLevelData> LevelDataAssetManager::GetLevelDataAssetByVirtualLevelIndex(QVGameMode gameMode,
-                                                                                          int virtualLevelIndex) {
+std::shared_ptr<QVJSONLevelData>
+LevelDataAssetManager::GetLevelDataAssetByVirtualLevelIndex(QVGameMode gameMode, int virtualLevelIndex) {
     const int count = GetTotalLevelAssetCount(gameMode);
     if (count <= 0) return nullptr;
     const int real = virtualLevelIndex % count;
@@ -50,7 +50,8 @@ std::shared_ptr<QVJSONLevelData> LevelDataAssetManager::GetLevelDataAssetByVirtu
     return GetLevelDataAssetByRealLevelIndex(gameMode, real);
 }
 
-int LevelDataAssetManager::VirtualLevelIndexToRealLevelIndex(QVGameMode gameMode, int virtualLevelIndex) const {
+int LevelDataAssetManager::VirtualLevelIndexToRealLevelIndex(QVGameMode gameMode,
+                                                             int virtualLevelIndex) const {
     const int count = GetTotalLevelAssetCount(gameMode);
     return count <= 0 ? -1 : virtualLevelIndex % count;
 }

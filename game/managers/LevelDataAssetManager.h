@@ -19,8 +19,10 @@ public:
     void Initialize() override;
 
     int GetTotalLevelAssetCount(QVGameMode gameMode) const;
-    std::shared_ptr<QVJSONLevelData> GetLevelDataAssetByRealLevelIndex(QVGameMode gameMode, int realLevelIndex);
-    std::shared_ptr<QVJSONLevelData> GetLevelDataAssetByVirtualLevelIndex(QVGameMode gameMode, int virtualLevelIndex);
+    std::shared_ptr<QVJSONLevelData> GetLevelDataAssetByRealLevelIndex(QVGameMode gameMode,
+                                                                       int realLevelIndex);
+    std::shared_ptr<QVJSONLevelData> GetLevelDataAssetByVirtualLevelIndex(QVGameMode gameMode,
+                                                                          int virtualLevelIndex);
     int VirtualLevelIndexToRealLevelIndex(QVGameMode gameMode, int virtualLevelIndex) const;
     void Cleanup() {}
 

@@ -18,7 +18,9 @@ public:
     enum class QVVirtualLevelType : std::int32_t { MainPlay = 0 };
     using Type = QVVirtualLevelType;
 
-    static void describe(engine::FieldList<LevelManager>& fields) { fields.field("_vlmMain", &LevelManager::_vlmMain); }
+    static void describe(engine::FieldList<LevelManager>& fields) {
+        fields.field("_vlmMain", &LevelManager::_vlmMain);
+    }
 
     void InitializeFileName(Type, const VirtualLevels::QVVirtualLevelFileNameInfo& fileNameInfo) {
         _vlmMain.SetFileNameInfo(fileNameInfo);
@@ -35,9 +37,15 @@ public:
     std::string GetPathOfCurrentPlayingLevel(Type) const { return _vlmMain.GetPathOfCurrentPlayingLevel(); }
     int GetCurrentVirtualLevelIndex(Type) const { return _vlmMain.GetCurrentVirtualLevelIndex(); }
     int GetCurrentRealLevelIndex(Type) const { return _vlmMain.GetCurrentRealLevelIndex(); }
-    int GetCurrentPlayingLevelIndexInOrder(Type) const { return _vlmMain.GetCurrentPlayingLevelIndexInOrder(); }
-    int GetCurrentVirtualLevelIndexOfNormal(Type) const { return _vlmMain.GetCurrentVirtualLevelIndexOfNormal(); }
-    int GetCurrentVirtualLevelIndexOfBonus(Type) const { return _vlmMain.GetCurrentVirtualLevelIndexOfBonus(); }
+    int GetCurrentPlayingLevelIndexInOrder(Type) const {
+        return _vlmMain.GetCurrentPlayingLevelIndexInOrder();
+    }
+    int GetCurrentVirtualLevelIndexOfNormal(Type) const {
+        return _vlmMain.GetCurrentVirtualLevelIndexOfNormal();
+    }
+    int GetCurrentVirtualLevelIndexOfBonus(Type) const {
+        return _vlmMain.GetCurrentVirtualLevelIndexOfBonus();
+    }
     bool IsCurrentLevelBonus(Type) const { return _vlmMain.IsCurrentLevelBonus(); }
     void NotifyCurrentLevelCleared(Type) { _vlmMain.NotifyCurrentLevelCleared(); }
     void MoveToNextVirtualLevel(Type) { _vlmMain.MoveToNextVirtualLevel(); }

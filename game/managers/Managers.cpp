@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveItems.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
-#include "game/framework/base/IArchiveModule.h"
 #include "game/framework/base/ManagersLink.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"
@@ -20,6 +20,7 @@
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/PrefabManager.h"
 #include "game/managers/SpriteManager.h"
+#include "game/managers/locale/QVLocaleHandler.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ bool Managers::HasInstance() {
     return Slot().instance.get() != nullptr;
 }
 
-IArchiveModule* Managers::ArchiveOfInstance() {
+ArchiveManager* Managers::ArchiveOfInstance() {
     Managers* holder = Instance();
     return holder ? holder->Archive() : nullptr;
 }
@@ -99,11 +100,6 @@ ControllerGame* Managers::GetControllerGame() const {
     return AfxGlobal::FindControllerGame();
 }
 
-IArchiveModule* Managers::Archive() const {
-    engine::Component* module = _archive.get();
-    return module ? dynamic_cast<IArchiveModule*>(module) : nullptr;
-}
-
 void Managers::_Initialize() {
     _layerMaskAll = -1;
     engine().app().screenNeverSleeps = true;
@@ -125,9 +121,7 @@ void Managers::_FetchModules() {
     engine::GameObject& object = gameObject();
     _level = FetchModule<LevelManager>(object, "level");
     _levelDataAsset = FetchModule<LevelDataAssetManager>(object, "level-data asset");
-    IArchiveModule* archive = object.getComponent<IArchiveModule>();
-    if (!archive) engine().log().error("Managers: the holder's object has no archive module");
-    _archive = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(archive));
+    _archive = FetchModule<ArchiveManager>(object, "archive");
     _materials = FetchModule<MaterialManager>(object, "material");
     _sprites = FetchModule<SpriteManager>(object, "sprite");
     _colors = FetchModule<ColorManager>(object, "colour");
@@ -182,7 +176,7 @@ void Managers::NextFrame(std::function<void()> onComplete) {
 void Managers::ShowRewardADWrapper(QVRewardElement::QVRewardADType adType, std::any rewardValue,
                                    RewardADCallback onComplete) {
     const std::string placeName = QVRewardElement::PlacementNameOf(adType);
-    IArchiveModule* archive = Archive();
+    ArchiveManager* archive = Archive();
     ArchiveItems* items = archive ? &archive->Items() : nullptr;
     if (items && items->GetVideoTicket() > 0) {
         items->SetVideoTicket(items->GetVideoTicket() - 1);

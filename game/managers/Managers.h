@@ -12,7 +12,7 @@
 
 namespace game {
 
-class IArchiveModule;
+class ArchiveManager;
 class IGameManager;
 class LevelManager;
 class LevelDataAssetManager;
@@ -46,7 +46,7 @@ public:
 
     LevelManager* Level() const { return _level.get(); }
     LevelDataAssetManager* LevelDataAsset() const { return _levelDataAsset.get(); }
-    IArchiveModule* Archive() const;
+    ArchiveManager* Archive() const { return _archive.get(); }
     MaterialManager* Materials() const { return _materials.get(); }
     SpriteManager* Sprites() const { return _sprites.get(); }
     ColorManager* Colors() const { return _colors.get(); }
@@ -87,7 +87,7 @@ public:
     bool IsStartupComplete() const { return _startupComplete; }
 
 private:
-    static IArchiveModule* ArchiveOfInstance();
+    static ArchiveManager* ArchiveOfInstance();
     static bool ReturnToPoolOfInstance(class QVObjectPoolItemBase* item);
 
     void _Initialize();
@@ -98,7 +98,7 @@ private:
 
     engine::Ref<LevelManager> _level;
     engine::Ref<LevelDataAssetManager> _levelDataAsset;
-    engine::Ref<engine::Component> _archive;
+    engine::Ref<ArchiveManager> _archive;
     engine::Ref<MaterialManager> _materials;
     engine::Ref<SpriteManager> _sprites;
     engine::Ref<ColorManager> _colors;

@@ -24,7 +24,8 @@ std::string MoneyEnergyText(float money, float energy) {
     const QVLocaleHandler& locale = QVLocaleHandler::Instance();
     const engine::DecimalMode mode = engine::DecimalMode::Locale;
     if (money > 0.0f && energy > 0.0f) {
-        const std::string format = locale.GetLocalizedString(QVLocaleHandler::MessageObtainedMoneyAndEnergyFormat);
+        const std::string format =
+            locale.GetLocalizedString(QVLocaleHandler::MessageObtainedMoneyAndEnergyFormat);
         if (!Contains(format, "{0") || !Contains(format, "{1")) return {};
         return engine::formatText(mode, format, {PriceText(money), energy});
     }
@@ -41,8 +42,8 @@ std::string MoneyEnergyText(float money, float energy) {
 void Managers::_ShowInformMessage(const std::string& message, const float* showingDuration) {
     ObjectPoolManager* pool = ObjectPool();
     if (!pool) return;
-    auto* inform =
-        pool->PopupObject<IQVPfUIEffectInformMessage>(QVObjectPoolItemType::QVPfUIEffectInformMessage, nullptr);
+    auto* inform = pool->PopupObject<IQVPfUIEffectInformMessage>(
+        QVObjectPoolItemType::QVPfUIEffectInformMessage, nullptr);
     if (!inform) return;
     if (showingDuration) inform->SetShowingDuration(*showingDuration);
     inform->SetMessage(message);
@@ -69,7 +70,8 @@ void Managers::UtilShowInformMessageRaiseStoreLevel(int storeLevel) {
 
 void Managers::UtilShowInformMessageOpenSection(int sectionLevel) {
     if (Define::DebugMakeCreatives() || !QVLocaleHandler::HasInstance()) return;
-    const std::string format = QVLocaleHandler::Instance().GetLocalizedString(QVLocaleHandler::HowToOpenSectionFormat);
+    const std::string format =
+        QVLocaleHandler::Instance().GetLocalizedString(QVLocaleHandler::HowToOpenSectionFormat);
     if (format.empty()) return;
     UtilShowInformMessage(engine::formatText(engine::DecimalMode::Locale, format, {sectionLevel}));
 }
@@ -83,7 +85,8 @@ void Managers::UtilShowInformMessageForCollectingMoneyEnergy(float money, float 
 
 void Managers::UtilShowMessageBoxRVNotPrepared() {
     if (Define::DebugMakeCreatives()) return;
-    UtilShowInformMessage(QVLocaleHandler::Instance().GetLocalizedString(QVLocaleHandler::TextMsgFailedToShowVideoAD));
+    UtilShowInformMessage(
+        QVLocaleHandler::Instance().GetLocalizedString(QVLocaleHandler::TextMsgFailedToShowVideoAD));
 }
 
 void Managers::ShowMessageNotEnough(const std::string& text) {

@@ -19,7 +19,8 @@ public:
     std::shared_ptr<engine::Material> SkyboxMap1;
     std::shared_ptr<engine::Material> OverlayMaterial;
     // Applied to UI images to show them disabled.
-    std::shared_ptr<engine::Material> ImageGrayScale = std::make_shared<engine::Material>("ImageGrayScale", "UI/GrayScale");
+    std::shared_ptr<engine::Material> ImageGrayScale =
+        std::make_shared<engine::Material>("ImageGrayScale", "UI/GrayScale");
     // Put on a piece of furniture while it is placed, where the spot is allowed and where it is not.
     std::vector<std::shared_ptr<engine::Material>> FurnitureInstallable1;
     std::vector<std::shared_ptr<engine::Material>> FurnitureNotInstallable1;

@@ -1,6 +1,7 @@
 #include "game/managers/ObjectPoolManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/staticdata/QVStaticData.h"
 
 #include <array>
 #include <utility>
@@ -48,7 +49,8 @@ QVObjectPoolItemBase* ObjectPoolManager::_TakeParked(QVObjectPoolItemType type, 
     return nullptr;
 }
 
-QVObjectPoolItemBase* ObjectPoolManager::_CreateForPool(QVObjectPoolItemType type, engine::Transform* parent) {
+QVObjectPoolItemBase* ObjectPoolManager::_CreateForPool(QVObjectPoolItemType type,
+                                                        engine::Transform* parent) {
     auto prefab = ResourceLoader::Instance().LoadPrefab(ResourcePathOf(type));
     if (!prefab) return nullptr;
     auto* item = PrefabCreator::CreatePrefab<QVObjectPoolItemBase>(prefab, parent);
@@ -87,9 +89,12 @@ QVObjectPoolItemType ObjectPoolManager::PoolTypeOfStaff(DescriptorElement::QVSta
 
 QVObjectPoolItemType ObjectPoolManager::PoolTypeOfPaymentMethod(DescriptorElement::QVPaymentType type) {
     switch (type) {
-    case DescriptorElement::QVPaymentType::CreditCard: return PoolType::QVPfUICheckoutCard;
-    case DescriptorElement::QVPaymentType::Cash: return PoolType::QVPfUICheckoutCash;
-    default: return PoolType::None;
+    case DescriptorElement::QVPaymentType::CreditCard:
+        return PoolType::QVPfUICheckoutCard;
+    case DescriptorElement::QVPaymentType::Cash:
+        return PoolType::QVPfUICheckoutCash;
+    default:
+        return PoolType::None;
     }
 }
 
@@ -123,11 +128,10 @@ QVObjectPoolItemType ObjectPoolManager::PoolTypeOfInteractable(QVType type) {
                                                    {30201, 30201, 11602}, // side rack
                                                    {32101, 32101, 11603}, // box storage
                                                    {40101, 40101, 11701}, // tables
-                                                   {40111, 40112, 11711},
-                                                   {41002, 41002, 11801}, // kiosk
-                                                   {50201, 50206, 11901}, // pictures
-                                                   {50301, 50306, 12001}, // plants
-                                                   {50401, 50402, 12101}, // shelves
+                                                   {40111, 40112, 11711}, {41002, 41002, 11801}, // kiosk
+                                                   {50201, 50206, 11901},                        // pictures
+                                                   {50301, 50306, 12001},                        // plants
+                                                   {50401, 50402, 12101},                        // shelves
                                                    {60011, 60012, 10201}, // small item and furniture boxes
                                                    {60101, 60109, 10203}, // dough .. green pepper boxes
                                                    {60110, 60112, 10301}, // sausage, steak, chicken boxes
@@ -146,8 +150,15 @@ IQVPfPizzaCooked* ObjectPoolManager::PopupCookedPizza(QVMenuType menuType, engin
 }
 
 IQVPfVisualEffectSaucePouring* ObjectPoolManager::PopupVisualEffectSaucePouring(QVType sauceType,
-                                                                               engine::Transform* parent) {
+                                                                                engine::Transform* parent) {
     return _PopupMapped<IQVPfVisualEffectSaucePouring>(PoolTypeOfSaucePouring(sauceType), parent);
+}
+
+const std::vector<QVDataTypeIngredientType>* ObjectPoolManager::_RecipeOf(QVMenuType menuType) {
+    QVStaticData* tables = QVStaticData::Instance();
+    if (!tables || !tables->MenuInfo) return nullptr;
+    const auto* row = tables->MenuInfo->MenuInfoOf(menuType);
+    return row ? &row->Ingredients : nullptr;
 }
 
 void ObjectPoolManager::_PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType menuType, bool fillIngredient) {
@@ -160,12 +171,14 @@ void ObjectPoolManager::_PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType me
 // Each recipe ingredient comes from the pool, sliced, in its cooking state, and is stacked onto the pizza
 // at once; dough is spread fully first. Ingredients without a pool entry are skipped.
 void ObjectPoolManager::_FillPizza(IQVPfMenuObject& pizza, QVMenuType menuType) {
-    const std::vector<QVDataTypeIngredientType>* recipe = _recipeLookup ? _recipeLookup(menuType) : nullptr;
+    const std::vector<QVDataTypeIngredientType>* recipe =
+        _recipeLookup ? _recipeLookup(menuType) : _RecipeOf(menuType);
     if (!recipe) return;
     for (const QVDataTypeIngredientType& record : *recipe) {
         auto* ingredient = PopupInteractableItem<IQVPfCookableObject>(record.IngredientType, &transform());
         if (!ingredient) continue;
-        if (auto* dough = dynamic_cast<IQVPfIngredientPizzaDough*>(ingredient)) dough->DO_SpreadIngredient(0, false, 1);
+        if (auto* dough = dynamic_cast<IQVPfIngredientPizzaDough*>(ingredient))
+            dough->DO_SpreadIngredient(0, false, 1);
         ingredient->TryToSliceIngredient();
         ingredient->SetCookingStatus(record.CookingStatus);
         pizza.PushIngredient(ingredient, false, 2.2f);

@@ -41,7 +41,8 @@ public:
     void ReturnObject(QVObjectPoolItemBase* o);
     // A copy made outside the pool's bookkeeping: the type is not written, the object not readied.
     template <class T> T* CreateObject(QVObjectPoolItemType type, engine::Transform* parent) {
-        return PrefabCreator::CreatePrefab<T>(ResourceLoader::Instance().LoadPrefab(ResourcePathOf(type)), parent);
+        return PrefabCreator::CreatePrefab<T>(ResourceLoader::Instance().LoadPrefab(ResourcePathOf(type)),
+                                              parent);
     }
 
     static std::string ResourcePathOf(QVObjectPoolItemType type) { return ResourcePathOfPoolItemType(type); }
@@ -59,7 +60,8 @@ public:
         if (type != DescriptorElement::QVCityType::City1) return nullptr;
         return CreateObject<T>(QVObjectPoolItemType::QVPfCity1, parent);
     }
-    template <class T> T* CreatePlayerCharacter(DescriptorElement::QVCharacterType type, engine::Transform* parent) {
+    template <class T>
+    T* CreatePlayerCharacter(DescriptorElement::QVCharacterType type, engine::Transform* parent) {
         if (type != DescriptorElement::QVCharacterType::PlayerCharacter1) return nullptr;
         return CreateObject<T>(QVObjectPoolItemType::QVPfMainCharacter1, parent);
     }
@@ -69,7 +71,8 @@ public:
     template <class T> T* PopupStaff(DescriptorElement::QVStaffType type, engine::Transform* parent) {
         return _PopupMapped<T>(PoolTypeOfStaff(type), parent);
     }
-    template <class T> T* PopupUIPaymentMethod(DescriptorElement::QVPaymentType type, engine::Transform* parent) {
+    template <class T>
+    T* PopupUIPaymentMethod(DescriptorElement::QVPaymentType type, engine::Transform* parent) {
         return _PopupMapped<T>(PoolTypeOfPaymentMethod(type), parent);
     }
     template <class T> T* PopupCustomerCup(QVMenuType, bool, engine::Transform* parent) {
@@ -88,7 +91,8 @@ public:
     // their side menus; drinks and None give null.
     template <class T> T* PopupMenu(QVMenuType type, bool fillIngredient, engine::Transform* parent) {
         if (QVInteractableType::IsMenuTypePizza(type)) {
-            QVObjectPoolItemBase* pizza = PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfPizza, parent);
+            QVObjectPoolItemBase* pizza =
+                PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfPizza, parent);
             if (!pizza) return nullptr;
             _PreparePizza(*pizza, type, fillIngredient);
             return _ComponentOf<T>(*pizza);
@@ -100,7 +104,7 @@ public:
         return nullptr;
     }
 
-    // Where recipes come from (the static menu table); without one a pizza is never filled.
+    // Replaces the static menu table as the source of recipes (tests); without either a pizza stays empty.
     void SetRecipeLookup(RecipeLookup lookup) { _recipeLookup = std::move(lookup); }
 
     std::size_t ParkedCount(QVObjectPoolItemType type) const;
@@ -120,6 +124,8 @@ private:
     QVObjectPoolItemBase* _CreateForPool(QVObjectPoolItemType type, engine::Transform* parent);
     void _PreparePizza(QVObjectPoolItemBase& pizza, QVMenuType menuType, bool fillIngredient);
     void _FillPizza(IQVPfMenuObject& pizza, QVMenuType menuType);
+    // The recipe row of the static menu table; null without tables or row.
+    static const std::vector<QVDataTypeIngredientType>* _RecipeOf(QVMenuType menuType);
 
     // Parked objects per type, earliest returned first; and, per type, the ids of those parked (to spot
     // an object returned twice).

@@ -12,7 +12,8 @@ std::shared_ptr<QVJSONLevelData> QVJSONLevelData::JsonToObject(const std::string
     auto record = std::make_shared<QVJSONLevelData>();
     if (auto member = document.find("LevelDifficulty"); member != document.end()) {
         if (!member->is_number_integer()) return nullptr;
-        record->LevelDifficulty = static_cast<DescriptorElement::QVLevelDifficulty>(member->get<std::int32_t>());
+        record->LevelDifficulty =
+            static_cast<DescriptorElement::QVLevelDifficulty>(member->get<std::int32_t>());
     }
     return record;
 }
@@ -28,8 +29,8 @@ std::shared_ptr<QVJSONLevelData> QVJSONLevelData::LoadFromJsonData(std::span<con
     return JsonToObject(std::string(binaryData.begin(), binaryData.end()));
 }
 
-std::shared_ptr<QVJSONLevelData> QVJSONLevelData::LoadFromJsonFile(
-    const std::shared_ptr<const engine::TextAsset>& asset) {
+std::shared_ptr<QVJSONLevelData>
+QVJSONLevelData::LoadFromJsonFile(const std::shared_ptr<const engine::TextAsset>& asset) {
     return asset ? JsonToObject(asset->text()) : nullptr;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Null for empty bytes, text that is not a JSON object, or a "LevelDifficulty" that is not an integer.
     static std::shared_ptr<QVJSONLevelData> LoadFromJsonData(std::span<const std::uint8_t> binaryData);
-    static std::shared_ptr<QVJSONLevelData> LoadFromJsonFile(const std::shared_ptr<const engine::TextAsset>& asset);
+    static std::shared_ptr<QVJSONLevelData>
+    LoadFromJsonFile(const std::shared_ptr<const engine::TextAsset>& asset);
     static std::shared_ptr<QVJSONLevelData> LoadFromJsonFile(const std::string& filePath);
     static bool SaveToJsonFile(const std::string& filePath, const std::string& jsonData);
 

@@ -1,6 +1,7 @@
 #include "game/managers/RegisterManagers.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/framework/analytics/AnalyticsAdapters.h"
 #include "game/framework/analytics/AnalyticsWrapper.h"
 #include "game/managers/ADManagerBREVIK.h"
@@ -24,6 +25,8 @@ void registerManagersComponents(engine::ComponentRegistry& registry) {
     registry.add<Managers>("Managers");
     registry.add<LevelManager>("LevelManager");
     registry.add<LevelDataAssetManager>("LevelDataAssetManager");
+    // The save-file module has no area registration of its own yet.
+    registry.add<ArchiveManager>("ArchiveManager");
     registry.add<MaterialManager>("MaterialManager");
     registry.add<SpriteManager>("SpriteManager");
     registry.add<ColorManager>("ColorManager");

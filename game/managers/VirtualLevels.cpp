@@ -109,7 +109,8 @@ void VirtualLevels::Initialize() {
     status.Load(_PathOf(_fileNameInfo.ArchiveNameStatus));
     order.Load(_PathOf(_fileNameInfo.ArchiveNameOrder));
 
-    const bool bonusDue = _UseBonusLevel && status.levelClearCountAfterLastBonusLevel >= BONUS_LEVEL_PERIOD - 1;
+    const bool bonusDue =
+        _UseBonusLevel && status.levelClearCountAfterLastBonusLevel >= BONUS_LEVEL_PERIOD - 1;
     _currentPlayingLevelType = bonusDue ? LevelType::LevelBonus : LevelType::LevelNormal;
     _currentBonusRealLevelIndex = _NextBonusIndex();
     currentPlayingVirtualLevelIndex = status.lastClearedVirtualLevelIndex + 1;
@@ -162,7 +163,8 @@ int VirtualLevels::GetCurrentRealLevelIndex() const {
 std::string VirtualLevels::GetPathOfCurrentPlayingLevel() const {
     const std::string& prefix = _fileNameInfo.LevelFileNamePrefix;
     if (_currentPlayingLevelType == LevelType::LevelBonus)
-        return _fileNameInfo.LevelBonusFolderName + "/" + prefix + std::to_string(_currentBonusRealLevelIndex + 1);
+        return _fileNameInfo.LevelBonusFolderName + "/" + prefix +
+               std::to_string(_currentBonusRealLevelIndex + 1);
     if (_currentPlayingLevelType != LevelType::LevelNormal) return {};
     const int real = GetCurrentRealLevelIndex();
     if (real < 0) return {};

@@ -71,7 +71,8 @@ public:
             .field("_testRealLevelIndex", &VirtualLevels::_testRealLevelIndex)
             .field("_testBonusRealLevelIndex", &VirtualLevels::_testBonusRealLevelIndex)
             .field("_shuffleLevels", &VirtualLevels::_shuffleLevels)
-            .field("_EXCLUDING_LEVEL_COUNT_WHEN_LEVEL_REUSING", &VirtualLevels::_EXCLUDING_LEVEL_COUNT_WHEN_LEVEL_REUSING)
+            .field("_EXCLUDING_LEVEL_COUNT_WHEN_LEVEL_REUSING",
+                   &VirtualLevels::_EXCLUDING_LEVEL_COUNT_WHEN_LEVEL_REUSING)
             .field("_UseBonusLevel", &VirtualLevels::_UseBonusLevel)
             .field("BONUS_LEVEL_PERIOD", &VirtualLevels::BONUS_LEVEL_PERIOD);
     }
@@ -89,13 +90,17 @@ public:
     std::string GetPathOfCurrentPlayingLevel() const;
     int GetCurrentVirtualLevelIndex() const { return currentPlayingVirtualLevelIndex; }
     int GetCurrentRealLevelIndex() const;
-    int GetCurrentPlayingLevelIndexInOrder() const { return _archiveVirtualLevelStatus.currentIndexInLevelOrder; }
+    int GetCurrentPlayingLevelIndexInOrder() const {
+        return _archiveVirtualLevelStatus.currentIndexInLevelOrder;
+    }
     int GetCurrentVirtualLevelIndexOfNormal() const;
     int GetCurrentVirtualLevelIndexOfBonus() const;
     bool IsCurrentLevelBonus() const { return _currentPlayingLevelType == LevelType::LevelBonus; }
     void NotifyCurrentLevelCleared();
     void MoveToNextVirtualLevel();
-    int GetLastClearedVirtualLevelIndex() const { return _archiveVirtualLevelStatus.lastClearedVirtualLevelIndex; }
+    int GetLastClearedVirtualLevelIndex() const {
+        return _archiveVirtualLevelStatus.lastClearedVirtualLevelIndex;
+    }
     int GetLastClearedRealLevelIndex() const { return _archiveVirtualLevelStatus.lastClearedRealLevelIndex; }
     void Cleanup();
     void CleanupForEaseUserData();

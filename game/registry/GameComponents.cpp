@@ -1,6 +1,5 @@
 #include "game/registry/GameComponents.h"
 
-#include "game/archive/ArchiveComponents.h"
 #include "game/controller/ControllerComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
@@ -14,7 +13,6 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerFrameworkComponents(registry);
     registerTaskSystemComponents(registry);
     registerStaticDataComponents(registry);
-    registerArchiveComponents(registry);
     registerManagersComponents(registry);
     registerControllerComponents(registry);
 }

@@ -63,7 +63,8 @@ void AnalyticsGameEvents::AddNewADEventInterstitial() {
 }
 
 void AnalyticsGameEvents::AddNewADEventReward(const std::string& placement) {
-    if (_bInitialized) Sdk().adEvent(engine::AdAction::Show, engine::AdType::RewardedVideo, kAdSdkName, placement);
+    if (_bInitialized)
+        Sdk().adEvent(engine::AdAction::Show, engine::AdType::RewardedVideo, kAdSdkName, placement);
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ public:
     bool IsInitialized() const { return _bInitialized; }
 
     void AddNewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01);
-    void AddNewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01, int score);
+    void AddNewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01,
+                                int score);
     void AddNewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01,
                                 const std::string& progression02);
     void AddNewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01,

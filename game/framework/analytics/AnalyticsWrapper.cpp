@@ -22,7 +22,8 @@ engine::PublisherService& Publisher() {
 }
 
 void SendProgression(engine::ProgressionStatus status, int level, int value) {
-    AnalyticsGameEvents::Instance().AddNewProgressionEvent(status, std::to_string(level), std::to_string(value));
+    AnalyticsGameEvents::Instance().AddNewProgressionEvent(status, std::to_string(level),
+                                                           std::to_string(value));
 }
 
 } // namespace
@@ -68,7 +69,8 @@ void AnalyticsWrapper::AddLogEventLevelComplete(QVLogLevelType, int level, int v
     Publisher().gameFinished(true);
 }
 
-void AnalyticsWrapper::AddLogEventLevelFail(QVLogLevelType, int level, int, int, int value, const std::string&) {
+void AnalyticsWrapper::AddLogEventLevelFail(QVLogLevelType, int level, int, int, int value,
+                                            const std::string&) {
     SendProgression(engine::ProgressionStatus::Fail, level, value);
     Publisher().gameFinished(false);
 }

@@ -23,7 +23,8 @@ public:
     void awake() override;
 
     // Progression: `level` goes out as its decimal digits, `value` as the second progression string.
-    void AddLogEventLevelStart(QVLogLevelType levelType, int level, int value, const std::string& customString);
+    void AddLogEventLevelStart(QVLogLevelType levelType, int level, int value,
+                               const std::string& customString);
     void AddLogEventLevelComplete(QVLogLevelType levelType, int level, int value,
                                   const std::string& customString);
     void AddLogEventLevelFail(QVLogLevelType levelType, int level, int task, int failCount, int value,

@@ -1,6 +1,5 @@
 #include "game/framework/base/ManagersLink.h"
 
-#include "game/framework/base/IArchiveModule.h"
 #include "game/framework/base/PerRun.h"
 
 namespace game {
@@ -21,13 +20,8 @@ bool ManagersLink::HasInstance() {
     return Current().hasInstance && Current().hasInstance();
 }
 
-IArchiveModule* ManagersLink::Archive() {
+ArchiveManager* ManagersLink::Archive() {
     return Current().archive ? Current().archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* ManagersLink::CurrentCityData() {
-    IArchiveModule* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 bool ManagersLink::ReturnToPool(QVObjectPoolItemBase* item) {

@@ -2,8 +2,7 @@
 
 namespace game {
 
-class IArchiveModule;
-class ArchiveCityDataWrapper;
+class ArchiveManager;
 class QVObjectPoolItemBase;
 
 // How code below the service holder reaches `Managers.Instance`: the holder installs its lookups when it
@@ -12,7 +11,7 @@ class ManagersLink {
 public:
     struct Lookups {
         // The holder's archive module, initialising the holder first when it was not yet.
-        IArchiveModule* (*archive)() = nullptr;
+        ArchiveManager* (*archive)() = nullptr;
         bool (*hasInstance)() = nullptr;
         // Parks an object in the holder's pool; false without a holder.
         bool (*returnToPool)(QVObjectPoolItemBase* item) = nullptr;
@@ -21,8 +20,8 @@ public:
     static void Install(const Lookups& lookups);
 
     static bool HasInstance();
-    static IArchiveModule* Archive();
-    static ArchiveCityDataWrapper* CurrentCityData();
+    // `Managers.Instance.Archive`.
+    static ArchiveManager* Archive();
     static bool ReturnToPool(QVObjectPoolItemBase* item);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/random/RandomGenerator.h"
+#include "game/staticdata/QVStaticDataLinks.h"
 
 #include <utility>
 
@@ -37,7 +38,34 @@ std::string KeyByRange(int value, std::initializer_list<KeyRange> ranges) {
     return {};
 }
 
+// The texts the balance tables build on, looked up through the run's handler at each call.
+class StaticDataTexts : public IQVStaticDataLocale {
+public:
+    std::string GetLocalizedString(const std::string& key) const override {
+        return QVLocaleHandler::Instance().GetLocalizedString(key);
+    }
+    std::string NameOf(QVInteractableType::QVType type) const override {
+        return QVLocaleHandler::Instance().NameOf(type);
+    }
+    std::string NameOf(QVInteractableType::QVMenuType menu) const override {
+        return QVLocaleHandler::Instance().NameOf(menu);
+    }
+    std::string StaffRoleOf(DescriptorElement::QVStaffType staff) const override {
+        return QVLocaleHandler::Instance().StaffRoleOf(staff);
+    }
+    std::string NameOfOrderAppService(DescriptorElement::QVOrderAppServiceType service) const override {
+        return QVLocaleHandler::Instance().NameOfOrderAppService(service);
+    }
+    std::string DescriptionOfTask(QVTaskType::QVTask task) const override {
+        return QVLocaleHandler::Instance().DescriptionOfTask(task);
+    }
+};
+
 } // namespace
+
+void QVLocaleHandler::LinkStaticData() {
+    QVStaticDataLinks::Current().Locale = std::make_shared<StaticDataTexts>();
+}
 
 QVLocaleHandler& QVLocaleHandler::Instance() {
     auto& slot = PerRun<LocaleHandlerSlot>();
@@ -103,25 +131,42 @@ void QVLocaleHandler::LoopLocale() {
 
 std::string QVLocaleHandler::KeyOfTab(QVTabMenuItemType type) {
     switch (type) {
-    case QVTabMenuItemType::Store: return "UIStore";
-    case QVTabMenuItemType::Store_Procuct: return "UIStore_Procuct";
-    case QVTabMenuItemType::Store_Furniture: return "UIStore_Furniture";
-    case QVTabMenuItemType::Store_Decorator: return "UIStore_Decorator";
-    case QVTabMenuItemType::Manage: return "UIManage";
-    case QVTabMenuItemType::Manage_License: return "UIManage_License";
-    case QVTabMenuItemType::Manage_MenuPrice: return "UIManage_MenuPrice";
-    case QVTabMenuItemType::Manage_ServiceGrowth: return "UIManage_ServiceGrowth";
-    case QVTabMenuItemType::Manage_AreaGrowth: return "UIManage_AreaGrowth";
-    case QVTabMenuItemType::Staff: return "UIStaff";
-    case QVTabMenuItemType::Staff_Cashier: return "UIStaff_Cashier";
-    case QVTabMenuItemType::Staff_Chef: return "UIStaff_Chef";
-    case QVTabMenuItemType::Staff_StockClerk: return "UIStaff_StockClerk";
-    case QVTabMenuItemType::Staff_Busser: return "UIStaff_Busser";
+    case QVTabMenuItemType::Store:
+        return "UIStore";
+    case QVTabMenuItemType::Store_Procuct:
+        return "UIStore_Procuct";
+    case QVTabMenuItemType::Store_Furniture:
+        return "UIStore_Furniture";
+    case QVTabMenuItemType::Store_Decorator:
+        return "UIStore_Decorator";
+    case QVTabMenuItemType::Manage:
+        return "UIManage";
+    case QVTabMenuItemType::Manage_License:
+        return "UIManage_License";
+    case QVTabMenuItemType::Manage_MenuPrice:
+        return "UIManage_MenuPrice";
+    case QVTabMenuItemType::Manage_ServiceGrowth:
+        return "UIManage_ServiceGrowth";
+    case QVTabMenuItemType::Manage_AreaGrowth:
+        return "UIManage_AreaGrowth";
+    case QVTabMenuItemType::Staff:
+        return "UIStaff";
+    case QVTabMenuItemType::Staff_Cashier:
+        return "UIStaff_Cashier";
+    case QVTabMenuItemType::Staff_Chef:
+        return "UIStaff_Chef";
+    case QVTabMenuItemType::Staff_StockClerk:
+        return "UIStaff_StockClerk";
+    case QVTabMenuItemType::Staff_Busser:
+        return "UIStaff_Busser";
     case QVTabMenuItemType::Service:
-    case QVTabMenuItemType::Service_Service: return "UIMenuService";
+    case QVTabMenuItemType::Service_Service:
+        return "UIMenuService";
     case QVTabMenuItemType::Bank:
-    case QVTabMenuItemType::Bank_Bank: return "UIBank";
-    default: return {};
+    case QVTabMenuItemType::Bank_Bank:
+        return "UIBank";
+    default:
+        return {};
     }
 }
 
@@ -131,27 +176,33 @@ std::string QVLocaleHandler::StringOf(QVTabMenuItemType type) const {
 
 std::string QVLocaleHandler::AppNameOf(QVTabMenuItemType type) const {
     switch (type) {
-    case QVTabMenuItemType::Store: return GetLocalizedString("OrderAppNameStore");
-    case QVTabMenuItemType::Manage: return GetLocalizedString("OrderAppNameManage");
-    case QVTabMenuItemType::Staff: return GetLocalizedString("OrderAppNameStaff");
-    case QVTabMenuItemType::Service: return GetLocalizedString("OrderAppNameService");
-    case QVTabMenuItemType::Bank: return GetLocalizedString("OrderAppNameBank");
-    default: return {};
+    case QVTabMenuItemType::Store:
+        return GetLocalizedString("OrderAppNameStore");
+    case QVTabMenuItemType::Manage:
+        return GetLocalizedString("OrderAppNameManage");
+    case QVTabMenuItemType::Staff:
+        return GetLocalizedString("OrderAppNameStaff");
+    case QVTabMenuItemType::Service:
+        return GetLocalizedString("OrderAppNameService");
+    case QVTabMenuItemType::Bank:
+        return GetLocalizedString("OrderAppNameBank");
+    default:
+        return {};
     }
 }
 
 std::string QVLocaleHandler::StaffRoleOf(DescriptorElement::QVStaffType type) const {
     return GetLocalizedString(KeyByRange(Num(type), {{101, 104, "UIStaff_Cashier"},
-                                                      {201, 206, "UIStaff_Chef"},
-                                                      {301, 305, "UIStaff_StockClerk"},
-                                                      {401, 403, "UIStaff_Busser"}}));
+                                                     {201, 206, "UIStaff_Chef"},
+                                                     {301, 305, "UIStaff_StockClerk"},
+                                                     {401, 403, "UIStaff_Busser"}}));
 }
 
 std::string QVLocaleHandler::StaffDescriptionOf(DescriptorElement::QVStaffType type) const {
     return GetLocalizedString(KeyByRange(Num(type), {{101, 104, "UIStaff_Cashier_Description"},
-                                                      {201, 206, "UIStaff_Chef_Description"},
-                                                      {301, 305, "UIStaff_StockClerk_Description"},
-                                                      {401, 403, "UIStaff_Busser_Description"}}));
+                                                     {201, 206, "UIStaff_Chef_Description"},
+                                                     {301, 305, "UIStaff_StockClerk_Description"},
+                                                     {401, 403, "UIStaff_Busser_Description"}}));
 }
 
 std::string QVLocaleHandler::KeyOfStaffName(DescriptorElement::QVStaffType type) {
@@ -207,27 +258,43 @@ std::string QVLocaleHandler::NameOf(QVType type) const {
 
 std::string QVLocaleHandler::NameOf(QVMenuType type) const {
     switch (type) {
-    case QVMenuType::PizzaCheese: return GetLocalizedString("MenuNamePizzaCheese");
-    case QVMenuType::PizzaPepperoni: return GetLocalizedString("MenuNamePizzaPepperoni");
-    case QVMenuType::PizzaSupreme: return GetLocalizedString("MenuNamePizzaSupreme");
-    case QVMenuType::PizzaSteak: return GetLocalizedString("MenuNamePizzaSteak");
-    case QVMenuType::PizzaVeggie: return GetLocalizedString("MenuNamePizzaVeggie");
-    case QVMenuType::PizzaBBQChicken: return GetLocalizedString("MenuNamePizzaBBQChicken");
-    case QVMenuType::PizzaBuffaloChicken: return GetLocalizedString("MenuNamePizzaBuffaloChicken");
-    case QVMenuType::DrinkCola: return GetLocalizedString("MenuNameDrinkCola");
-    case QVMenuType::DrinkLemonLime: return GetLocalizedString("MenuNameDrinkLemonLime");
-    case QVMenuType::SideFrenchFries: return GetLocalizedString("MenuNameSideFrenchFries");
-    case QVMenuType::SideCheeseSticks: return GetLocalizedString("MenuNameSideCheeseSticks");
-    default: return {};
+    case QVMenuType::PizzaCheese:
+        return GetLocalizedString("MenuNamePizzaCheese");
+    case QVMenuType::PizzaPepperoni:
+        return GetLocalizedString("MenuNamePizzaPepperoni");
+    case QVMenuType::PizzaSupreme:
+        return GetLocalizedString("MenuNamePizzaSupreme");
+    case QVMenuType::PizzaSteak:
+        return GetLocalizedString("MenuNamePizzaSteak");
+    case QVMenuType::PizzaVeggie:
+        return GetLocalizedString("MenuNamePizzaVeggie");
+    case QVMenuType::PizzaBBQChicken:
+        return GetLocalizedString("MenuNamePizzaBBQChicken");
+    case QVMenuType::PizzaBuffaloChicken:
+        return GetLocalizedString("MenuNamePizzaBuffaloChicken");
+    case QVMenuType::DrinkCola:
+        return GetLocalizedString("MenuNameDrinkCola");
+    case QVMenuType::DrinkLemonLime:
+        return GetLocalizedString("MenuNameDrinkLemonLime");
+    case QVMenuType::SideFrenchFries:
+        return GetLocalizedString("MenuNameSideFrenchFries");
+    case QVMenuType::SideCheeseSticks:
+        return GetLocalizedString("MenuNameSideCheeseSticks");
+    default:
+        return {};
     }
 }
 
 std::string QVLocaleHandler::NameOf(QVMenuKind kind) const {
     switch (kind) {
-    case QVMenuKind::Pizza: return GetLocalizedString("MenuKindNamePizza");
-    case QVMenuKind::Drink: return GetLocalizedString("MenuKindNameDrink");
-    case QVMenuKind::Side: return GetLocalizedString("MenuKindNameSide");
-    default: return {};
+    case QVMenuKind::Pizza:
+        return GetLocalizedString("MenuKindNamePizza");
+    case QVMenuKind::Drink:
+        return GetLocalizedString("MenuKindNameDrink");
+    case QVMenuKind::Side:
+        return GetLocalizedString("MenuKindNameSide");
+    default:
+        return {};
     }
 }
 
@@ -249,22 +316,23 @@ std::string QVLocaleHandler::NameOfMenuServeTable(QVType type) const {
 
 std::string QVLocaleHandler::NameOfOrderAppService(DescriptorElement::QVOrderAppServiceType type) const {
     return GetLocalizedString(KeyByRange(Num(type), {{101, 101, "ServiceName_CleanupEmptyBox"},
-                                                      {201, 201, "ServiceName_StaffPack"},
-                                                      {301, 301, "ServiceName_StoreGrowthPack"}}));
+                                                     {201, 201, "ServiceName_StaffPack"},
+                                                     {301, 301, "ServiceName_StoreGrowthPack"}}));
 }
 
-std::string QVLocaleHandler::DescriptionOfOrderAppService(DescriptorElement::QVOrderAppServiceType type) const {
+std::string
+QVLocaleHandler::DescriptionOfOrderAppService(DescriptorElement::QVOrderAppServiceType type) const {
     return GetLocalizedString(KeyByRange(Num(type), {{101, 101, "ServiceDesc_CleanupEmptyBox"},
-                                                      {201, 201, "ServiceDesc_StaffPack"},
-                                                      {301, 301, "ServiceDesc_StoreGrowthPack"}}));
+                                                     {201, 201, "ServiceDesc_StaffPack"},
+                                                     {301, 301, "ServiceDesc_StoreGrowthPack"}}));
 }
 
 std::string QVLocaleHandler::NameOfStoreRatingFactor(DescriptorElement::QVStoreRatingFactorType type) const {
     return GetLocalizedString(KeyByRange(Num(type), {{101, 101, "TextTotalCustomer"},
-                                                      {102, 102, "TextTotalSales"},
-                                                      {103, 103, "TextMenuVariety"},
-                                                      {104, 104, "TextStoreSize"},
-                                                      {105, 105, "TextStoreDeco"}}));
+                                                     {102, 102, "TextTotalSales"},
+                                                     {103, 103, "TextMenuVariety"},
+                                                     {104, 104, "TextStoreSize"},
+                                                     {105, 105, "TextStoreDeco"}}));
 }
 
 std::string QVLocaleHandler::KeyOfAction(QVInteractionType type) {
@@ -305,12 +373,13 @@ std::string QVLocaleHandler::NameOfStoreService(DescriptorElement::QVStoreServic
 }
 
 std::string QVLocaleHandler::DescriptionOfStoreServcie(DescriptorElement::QVStoreServiceType type) const {
-    return GetLocalizedString(KeyByRange(
-        Num(type), {{101, 101, "StoreServiceDecription_DriveThru"}, {201, 201, "StoreServiceDecription_Delivery"}}));
+    return GetLocalizedString(KeyByRange(Num(type), {{101, 101, "StoreServiceDecription_DriveThru"},
+                                                     {201, 201, "StoreServiceDecription_Delivery"}}));
 }
 
 std::string QVLocaleHandler::KeyOfTask(QVTaskType::QVTask task) {
-    if (task == QVTaskType::QVTask::Task_SetPriceOfMenuInApp || task == QVTaskType::QVTask::Task_SetPriceOfMenuInStore)
+    if (task == QVTaskType::QVTask::Task_SetPriceOfMenuInApp ||
+        task == QVTaskType::QVTask::Task_SetPriceOfMenuInStore)
         return "Task_SetPriceOfMenu";
     if (task == QVTaskType::QVTask::None) return {};
     return std::string(QVTaskType::NamesOf(task).Find(Num(task)));

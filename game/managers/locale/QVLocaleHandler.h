@@ -74,7 +74,8 @@ public:
     static constexpr const char* MessageCantClosePendingMenu = "MessageCantClosePendingMenu";
     static constexpr const char* MessageCantClosePendingMenuFormat = "MessageCantClosePendingMenuFormat";
     static constexpr const char* MessageCantClosePendingCustomer = "MessageCantClosePendingCustomer";
-    static constexpr const char* MessageCantClosePendingCustomerFormat = "MessageCantClosePendingCustomerFormat";
+    static constexpr const char* MessageCantClosePendingCustomerFormat =
+        "MessageCantClosePendingCustomerFormat";
     static constexpr const char* MessageAddIngredientFormat = "MessageAddIngredientFormat";
     static constexpr const char* MessageReachMaxCount = "MessageReachMaxCount";
     static constexpr const char* TextStoreLevel = "TextStoreLevel";
@@ -85,7 +86,8 @@ public:
     static constexpr const char* MessageNoStockInBox = "MessageNoStockInBox";
     static constexpr const char* MessageProductOrdered = "MessageProductOrdered";
     static constexpr const char* MessageCantRepackMachine = "MessageCantRepackMachine";
-    static constexpr const char* MessageCantReplaceTableDueToCustomer = "MessageCantReplaceTableDueToCustomer";
+    static constexpr const char* MessageCantReplaceTableDueToCustomer =
+        "MessageCantReplaceTableDueToCustomer";
     static constexpr const char* MessageCantReplaceTableDueToBusser = "MessageCantReplaceTableDueToBusser";
     static constexpr const char* MessageCantReplaceBeverageMachine = "MessageCantReplaceBeverageMachine";
     static constexpr const char* MessageNoAvailableMachine = "MessageNoAvailableMachine";
@@ -98,7 +100,8 @@ public:
     static constexpr const char* MessageNoUnlockItem = "MessageNoUnlockItem";
     static constexpr const char* MessageNewServiceAvailable = "MessageNewServiceAvailable";
     static constexpr const char* MessageNoOrderInDeliveryDesk = "MessageNoOrderInDeliveryDesk";
-    static constexpr const char* MessageNoOrderInDeliveryDeskCafeClose = "MessageNoOrderInDeliveryDeskCafeClose";
+    static constexpr const char* MessageNoOrderInDeliveryDeskCafeClose =
+        "MessageNoOrderInDeliveryDeskCafeClose";
     static constexpr const char* MessageNoOrderInDeliveryDeskNoStock = "MessageNoOrderInDeliveryDeskNoStock";
     static constexpr const char* MessageDeliveryWaitLineFull = "MessageDeliveryWaitLineFull";
     static constexpr const char* MessageFailedToHandleDeliveryOrder = "MessageFailedToHandleDeliveryOrder";
@@ -134,7 +137,8 @@ public:
     static constexpr const char* TextPartTimeWorkingFormat = "TextPartTimeWorkingFormat";
     static constexpr const char* TextFullTimeWorkingFormat = "TextFullTimeWorkingFormat";
     static constexpr const char* TextUnlockAdditionalCounter = "TextUnlockAdditionalCounter";
-    static constexpr const char* TextPurchaseAdditionalCookingStation = "TextPurchaseAdditionalCookingStation";
+    static constexpr const char* TextPurchaseAdditionalCookingStation =
+        "TextPurchaseAdditionalCookingStation";
     static constexpr const char* TextNewGiftArrived = "TextNewGiftArrived";
     static constexpr const char* TextChangeColon = "TextChangeColon";
     static constexpr const char* TextTotalPriceColon = "TextTotalPriceColon";
@@ -225,6 +229,9 @@ public:
     static std::string KeyOfObject(QVType type);
     static std::string KeyOfAction(QVInteractionType type);
     static std::string KeyOfTask(QVTaskType::QVTask task);
+
+    // Makes the balance tables build their texts through this handler (created on first use).
+    static void LinkStaticData();
 
 private:
     void _Initialize();

@@ -1,5 +1,6 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
+#include "game/framework/base/ManagersLink.h"
 #include "tests/game/archive/CityTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,21 @@ using QVTask = QVTaskType::QVTask;
 
 namespace {
 
+// The manager launched last, standing in for the services holder's archive module.
+struct LaunchedArchive {
+    ArchiveManager* manager = nullptr;
+};
+
 class ArchiveManagerTest : public citytest::CityTest {
 protected:
-    // The manager as the services holder will run it: on its own object, initialised, then started.
+    // The manager as the services holder will run it: on its own object, initialised, then started. The
+    // holder's lookup is stood in for, since the manager reaches its city through the holder.
     ArchiveManager& launch() {
         manager = m_engine->createObject("Archive")->addComponent<ArchiveManager>();
+        m_engine->store<LaunchedArchive>().manager = manager;
+        ManagersLink::Install(
+            {[]() -> ArchiveManager* { return engine::Engine::current().store<LaunchedArchive>().manager; },
+             [] { return true; }, nullptr});
         manager->Initialize();
         m_engine->runFrame();
         return *manager;

@@ -355,7 +355,7 @@ TEST_F(PlayControllerTest, PrewarmCreatesOneObjectPerFrameAndSkipsMissingTemplat
 
 TEST_F(PlayControllerTest, ATutorialArrowShownThreeTimesIsNotPrewarmed) {
     buildHolder();
-    auto* archive = dynamic_cast<game::ArchiveManager*>(game::Managers::Instance()->Archive());
+    auto* archive = game::Managers::Instance()->Archive();
     ASSERT_NE(archive, nullptr);
     archive->Tutorial().AddTutorialShowCountForTutorialID(2001, 3, false);
     int total = 0;

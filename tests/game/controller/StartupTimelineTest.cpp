@@ -133,7 +133,7 @@ TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondL
     ASSERT_TRUE(run->scenes().openNow("scene_splash"));
     run->runFor(4.0);
     ASSERT_EQ(scene(), "scene_play");
-    auto* archive = dynamic_cast<game::ArchiveManager*>(game::Managers::Instance()->Archive());
+    auto* archive = game::Managers::Instance()->Archive();
     ASSERT_NE(archive, nullptr);
     EXPECT_EQ(archive->LevelClearStatus().GetUnlockedLevelCount(), 1);
     quit();

@@ -101,10 +101,10 @@ TEST_F(AdvertTest, InterstitialGateInOrder) {
 TEST_F(AdvertTest, PlayTimeSinceInstallGatesInterstitials) {
     ad->_minimumInterstitalPeriod = 0;
     ad->_minimumPlayTimeSinceInstallFromAppInstall = 60;
-    archive().appInfo.TotalSecondsSinceAppInstall = 59;
+    archive().AppInfo().TotalSecondsSinceAppInstall = 59;
     EXPECT_TRUE(ad->ShowInterstitial(0));
     EXPECT_EQ(ad->interstitialsShown, 0);
-    archive().appInfo.TotalSecondsSinceAppInstall = 60;
+    archive().AppInfo().TotalSecondsSinceAppInstall = 60;
     EXPECT_TRUE(ad->ShowInterstitial(0));
     EXPECT_EQ(ad->interstitialsShown, 1);
 }
@@ -250,6 +250,33 @@ TEST_F(AdapterTest, MediationWatchedVideoCompletesAndDisplayFailureEndsTheReques
     engine::MediationService::of(engine()).rewardedDisplayFailed.raise(mediation->_adUnitIdRewardVideo, -23);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], std::make_pair(false, false));
+}
+
+} // namespace
+} // namespace managerstest
+
+namespace managerstest {
+namespace {
+
+TEST_F(ManagersTest, LevelProgressionGoesToBothServicesAndASecondWrapperLeaves) {
+    auto* wrapper = engine().createObject("Analytics")->addComponent<game::AnalyticsWrapper>();
+    engine::Ref<engine::GameObject> second(engine().createObject("Analytics2"));
+    second->addComponent<game::AnalyticsWrapper>();
+    engine().runFrame();
+    EXPECT_EQ(second.get(), nullptr);
+    ASSERT_EQ(game::AnalyticsWrapper::Instance(), wrapper);
+
+    using Level = game::AnalyticsWrapper::QVLogLevelType;
+    wrapper->AddLogEventLevelStart(Level::Regular, 1, 0, "");
+    wrapper->AddLogEventLevelComplete(Level::Regular, 1, 0, "");
+    const auto& calls = engine::ServiceCallLog::of(engine());
+    const auto analytics = calls.callsOf("analytics");
+    ASSERT_GE(analytics.size(), 2u);
+    const auto& start = analytics[analytics.size() - 2];
+    EXPECT_EQ(start.args["progression01"], "1");
+    EXPECT_EQ(start.args["progression02"], "0");
+    EXPECT_EQ(calls.count("publisher", "gameStarted"), 1);
+    EXPECT_EQ(calls.count("publisher", "gameFinished"), 1);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(ManagersTest, NoHolderMeansNoInstanceAndNullLinks) {
     EXPECT_EQ(Managers::Instance(), nullptr);
     EXPECT_FALSE(Managers::HasInstance());
     EXPECT_EQ(game::ManagersLink::Archive(), nullptr);
-    EXPECT_EQ(game::ManagersLink::CurrentCityData(), nullptr);
+    EXPECT_FALSE(game::ManagersLink::HasInstance());
 }
 
 TEST_F(ManagersTest, FirstHolderInitialisesModulesInOrderAndSurvivesSceneLoads) {
@@ -32,7 +32,7 @@ TEST_F(ManagersTest, FirstHolderInitialisesModulesInOrderAndSurvivesSceneLoads) 
     const auto& sequence = managers->StartSequence();
     ASSERT_EQ(sequence.size(), 12u);
     EXPECT_EQ(sequence[0], managers->Level());
-    EXPECT_EQ(sequence[2], managers->Archive());
+    EXPECT_EQ(sequence[2], static_cast<game::IGameManager*>(managers->Archive()));
     EXPECT_EQ(sequence[8], static_cast<game::IGameManager*>(managers->AD()));
     EXPECT_EQ(sequence[11], managers->ObjectPool());
     // Initialised synchronously: everything but audio (no source parent) is Started already.
@@ -108,17 +108,19 @@ TEST_F(ManagersTest, DelayedInvocationRunsOnGameTimeAndNextFrameRegardless) {
 TEST_F(ManagersTest, VideoTicketIsSpentBeforeAskingTheAdvertModule) {
     buildHolder();
     Managers* managers = Managers::Instance();
-    archive().items.SetVideoTicket(1);
+    archive().Items().SetVideoTicket(1);
     int changed = 0;
     auto* listener = engine().createObject("Listener")->addComponent<engine::MainThreadDispatcher>();
     game::Messenger::AddListener<>(game::GameEvent::EVENT_VIDEOTICKET_CHANGED, listener, [&] { ++changed; });
 
     std::vector<std::tuple<bool, bool, RV, float>> results;
-    auto record = [&](bool s, bool c, RV t, std::any v) { results.emplace_back(s, c, t, std::any_cast<float>(v)); };
+    auto record = [&](bool s, bool c, RV t, std::any v) {
+        results.emplace_back(s, c, t, std::any_cast<float>(v));
+    };
     managers->ShowRewardADWrapper(RV::HireStaff, 3.0f, record);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], std::make_tuple(true, true, RV::HireStaff, 3.0f));
-    EXPECT_EQ(archive().items.GetVideoTicket(), 0);
+    EXPECT_EQ(archive().Items().GetVideoTicket(), 0);
     EXPECT_EQ(changed, 1);
     game::ArchiveItems reloaded;
     ASSERT_TRUE(reloaded.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_it")));
@@ -182,7 +184,6 @@ TEST_F(ManagersTest, ShippedHolderDocumentCarriesEveryModule) {
     auto& registry = engine::ComponentRegistry::of(*m_engine);
     engine::registerEngineComponents(registry);
     game::registerManagersComponents(registry);
-    registry.add<TestArchive>("ArchiveManager");
 
     engine::GameObject* holder = engine::Resources::of(engine()).instantiate("Services/Managers");
     ASSERT_NE(holder, nullptr);

@@ -7,8 +7,8 @@
 #include "engine/services/MainThreadDispatcher.h"
 #include "game/archive/ArchiveAppInfo.h"
 #include "game/archive/ArchiveItems.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/archive/ArchiveOption.h"
-#include "game/framework/base/IArchiveModule.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/ADManagerBREVIK.h"
@@ -34,32 +34,6 @@
 #include <vector>
 
 namespace managerstest {
-
-// Stands in for the archive module: the three player-wide files the services read, loaded from the save
-// folder.
-class TestArchive : public game::ManagerModule, public game::IArchiveModule {
-public:
-    game::ManagerStatus status() const override { return _status; }
-    void Initialize() override {
-        appInfo.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_appinfo"));
-        items.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_it"));
-        if (!option.Load(game::AfxGlobal::GetArchivePathForSavingFile("vexdata_op"))) {
-            // First run: sound, music and vibration on, as the archive module saves them.
-            option.SetSfx(true);
-            option.SetMusic(true);
-            option.SetVibration(true);
-        }
-        _status = game::ManagerStatus::Started;
-    }
-    game::ArchiveAppInfo& AppInfo() override { return appInfo; }
-    game::ArchiveItems& Items() override { return items; }
-    game::ArchiveOption& Option() override { return option; }
-    game::ArchiveCityDataWrapper* CurrentCityData() override { return nullptr; }
-
-    game::ArchiveAppInfo appInfo;
-    game::ArchiveItems items;
-    game::ArchiveOption option;
-};
 
 // Asks for the holder while the scene wakes, before the holder's own wake.
 class HolderAsker : public engine::Component {
@@ -94,8 +68,12 @@ private:
 class TestInformMessage : public TestPooledItem, public game::IQVPfUIEffectInformMessage {
 public:
     static void describe(engine::FieldList<TestInformMessage>& fields) { fields.inherit<TestPooledItem>(); }
-    void SetMessage(const std::string& message) override { engine().store<PoolJournal>().messages.push_back(message); }
-    void SetShowingDuration(float seconds) override { engine().store<PoolJournal>().durations.push_back(seconds); }
+    void SetMessage(const std::string& message) override {
+        engine().store<PoolJournal>().messages.push_back(message);
+    }
+    void SetShowingDuration(float seconds) override {
+        engine().store<PoolJournal>().durations.push_back(seconds);
+    }
     void StartEffect(float) override {}
 };
 
@@ -126,7 +104,6 @@ protected:
         auto& registry = engine::ComponentRegistry::of(*m_engine);
         engine::registerEngineComponents(registry);
         game::registerManagersComponents(registry);
-        registry.add<TestArchive>("ArchiveManager");
         registry.add<TestPooledItem>("TestPooledItem");
         registry.add<TestInformMessage>("TestInformMessage");
     }
@@ -135,12 +112,13 @@ protected:
 
     // The holder's object with every module; `withDispatcher` adds the main-thread dispatcher the advert
     // module needs. Woken when `wake` is set.
-    engine::GameObject* buildHolder(bool withDispatcher = true, bool wake = true, const char* name = "Managers") {
+    engine::GameObject* buildHolder(bool withDispatcher = true, bool wake = true,
+                                    const char* name = "Managers") {
         engine::GameObject* object = engine().createForBuild(name);
         object->addComponent<game::Managers>();
         object->addComponent<game::LevelManager>();
         object->addComponent<game::LevelDataAssetManager>();
-        object->addComponent<TestArchive>();
+        object->addComponent<game::ArchiveManager>();
         object->addComponent<game::MaterialManager>();
         object->addComponent<game::SpriteManager>();
         object->addComponent<game::ColorManager>();
@@ -155,7 +133,7 @@ protected:
         return object;
     }
 
-    TestArchive& archive() { return *game::Managers::Instance()->gameObject().getComponent<TestArchive>(); }
+    game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
     PoolJournal& journal() { return engine().store<PoolJournal>(); }
 
     std::unique_ptr<engine::Engine> m_engine;
