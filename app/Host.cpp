@@ -3,6 +3,9 @@
 #include "app/BootProbe.h"
 #include "app/HostOptions.h"
 #include "engine/platform/Files.h"
+#include "engine/services/PublisherService.h"
+#include "engine/services/ServiceSettings.h"
+#include "game/config/GameState.h"
 #include "game/registry/GameBoot.h"
 
 #include <chrono>
@@ -37,6 +40,42 @@ std::string firstSceneName(const std::string& dataDir, engine::Log& log) {
         return kBootScene;
     }
     return doc["firstScene"].get<std::string>();
+}
+
+// The publisher stand-in's adverts as the command line chose, and where analytics events go.
+void configureServices(engine::Engine& e, const HostOptions& o) {
+    engine::ServiceScript& script = engine::PublisherService::of(e).script();
+    if (o.ads == "fail") {
+        script.set("showInterstitial", engine::ServiceBehaviour::fail());
+        script.set("showRewardedVideo", engine::ServiceBehaviour::fail());
+    } else if (o.ads == "none") {
+        script.set("showInterstitial", engine::ServiceBehaviour::fail());
+        script.set("rewardedReady", engine::ServiceBehaviour::fail());
+    }
+    e.store<engine::ServiceSettings>().analyticsEventsPath = o.analyticsLog;
+}
+
+const char* stateName(game::GameState::State state) {
+    using State = game::GameState::State;
+    switch (state) {
+    case State::None:
+        return "None";
+    case State::Prepare:
+        return "Prepare";
+    case State::BeforePlaying:
+        return "BeforePlaying";
+    case State::Playing:
+        return "Playing";
+    case State::Pause:
+        return "Pause";
+    case State::Revive:
+        return "Revive";
+    case State::GameOver:
+        return "GameOver";
+    case State::PassLevel:
+        return "PassLevel";
+    }
+    return "?";
 }
 
 void runFrames(engine::Engine& e, const HostOptions& o) {
@@ -78,19 +117,24 @@ int runHost(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     double simulated = 0.0;
+    std::string scene;
+    std::string state;
     {
         engine::Engine e(settings);
         if (!game::bootGame(e)) return 1;
+        configureServices(e, options);
         registerBootScene(e);
         if (!e.scenes().openNow(firstSceneName(options.dataDir, e.log()))) return 1;
         runFrames(e, options);
         frames = e.time().frameCount;
         simulated = e.time().unscaledTime;
+        scene = e.scenes().activeSceneName();
+        state = stateName(game::GameState::Current().gameState());
         e.sendQuit();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds\n",
-                static_cast<long long>(frames), simulated, wall);
+    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds; scene %s, game state %s\n",
+                static_cast<long long>(frames), simulated, wall, scene.c_str(), state.c_str());
     return 0;
 }
 

@@ -24,6 +24,11 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
     app.add_option("--log-level", o.logLevel, "info, warning, error or off")
         ->capture_default_str()
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
+    app.add_option("--ads", o.ads, "advert stand-in: succeed, fail (shows fail) or none (never ready)")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"succeed", "fail", "none"}));
+    app.add_option("--analytics-log", o.analyticsLog,
+                   "append every analytics event to this file, one JSON line each");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -16,6 +16,11 @@ struct HostOptions {
     std::string startTime;
     bool realtime = false;
     std::string logLevel = "info";
+    // How the publisher's advert stand-in answers: "succeed", "fail" (adverts ready, showing fails) or
+    // "none" (no advert is ever ready).
+    std::string ads = "succeed";
+    // When set, every analytics event is appended to this file as one JSON line.
+    std::string analyticsLog;
 };
 
 // Fills `options` from the command line. Returns an exit code to stop with (0 after --help, 2 for a bad

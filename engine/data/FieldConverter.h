@@ -209,7 +209,12 @@ template <class T> struct FieldConverter<Ref<T>, std::enable_if_t<std::is_base_o
     static std::string kind() { return "component"; }
     static bool read(const nlohmann::json& value, Ref<T>& out, FieldReader& reader) {
         Component* found = nullptr;
-        auto accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        auto accepts = [](const Component& c) {
+            if constexpr (std::is_same_v<T, Component>)
+                return true; // every component is one; the cast below would compare a reference to null
+            else
+                return dynamic_cast<const T*>(&c) != nullptr;
+        };
         if (!detail::readComponentRef(value, found, reader, accepts)) return false;
         out = Ref<T>(dynamic_cast<T*>(found));
         return true;

@@ -8,6 +8,7 @@
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/managers/ADManagerBase.h"
 #include "game/managers/AnimationCurveManager.h"
 #include "game/managers/AudioManager.h"
@@ -93,6 +94,10 @@ void Managers::awake() {
     }
     Slot().instance = engine::Ref<Managers>(this);
     _Initialize();
+}
+
+ControllerGame* Managers::GetControllerGame() const {
+    return AfxGlobal::FindControllerGame();
 }
 
 void Managers::_Initialize() {

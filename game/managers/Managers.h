@@ -27,6 +27,7 @@ class ADManagerBase;
 class AudioManager;
 class HapticManager;
 class ObjectPoolManager;
+class ControllerGame;
 
 // The completion of a rewarded video: success, complete, and the caller's type and value handed back.
 using RewardADCallback =
@@ -57,6 +58,9 @@ public:
     AudioManager* Audio() const { return _audio.get(); }
     HapticManager* Haptic() const { return _haptic.get(); }
     ObjectPoolManager* ObjectPool() const { return _objectPool.get(); }
+
+    // The play scene's controller (AfxGlobal::FindControllerGame); null outside the play scene.
+    ControllerGame* GetControllerGame() const;
 
     // All layers once initialised; assigning has no effect.
     int LayerMaskAll() const { return _layerMaskAll; }

@@ -17,9 +17,15 @@ class Rigidbody;
 
 namespace game {
 
+class ControllerGame;
+
 // Game-wide helpers for money and prices.
 class AfxGlobal {
 public:
+    // The play scene's controller among the loaded objects; null outside the play scene. Defined with the
+    // controller, so only programs that link the controllers may call it.
+    static ControllerGame* FindControllerGame();
+
     // Money rounded to cents: the amount in cents (single precision) rounded half to even, back in dollars.
     static float RoundMoney(float money);
     // Two prices are the same when their amounts in cents agree.

@@ -73,6 +73,7 @@ public:
     ~FakeStore() override { Unregister(this); }
     int GetCurrentDay() const override { return day; }
     float GetCurrentSeconds() const override { return seconds; }
+    void StopGame() override {}
     float ElapsedSecondsForWorkingHour(int fromDay, float fromSecond) const override {
         if (fromDay < 0 || fromSecond < 0) return 999999.0f;
         if (fromDay > day) return 0.0f;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/registry/GameBoot.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace controllertest {
+
+// A run on a data folder with a save folder of its own; the save folder outlives restarts within a test,
+// so a second launch reads what the first wrote.
+class RunFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        saves = std::filesystem::temp_directory_path() /
+                (std::string("pizzeria_controller_") + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+    }
+    void TearDown() override {
+        run.reset();
+        std::filesystem::remove_all(saves);
+    }
+
+    engine::Engine& launch(const std::string& dataPath = "data") {
+        run.reset();
+        engine::EngineSettings s;
+        s.echoLog = false;
+        s.seed = 11;
+        s.dataPath = dataPath;
+        s.persistentDataPath = saves.string();
+        run = std::make_unique<engine::Engine>(s);
+        run->log().setErrorHook([this](const std::string& text) {
+            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
+        });
+        EXPECT_TRUE(game::bootGame(*run));
+        return *run;
+    }
+
+    // Ends the run the way the host does: the quit notification, then the teardown.
+    void quit() {
+        if (!run) return;
+        run->sendQuit();
+        run.reset();
+    }
+
+    // The frame (1-based) on which a float accumulator of 1/60 s frame deltas first reaches `seconds`.
+    static int framesToReach(float seconds) {
+        float sum = 0.0f;
+        int frames = 0;
+        while (sum < seconds) {
+            sum += 1.0f / 60.0f;
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::filesystem::path saves;
+    std::unique_ptr<engine::Engine> run;
+    bool allowErrors = false;
+};
+
+} // namespace controllertest

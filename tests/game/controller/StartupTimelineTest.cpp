@@ -1,0 +1,153 @@
+#include "game/archive/ArchiveManager.h"
+#include "game/config/GameState.h"
+#include "game/controller/ControllerGame.h"
+#include "game/controller/ControllerSplashLoading.h"
+#include "game/controller/ControllerUI.h"
+#include "game/controller/QVSceneManager.h"
+#include "game/framework/tasksystem/QVLevelMapBase.h"
+#include "game/framework/util/AfxGlobal.h"
+#include "game/managers/Managers.h"
+#include "tests/game/controller/ControllerTestSupport.h"
+
+#include "engine/platform/Files.h"
+#include "engine/services/PublisherService.h"
+#include "engine/services/ServiceSettings.h"
+
+#include <map>
+
+using controllertest::RunFixture;
+using game::GameState;
+using State = GameState::State;
+
+namespace {
+
+class StartupTimelineTest : public RunFixture {
+protected:
+    std::string scene() const { return run->scenes().activeSceneName(); }
+    State state() const { return GameState::Current().gameState(); }
+    std::int64_t mtimeOf(const char* file) const {
+        return std::filesystem::last_write_time(saves / file).time_since_epoch().count();
+    }
+};
+
+} // namespace
+
+TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
+    engine::Engine& e = launch();
+    e.prefs().setInt("left by an earlier build", 1);
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    EXPECT_FALSE(e.prefs().hasKey("left by an earlier build")) << "cleared at every launch";
+    EXPECT_EQ(e.app().targetFrameRate, 60);
+    EXPECT_FLOAT_EQ(engine::PublisherService::of(e).interstitialInterval(), 120.0f);
+    ASSERT_TRUE(game::Managers::HasInstance());
+
+    // 120 float additions of 1/60 give 1.9999993: the splash hands over on frame 121.
+    const int splashFrames = framesToReach(2.0f);
+    ASSERT_EQ(splashFrames, 121);
+    e.runFrames(splashFrames - 1);
+    EXPECT_EQ(scene(), "scene_splash");
+    e.runFrame();
+    EXPECT_EQ(scene(), "scene_splash_loading");
+    EXPECT_EQ(game::QVSceneManager::CurrentScene(), "scene_splash_loading");
+
+    auto* loading = e.findFirstObjectOfType<game::ControllerSplashLoading>();
+    ASSERT_NE(loading, nullptr);
+    // First loading frame: the time share takes the whole bar; at its end the pre-warm, which finds no
+    // pooled templates in the shipped data yet, completes and claims its share.
+    e.runFrame();
+    EXPECT_FLOAT_EQ(loading->ProgressValueForTime(), (1.0f / 60.0f) / 1.5f);
+    EXPECT_FLOAT_EQ(loading->ProgressValueForObjectLoad(), 0.5f);
+    EXPECT_EQ(loading->CreatedObjectCount(), 0);
+    EXPECT_TRUE(loading->IsObjectPoolReady()) << "nothing to create: done at the first end of frame";
+    // From then on the object share counts first and time fills the rest.
+    e.runFrame();
+    EXPECT_FLOAT_EQ(loading->ProgressValue(), 0.5f + ((2.0f / 60.0f) / 1.5f) * 0.5f);
+
+    const int timeFrames = framesToReach(1.5f);
+    e.runFrames(timeFrames - 2);
+    EXPECT_TRUE(loading->IsProgressReady());
+    EXPECT_FLOAT_EQ(loading->ProgressValue(), 1.0f);
+    EXPECT_FALSE(loading->IsSceneTransitionPending()) << "tried first thing in the next frame";
+    e.runFrame();
+    EXPECT_TRUE(loading->IsSceneTransitionPending());
+    // 0.15 s later (9 frames at 60 fps) the play scene opens.
+    e.runFrames(8);
+    EXPECT_EQ(scene(), "scene_splash_loading");
+    e.runFrame();
+    EXPECT_EQ(scene(), "scene_play");
+    EXPECT_EQ(GameState::Current().NextSceneToLoad, "scene_play");
+    EXPECT_EQ(state(), State::None);
+
+    auto* controller = game::AfxGlobal::FindControllerGame();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(game::Managers::Instance()->GetControllerGame(), controller);
+    EXPECT_EQ(controller->CurrentLevel(), nullptr) << "the preparation waits one frame";
+    e.runFrame();
+    ASSERT_NE(controller->CurrentLevel(), nullptr);
+    EXPECT_TRUE(controller->CurrentLevel()->IsLevelStarted());
+    EXPECT_EQ(controller->CurrentLevel()->transform().parent(), controller->MapRoot());
+    EXPECT_EQ(state(), State::Playing);
+
+    // The level counts play time from its first update on, one float frame delta at a time.
+    e.runFrames(60);
+    float expected = 0.0f;
+    for (int i = 0; i < 60; ++i)
+        expected += 1.0f / 60.0f;
+    EXPECT_FLOAT_EQ(GameState::Current().PlayTimeInLevel, expected);
+    EXPECT_EQ(state(), State::Playing);
+}
+
+TEST_F(StartupTimelineTest, PublisherSampleMembersGetTheLongerInterstitialInterval) {
+    engine::Engine& e = launch();
+    e.store<engine::ServiceSettings>().abSamples = {"interval180"};
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    EXPECT_FLOAT_EQ(engine::PublisherService::of(e).interstitialInterval(), 180.0f);
+}
+
+TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondLaunchLoadsThem) {
+    launch();
+    ASSERT_TRUE(run->scenes().openNow("scene_splash"));
+    run->runFor(5.0);
+    ASSERT_EQ(scene(), "scene_play");
+    quit();
+
+    const char* playerWide[] = {"vexdata_appinfo", "vexdata_it", "vexdata_op", "vexdata_s",  "vexdata_rv",
+                                "vexdata_tt",      "vexdata_eq", "vexdata_lc", "vexdata_lh", "vexdata_ch",
+                                "vexdata_bs",      "vexdata_us", "vexdata_ll", "vexdata_no"};
+    for (const char* file : playerWide)
+        EXPECT_TRUE(std::filesystem::exists(saves / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(saves / "vexdata_maps_1")) << "the gameplay task writes it";
+    EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_vl01"));
+    EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_vl02"));
+    int cityParts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        cityParts += entry.path().filename().string().rfind("vexdata_city2_1_", 0) == 0;
+    EXPECT_EQ(cityParts, 20);
+
+    // A second launch on the same folder loads: only the application-info file is written again (its
+    // timed save and the save on quit).
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        before[entry.path().filename().string()] = *engine::Files::readAllText(entry.path().string());
+    launch();
+    ASSERT_TRUE(run->scenes().openNow("scene_splash"));
+    run->runFor(4.0);
+    ASSERT_EQ(scene(), "scene_play");
+    auto* archive = game::Managers::Instance()->Archive();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->LevelClearStatus().GetUnlockedLevelCount(), 1);
+    quit();
+    for (const auto& [name, bytes] : before) {
+        if (name == "vexdata_appinfo") continue;
+        EXPECT_EQ(*engine::Files::readAllText((saves / name).string()), bytes) << name << " was rewritten";
+    }
+}
+
+TEST_F(StartupTimelineTest, QuittingSavesTheApplicationInfoFile) {
+    launch();
+    ASSERT_TRUE(run->scenes().openNow("scene_splash"));
+    run->runFor(1.0);
+    std::filesystem::remove(saves / "vexdata_appinfo");
+    quit();
+    EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_appinfo"));
+}
