@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/data/Documents.h"
+#include "engine/core/Engine.h"
 #include "game/registry/GameBoot.h"
 
 #include <nlohmann/json.hpp>

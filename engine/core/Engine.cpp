@@ -61,10 +61,13 @@ GameObject* Engine::createForBuild(std::string name, Transform* parent) {
 
 void Engine::clearSuspension(GameObject& object) {
     object.m_suspended = false;
-    for (Transform* child : object.m_transform.m_children) clearSuspension(child->gameObject());
+    for (Transform* child : object.m_transform.m_children)
+        clearSuspension(child->gameObject());
 }
 
-void Engine::finishBuild(GameObject& root) { finishBuild(std::vector<GameObject*>{&root}); }
+void Engine::finishBuild(GameObject& root) {
+    finishBuild(std::vector<GameObject*>{&root});
+}
 
 // Objects made for the build anywhere under a root (nested builds) are released with it.
 void Engine::finishBuild(const std::vector<GameObject*>& roots) {

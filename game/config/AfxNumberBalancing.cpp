@@ -14,7 +14,9 @@ struct BalancingRandomSource {
     AfxNumberBalancing::RandomValueSource source;
 };
 
-AfxNumberBalancing::RandomValueSource& randomSource() { return PerRun<BalancingRandomSource>().source; }
+AfxNumberBalancing::RandomValueSource& randomSource() {
+    return PerRun<BalancingRandomSource>().source;
+}
 
 constexpr float kTipShare = 0.2f;
 

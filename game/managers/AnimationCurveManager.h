@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/data/FieldList.h"
 #include "engine/data/EngineFieldConverters.h"
+#include "engine/data/FieldList.h"
 #include "game/managers/ManagerModule.h"
 
 #include <cstdint>

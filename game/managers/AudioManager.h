@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/data/FieldList.h"
 #include "engine/data/EngineFieldConverters.h"
+#include "engine/data/FieldList.h"
 #include "game/managers/ManagerModule.h"
 
 #include <glm/vec3.hpp>

@@ -7,8 +7,8 @@
 #include "game/framework/ads/QVRewardElement.h"
 
 #include <any>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

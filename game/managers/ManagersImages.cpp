@@ -1,5 +1,5 @@
-#include "game/managers/MaterialManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/MaterialManager.h"
 
 #include "engine/ui/Image.h"
 

@@ -15,7 +15,9 @@ struct ArchiveClockState {
     ArchiveClock::Source source;
 };
 
-ArchiveClock::Source& source() { return PerRun<ArchiveClockState>().source; }
+ArchiveClock::Source& source() {
+    return PerRun<ArchiveClockState>().source;
+}
 
 engine::DateTime wallClockUtc() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

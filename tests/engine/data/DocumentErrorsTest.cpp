@@ -60,7 +60,9 @@ const ErrorCase kCases[] = {
     {"a document without objects", R"({"things":[]})", "inline", "", "things", "unknown key"},
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class DocumentErrorsTest : public DataTest, public ::testing::WithParamInterface<ErrorCase> {};
 using DocumentFailureTest = DataTest;

@@ -4,11 +4,11 @@
 #include "engine/services/PublisherService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/managers/MaterialManager.h"
 #include "game/config/Define.h"
 #include "game/framework/base/ManagersLink.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/managers/MaterialManager.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 
 namespace managerstest {
@@ -211,7 +211,8 @@ TEST_F(ManagersTest, ImagesTurnGreyAndBackIncludingInactiveOnesAndOptionallyTheP
     Managers* managers = Managers::Instance();
     engine::GameObject* panel = &engine::createUiObject(engine(), "panel", nullptr)->gameObject();
     auto* own = panel->addComponent<engine::Image>();
-    engine::GameObject* hidden = &engine::createUiObject(engine(), "hidden", &panel->transform())->gameObject();
+    engine::GameObject* hidden =
+        &engine::createUiObject(engine(), "hidden", &panel->transform())->gameObject();
     hidden->setActive(false);
     auto* child = hidden->addComponent<engine::Image>();
     const auto grey = managers->Materials()->ImageGrayScale;
