@@ -14,6 +14,7 @@
 #include "game/framework/tasksystem/InputCameraServices.h"
 #include "game/framework/tasksystem/QVLevelMapBase.h"
 #include "game/framework/util/AfxGlobal.h"
+#include "game/framework/util/MyHelper.h"
 #include "game/managers/ADManagerBase.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/HapticManager.h"
@@ -96,6 +97,9 @@ void ControllerGame::onEnable() {
 
 void ControllerGame::_Start() {
     if (_eventSystemForLateActive) _eventSystemForLateActive->setActive(true);
+    // A camera cached in an earlier scene may still be alive; this scene's main camera replaces it.
+    MyHelper::ResetCamera();
+    MyHelper::GetCamera();
     if (engine().app().platform == engine::PlatformKind::Phone)
         engine().app().targetFrameRate = kPhoneFrameRate;
     if (Managers* holder = Holder(); holder && holder->AD()) holder->AD()->ShowBanner(true);
@@ -150,7 +154,7 @@ QVLevelMapBase* ControllerGame::_LoadLevel() {
     if (!level) return nullptr;
     IQVLevelMapMyGame* store = dynamic_cast<IQVLevelMapMyGame*>(level);
     if (store && store->OverrideLight() && _directionalLight)
-        _directionalLight->transform().setEulerAngles(store->DirectionalLightAngle());
+        SetLightRotation(store->DirectionalLightAngle());
 
     Managers* holder = Holder();
     LevelDataAssetManager* assets = holder ? holder->LevelDataAsset() : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/data/Assets.h"
 #include "engine/data/FieldList.h"
+#include "engine/render/Light.h"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -72,7 +73,7 @@ protected:
     virtual engine::Routine _CoroutinePrepareGame();
     virtual engine::Routine _CoroutineStartGame();
 
-    engine::Ref<engine::GameObject> _directionalLight;
+    engine::Ref<engine::Light> _directionalLight;
     engine::Ref<engine::GameObject> _mapRoot;
     engine::Ref<engine::GameObject> _eventSystemForLateActive;
     std::shared_ptr<const engine::Template> _testLevel;

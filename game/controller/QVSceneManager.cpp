@@ -4,6 +4,7 @@
 #include "game/archive/IStoreSimulation.h"
 #include "game/config/GameState.h"
 #include "game/framework/base/PerRun.h"
+#include "game/framework/util/MyHelper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,12 +53,15 @@ void QVSceneManager::LoadSplashLoading() {
 }
 
 void QVSceneManager::LoadMain() {
+    // The cached camera belongs to the scene being left; the next scene's is fetched afresh.
+    MyHelper::ResetCamera();
     if (IStoreSimulation* gameManager = IStoreSimulation::Instance()) gameManager->StopGame();
     SetNewLoadingSceneReady();
     _Load(_scene_main, true);
 }
 
 void QVSceneManager::LoadPlay() {
+    MyHelper::ResetCamera();
     GameState::Current().NextSceneToLoad = _scene_play;
     _Load(_scene_play, false);
 }

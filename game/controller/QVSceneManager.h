@@ -16,9 +16,10 @@ public:
 
     static void LoadSplash();
     static void LoadSplashLoading();
-    // Stops the play scene's game managers when they exist, then opens the main scene.
+    // Forgets the cached main camera and stops the play scene's game managers when they exist, then opens
+    // the main scene.
     static void LoadMain();
-    // Records the play scene as the next scene to load, then opens it.
+    // Forgets the cached main camera and records the play scene as the next scene to load, then opens it.
     static void LoadPlay();
     static void UnloadLoading();
 

@@ -1,5 +1,9 @@
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/archive/IStoreSimulation.h"
 #include "game/config/GameState.h"
 #include "game/controller/ControllerGame.h"
 #include "game/controller/ControllerSplashLoading.h"
@@ -7,6 +11,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/controller/LevelShellServices.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
+#include "game/framework/util/MyHelper.h"
 #include "game/managers/ADManagerBREVIK.h"
 #include "game/managers/AnimationCurveManager.h"
 #include "game/managers/AudioManager.h"
@@ -22,6 +27,7 @@
 #include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/tasksystem/TaskSystemDoubles.h"
 
+#include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
 
 using controllertest::RunFixture;
@@ -87,6 +93,21 @@ public:
     void CleanupObjectPool() override {}
 };
 
+// A store level that turns the scene light; it has no stages, which is enough for loading it.
+class LightLevel : public game::QVLevelMapBase, public game::IQVLevelMapMyGame {
+public:
+    static void describe(engine::FieldList<LightLevel>& fields) {
+        fields.inherit<game::QVLevelMapBase>().field("lightAngle", &LightLevel::lightAngle);
+    }
+    void SetController(game::ControllerGame*) override {}
+    void SetLevelData(std::shared_ptr<game::QVJSONLevelData> data) override { levelData = std::move(data); }
+    const std::shared_ptr<game::QVJSONLevelData>& LevelData() const override { return levelData; }
+    bool OverrideLight() const override { return true; }
+    glm::vec3 DirectionalLightAngle() const override { return lightAngle; }
+    glm::vec3 lightAngle{0.0f};
+    std::shared_ptr<game::QVJSONLevelData> levelData;
+};
+
 // The camera components the controller only holds.
 class FakeCameraChanger : public engine::Component, public game::IControllerCameraChanger {};
 class FakeCameraManager : public engine::Component, public game::IControllerCameraManager {};
@@ -104,8 +125,8 @@ public:
 // A play controller whose level is built in code: one stage with one journal task.
 class TestControllerGame : public game::ControllerGame {
 public:
-    void wire(engine::GameObject* light, engine::GameObject* mapRoot, engine::GameObject* hand) {
-        _directionalLight = engine::Ref<engine::GameObject>(light);
+    void wire(engine::Light* light, engine::GameObject* mapRoot, engine::GameObject* hand) {
+        _directionalLight = engine::Ref<engine::Light>(light);
         _mapRoot = engine::Ref<engine::GameObject>(mapRoot);
         ParentHand = engine::Ref<engine::GameObject>(hand);
     }
@@ -115,9 +136,13 @@ public:
     int successes = 0;
     int fails = 0;
 
+    // With a test level the controller's own loading runs instead of the level built here.
+    void setTestLevel(std::shared_ptr<const engine::Template> level) { _testLevel = std::move(level); }
+
 protected:
     game::QVLevelMapBase* _LoadLevel() override {
         ++loads;
+        if (_testLevel) return ControllerGame::_LoadLevel();
         engine::Engine& e = engine();
         engine::GameObject* root = e.createForBuild("Level", MapRoot());
         auto* level = root->addComponent<tasktest::TestLevel>();
@@ -145,6 +170,7 @@ protected:
         auto& registry = engine::ComponentRegistry::of(*run);
         registry.add<FakeSetting>("FakeSetting");
         registry.add<PrewarmProbe>("PrewarmProbe");
+        registry.add<LightLevel>("LightLevel");
     }
 
     void buildHolder() {
@@ -166,7 +192,8 @@ protected:
     }
 
     // The play scene's controller object with its panels; woken by finishBuild.
-    TestControllerGame& buildController(bool withCameras = true) {
+    TestControllerGame& buildController(bool withCameras = true,
+                                        std::shared_ptr<const engine::Template> testLevel = nullptr) {
         engine::GameObject* root = run->createForBuild("Controller");
         ui = root->addComponent<TestControllerUI>();
         if (withCameras) {
@@ -174,8 +201,10 @@ protected:
             root->addComponent<FakeCameraManager>();
         }
         controller = root->addComponent<TestControllerGame>();
-        controller->wire(run->createObject("Light", &root->transform()),
-                         run->createObject("MapRoot", &root->transform()),
+        controller->setTestLevel(std::move(testLevel));
+        light = run->createObject("Light", &root->transform())->addComponent<engine::Light>();
+        light->type = engine::LightType::Directional;
+        controller->wire(light, run->createObject("MapRoot", &root->transform()),
                          run->createObject("Hand", &root->transform()));
         auto* panels = run->createObject("UI", &root->transform());
         auto* mainPanel = run->createObject("MenuMain", &panels->transform());
@@ -193,6 +222,7 @@ protected:
 
     TestControllerGame* controller = nullptr;
     TestControllerUI* ui = nullptr;
+    engine::Light* light = nullptr;
     FakeMenuMain* main = nullptr;
     FakeHud* hud = nullptr;
     engine::GameObject* success = nullptr;
@@ -362,4 +392,39 @@ TEST_F(PlayControllerTest, ATutorialArrowShownThreeTimesIsNotPrewarmed) {
     for (const auto& entry : game::ControllerSplashLoading::PrewarmList())
         total += entry.count;
     EXPECT_EQ(total, 49);
+}
+
+TEST_F(PlayControllerTest, StartingReplacesACameraCachedInAnEarlierScene) {
+    engine::GameObject* earlier = run->createObject("EarlierCamera");
+    earlier->setTag(engine::Camera::kMainCameraTag);
+    auto* earlierCamera = earlier->addComponent<engine::Camera>();
+    ASSERT_EQ(game::MyHelper::GetCamera(), earlierCamera);
+    earlier->setTag("Untagged");
+    engine::GameObject* current = run->createObject("Camera");
+    current->setTag(engine::Camera::kMainCameraTag);
+    auto* currentCamera = current->addComponent<engine::Camera>();
+    EXPECT_EQ(game::MyHelper::GetCamera(), earlierCamera) << "still alive, so still cached";
+
+    buildHolder();
+    buildController();
+    EXPECT_EQ(game::MyHelper::GetCamera(), currentCamera);
+}
+
+TEST_F(PlayControllerTest, ALevelThatOverridesTheLightTurnsTheSceneLight) {
+    allowErrors = true;
+    buildHolder();
+    auto level = engine::Resources::of(*run).loadTemplate("Levels/LightLevel");
+    ASSERT_NE(level, nullptr);
+    buildController(true, level);
+    run->runFrame();
+    EXPECT_TRUE(run->log().contains(engine::LogLevel::Error,
+                                    std::string(game::ControllerGame::TestLevelWarning) + "LightLevel"));
+    ASSERT_EQ(controller->MapRoot()->childCount(), 1) << "the test level is installed under the map root";
+    EXPECT_NE(controller->MapRoot()->children()[0]->gameObject().getComponent<LightLevel>(), nullptr);
+    const glm::quat expected = engine::eulerDegreesToQuat({30.0f, 60.0f, 0.0f});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(light->transform().rotation(), expected, 1e-5f)));
+
+    controller->SetLightRotation({10.0f, 20.0f, 0.0f});
+    const glm::quat turned = engine::eulerDegreesToQuat({10.0f, 20.0f, 0.0f});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(light->transform().rotation(), turned, 1e-5f)));
 }

@@ -6,13 +6,20 @@
 #include "game/controller/QVSceneManager.h"
 #include "game/framework/tasksystem/QVLevelMapBase.h"
 #include "game/framework/util/AfxGlobal.h"
+#include "game/framework/util/MyHelper.h"
 #include "game/managers/Managers.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
+#include <functional>
+#include <glm/gtc/epsilon.hpp>
 #include <map>
 
 using controllertest::RunFixture;
@@ -28,6 +35,14 @@ protected:
     std::int64_t mtimeOf(const char* file) const {
         return std::filesystem::last_write_time(saves / file).time_since_epoch().count();
     }
+    template <class T> T* on(const char* path) const {
+        engine::GameObject* found = run->find(path);
+        return found ? found->getComponent<T>() : nullptr;
+    }
+    float alphaOf(const char* path) const {
+        auto* image = on<engine::Image>(path);
+        return image ? image->color.w : -1.0f;
+    }
 };
 
 } // namespace
@@ -40,18 +55,29 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
     EXPECT_EQ(e.app().targetFrameRate, 60);
     EXPECT_FLOAT_EQ(engine::PublisherService::of(e).interstitialInterval(), 120.0f);
     ASSERT_TRUE(game::Managers::HasInstance());
+    // Both logos start from their first colour; the publisher's curve shows it by half time, the studio's
+    // fades linearly over the whole splash.
+    EXPECT_FLOAT_EQ(alphaOf("Canvas/LogoPublisher"), 0.0f);
+    EXPECT_FLOAT_EQ(alphaOf("Canvas/LogoStudio"), 0.0f);
 
     // 120 float additions of 1/60 give 1.9999993: the splash hands over on frame 121.
     const int splashFrames = framesToReach(2.0f);
     ASSERT_EQ(splashFrames, 121);
-    e.runFrames(splashFrames - 1);
+    e.runFrames(60);
+    EXPECT_NEAR(alphaOf("Canvas/LogoPublisher"), 1.0f, 1e-4f);
+    EXPECT_NEAR(alphaOf("Canvas/LogoStudio"), 0.5f, 1e-4f);
+    e.runFrames(splashFrames - 61);
     EXPECT_EQ(scene(), "scene_splash");
+    EXPECT_NEAR(alphaOf("Canvas/LogoStudio"), 1.0f, 1e-4f);
     e.runFrame();
     EXPECT_EQ(scene(), "scene_splash_loading");
     EXPECT_EQ(game::QVSceneManager::CurrentScene(), "scene_splash_loading");
 
     auto* loading = e.findFirstObjectOfType<game::ControllerSplashLoading>();
     ASSERT_NE(loading, nullptr);
+    auto* slider = on<engine::Slider>("Canvas/ProgressBar");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(alphaOf("Canvas/Logo"), 0.0f) << "the loading logo fades in from transparent";
     // First loading frame: the time share takes the whole bar; at its end the pre-warm, which finds no
     // pooled templates in the shipped data yet, completes and claims its share.
     e.runFrame();
@@ -62,11 +88,14 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
     // From then on the object share counts first and time fills the rest.
     e.runFrame();
     EXPECT_FLOAT_EQ(loading->ProgressValue(), 0.5f + ((2.0f / 60.0f) / 1.5f) * 0.5f);
+    EXPECT_FLOAT_EQ(slider->value(), loading->ProgressValue());
 
     const int timeFrames = framesToReach(1.5f);
     e.runFrames(timeFrames - 2);
     EXPECT_TRUE(loading->IsProgressReady());
     EXPECT_FLOAT_EQ(loading->ProgressValue(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(alphaOf("Canvas/Logo"), 1.0f) << "the one-second fade is over";
     EXPECT_FALSE(loading->IsSceneTransitionPending()) << "tried first thing in the next frame";
     e.runFrame();
     EXPECT_TRUE(loading->IsSceneTransitionPending());
@@ -88,6 +117,14 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
     EXPECT_EQ(controller->CurrentLevel()->transform().parent(), controller->MapRoot());
     EXPECT_EQ(state(), State::Playing);
 
+    // The scene's directional light is the one the controller turns.
+    auto* light = e.findFirstObjectOfType<engine::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->type, engine::LightType::Directional);
+    controller->SetLightRotation({10.0f, 20.0f, 0.0f});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(light->transform().rotation(),
+                                           engine::eulerDegreesToQuat({10.0f, 20.0f, 0.0f}), 1e-5f)));
+
     // The level counts play time from its first update on, one float frame delta at a time.
     e.runFrames(60);
     float expected = 0.0f;
@@ -95,6 +132,28 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
         expected += 1.0f / 60.0f;
     EXPECT_FLOAT_EQ(GameState::Current().PlayTimeInLevel, expected);
     EXPECT_EQ(state(), State::Playing);
+}
+
+TEST_F(StartupTimelineTest, LeavingForThePlayOrTheMainSceneForgetsTheCachedCamera) {
+    const std::pair<const char*, std::function<void()>> switches[] = {
+        {"LoadPlay", [] { game::QVSceneManager::LoadPlay(); }},
+        {"LoadMain", [] { game::QVSceneManager::LoadMain(); }},
+    };
+    for (const auto& [name, load] : switches) {
+        SCOPED_TRACE(name);
+        engine::Engine& e = launch();
+        engine::GameObject* leaving = e.createObject("LeavingCamera");
+        leaving->setTag(engine::Camera::kMainCameraTag);
+        auto* leavingCamera = leaving->addComponent<engine::Camera>();
+        ASSERT_EQ(game::MyHelper::GetCamera(), leavingCamera);
+        leaving->setTag("Untagged");
+        engine::GameObject* staying = e.createObject("StayingCamera");
+        staying->setTag(engine::Camera::kMainCameraTag);
+        auto* stayingCamera = staying->addComponent<engine::Camera>();
+        ASSERT_EQ(game::MyHelper::GetCamera(), leavingCamera) << "cached until the switch";
+        load();
+        EXPECT_EQ(game::MyHelper::GetCamera(), stayingCamera);
+    }
 }
 
 TEST_F(StartupTimelineTest, PublisherSampleMembersGetTheLongerInterstitialInterval) {
