@@ -2,6 +2,7 @@
 
 #include "game/config/Define.h"
 #include "game/datatype/QVNPCAnimType.h"
+#include "game/framework/random/RandomGenerator.h"
 #include "game/framework/util/AfxGlobal.h"
 
 #include <fmt/format.h>
@@ -410,5 +411,25 @@ float D::TargetOfDailyQuest(QVDailyQuestType type) {
         return 0;
     }
 }
+
+namespace {
+
+template <class T> T pickOne(const std::vector<T>& list) {
+    if (list.empty()) return static_cast<T>(0);
+    const int index = RandomGenerator::Instance().GetRange(0, static_cast<int>(list.size()));
+    return list[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+DescriptorElement::QVCustomerType DescriptorElement::GetRandomCustomerType() {
+    return pickOne(GetAllCustomerTypes());
+}
+
+DescriptorElement::QVCustomerType DescriptorElement::GetRandomCustomerCarType() {
+    return pickOne(GetAllCustomerCarTypes());
+}
+
+DescriptorElement::QVAvataType DescriptorElement::GetRandomAvata() { return pickOne(GetAllAvatas()); }
 
 } // namespace game

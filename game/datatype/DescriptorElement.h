@@ -252,6 +252,11 @@ public:
     static const std::vector<QVCashType>& GetAllCashTypes();
     static const std::vector<QVAvataType>& GetAllAvatas();
     static const std::vector<QVDailyQuestType>& GetAllDailyQuestTypes();
+
+    // Random picks through the game's shared random source; the type numbered 0 for an empty list.
+    static QVCustomerType GetRandomCustomerType();
+    static QVCustomerType GetRandomCustomerCarType();
+    static QVAvataType GetRandomAvata();
     static const std::vector<QVEnvironmentType>& GetAllEnvironmentTypes();
 
     // Range tests.

@@ -1,7 +1,10 @@
 #include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVNPCAnimType.h"
 
+#include "tests/support/EngineTest.h"
+
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace game;
 using D = DescriptorElement;
@@ -52,4 +55,16 @@ TEST(DescriptorElement, LookupsAndLists) {
     EXPECT_EQ(D::TargetOfDailyQuest(D::QVDailyQuestType::CompleteAllQuest), 7.0f);
     EXPECT_TRUE(D::IsOrderAppServiceExpansionPack(D::QVOrderAppServiceType::StaffPack));
     EXPECT_FALSE(D::IsOrderAppServiceExpansionPack(D::QVOrderAppServiceType::CleanupEmptyBox));
+}
+
+TEST(DescriptorElement, RandomPicksCoverTheirListsFromThePinnedStream) {
+    engine::Engine e(testsupport::EngineTest::defaultSettings());
+    std::set<int> customers, cars;
+    for (int i = 0; i < 400; ++i) {
+        customers.insert(static_cast<int>(D::GetRandomCustomerType()));
+        cars.insert(static_cast<int>(D::GetRandomCustomerCarType()));
+        EXPECT_EQ(D::GetRandomAvata(), D::QVAvataType::Avata1);
+    }
+    EXPECT_EQ(customers, (std::set<int>{101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(cars, (std::set<int>{201, 202, 203, 204}));
 }
