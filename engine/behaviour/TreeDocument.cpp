@@ -31,7 +31,7 @@ std::string describeNode(const std::string& name, const std::string& type, const
 
 } // namespace
 
-// Turns document JSON into specs, and specs into tree instances.
+// Turns document JSON into declarations, and declarations into tree instances.
 class TreeBuilder : public ParameterContext {
 public:
     TreeBuilder(const TreeDocument& document, Tree& tree) : m_document(document), m_tree(tree) {}
@@ -54,9 +54,9 @@ public:
     }
 
 private:
-    bool buildVariable(const TreeDocument::VariableSpec& spec, GameObject* owner, std::string& error);
-    bool buildNode(const TreeDocument::NodeSpec& spec, std::string& error);
-    bool applyParameters(Task& task, const TreeDocument::NodeSpec& spec, std::string& error);
+    bool buildVariable(const TreeDocument::VariableSpec& decl, GameObject* owner, std::string& error);
+    bool buildNode(const TreeDocument::NodeSpec& decl, std::string& error);
+    bool applyParameters(Task& task, const TreeDocument::NodeSpec& decl, std::string& error);
 
     const TreeDocument& m_document;
     Tree& m_tree;
@@ -72,18 +72,18 @@ bool TreeBuilder::parseVariables(const json& list, const Registry& registry, Tre
             return failWith(error, where + ": " + error);
         if (!v.contains("name") || !v["name"].is_string() || v["name"].get<std::string>().empty())
             return failWith(error, "a variable needs a non-empty 'name'");
-        TreeDocument::VariableSpec spec;
-        spec.name = v["name"].get<std::string>();
-        where = "variable '" + spec.name + "'";
+        TreeDocument::VariableSpec decl;
+        decl.name = v["name"].get<std::string>();
+        where = "variable '" + decl.name + "'";
         for (const auto& other : doc.m_variables) {
-            if (other.name == spec.name) return failWith(error, where + " is declared twice");
+            if (other.name == decl.name) return failWith(error, where + " is declared twice");
         }
         if (!v.contains("type") || !v["type"].is_string()) return failWith(error, where + " needs a 'type'");
-        spec.type = v["type"].get<std::string>();
-        const Registry::VariableFactory* make = registry.findVariableType(spec.type);
-        if (!make) return failWith(error, where + ": unknown variable type '" + spec.type + "'");
-        spec.make = *make;
-        if (v.contains("value")) spec.value = v["value"];
+        decl.type = v["type"].get<std::string>();
+        const Registry::VariableFactory* make = registry.findVariableType(decl.type);
+        if (!make) return failWith(error, where + ": unknown variable type '" + decl.type + "'");
+        decl.make = *make;
+        if (v.contains("value")) decl.value = v["value"];
         if (v.contains("property")) {
             if (v.contains("value"))
                 return failWith(error, where + ": a bound variable takes its value from the property");
@@ -94,17 +94,17 @@ bool TreeBuilder::parseVariables(const json& list, const Registry& registry, Tre
                                 where + ": 'property' is {\"component\": \"Class\", \"name\": \"Property\"}");
             const std::string component = p["component"].get<std::string>();
             const std::string property = p["name"].get<std::string>();
-            spec.propertyLabel = component + "." + property;
+            decl.propertyLabel = component + "." + property;
             if (!registry.hasOwnerClass(component))
                 return failWith(error, where + ": unknown owner class '" + component + "'");
             const Registry::PropertyBinding* binding = registry.findProperty(component, property);
-            if (!binding) return failWith(error, where + ": unknown property '" + spec.propertyLabel + "'");
-            if (binding->valueType != spec.make()->valueType())
-                return failWith(error, where + ": property '" + spec.propertyLabel + "' does not carry " +
-                                           spec.type + " values");
-            spec.binding = *binding;
+            if (!binding) return failWith(error, where + ": unknown property '" + decl.propertyLabel + "'");
+            if (binding->valueType != decl.make()->valueType())
+                return failWith(error, where + ": property '" + decl.propertyLabel + "' does not carry " +
+                                           decl.type + " values");
+            decl.binding = *binding;
         }
-        doc.m_variables.push_back(std::move(spec));
+        doc.m_variables.push_back(std::move(decl));
     }
     return true;
 }
@@ -143,36 +143,36 @@ bool TreeBuilder::parseNode(const json& node, const Registry& registry, std::str
 }
 
 bool TreeBuilder::build(GameObject* owner, std::string& error) {
-    for (const auto& spec : m_document.m_variables) {
-        if (!buildVariable(spec, owner, error)) return false;
+    for (const auto& decl : m_document.m_variables) {
+        if (!buildVariable(decl, owner, error)) return false;
     }
     return buildNode(m_document.m_root, error);
 }
 
-bool TreeBuilder::buildVariable(const TreeDocument::VariableSpec& spec, GameObject* owner,
+bool TreeBuilder::buildVariable(const TreeDocument::VariableSpec& decl, GameObject* owner,
                                 std::string& error) {
-    std::shared_ptr<SharedVariable> variable = spec.make();
-    variable->setName(spec.name);
-    if (!spec.value.is_null() && !variable->readJson(spec.value, error))
-        return failWith(error, "variable '" + spec.name + "': " + error);
-    if (spec.binding && owner && !spec.binding->bind(*variable, *owner)) {
+    std::shared_ptr<SharedVariable> variable = decl.make();
+    variable->setName(decl.name);
+    if (!decl.value.is_null() && !variable->readJson(decl.value, error))
+        return failWith(error, "variable '" + decl.name + "': " + error);
+    if (decl.binding && owner && !decl.binding->bind(*variable, *owner)) {
         owner->engine().log().warning("behaviour tree '{}': variable '{}' stays unbound: '{}' has no {}",
-                                      m_document.name(), spec.name, owner->name(), spec.propertyLabel);
+                                      m_document.name(), decl.name, owner->name(), decl.propertyLabel);
     }
     m_tree.m_variables.push_back(std::move(variable));
     return true;
 }
 
-bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& spec, std::string& error) {
-    const std::string where = describeNode(spec.name, spec.type, spec.path);
-    std::unique_ptr<Task> owned = spec.make();
+bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& decl, std::string& error) {
+    const std::string where = describeNode(decl.name, decl.type, decl.path);
+    std::unique_ptr<Task> owned = decl.make();
     Task& task = *owned;
     task.m_tree = &m_tree;
-    task.m_name = spec.name;
-    task.m_typeName = spec.type;
+    task.m_name = decl.name;
+    task.m_typeName = decl.type;
     m_tree.m_tasks.push_back(std::move(owned));
 
-    const std::size_t n = spec.children.size();
+    const std::size_t n = decl.children.size();
     switch (task.kind()) {
     case Task::Kind::Action:
     case Task::Kind::Condition:
@@ -184,8 +184,8 @@ bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& spec, std::string& err
     case Task::Kind::Composite:
         break;
     }
-    if (!applyParameters(task, spec, error)) return failWith(error, where + ": " + error);
-    for (const auto& child : spec.children) {
+    if (!applyParameters(task, decl, error)) return failWith(error, where + ": " + error);
+    for (const auto& child : decl.children) {
         const std::size_t index = m_tree.m_tasks.size();
         if (!buildNode(child, error)) return false;
         task.m_children.push_back(m_tree.m_tasks[index].get());
@@ -193,16 +193,16 @@ bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& spec, std::string& err
     return true;
 }
 
-bool TreeBuilder::applyParameters(Task& task, const TreeDocument::NodeSpec& spec, std::string& error) {
+bool TreeBuilder::applyParameters(Task& task, const TreeDocument::NodeSpec& decl, std::string& error) {
     Parameters params;
     task.declareParameters(params);
-    for (auto it = spec.params.begin(); it != spec.params.end(); ++it) {
+    for (auto it = decl.params.begin(); it != decl.params.end(); ++it) {
         if (!params.find(it.key())) return failWith(error, "unknown parameter '" + it.key() + "'");
     }
     // Declaration order, so a parameter typed after another sees that one already set.
     for (const auto& entry : params.entries()) {
-        auto it = spec.params.find(entry.name);
-        if (it == spec.params.end()) continue;
+        auto it = decl.params.find(entry.name);
+        if (it == decl.params.end()) continue;
         if (!entry.apply(*it, *this, error))
             return failWith(error, "parameter '" + entry.name + "': " + error);
     }

@@ -27,15 +27,15 @@ bool isAsciiDigit(char ch) {
 // refuse it without overflow.
 std::optional<StandardSpec> parseStandard(std::string_view pattern) {
     if (pattern.empty() || !isAsciiLetter(pattern[0])) return std::nullopt;
-    StandardSpec spec;
-    spec.letter = static_cast<char>(pattern[0] & ~0x20);
+    StandardSpec standard;
+    standard.letter = static_cast<char>(pattern[0] & ~0x20);
     for (std::size_t i = 1; i < pattern.size(); ++i) {
         if (!isAsciiDigit(pattern[i])) return std::nullopt;
-        const int precision = (spec.precision < 0 ? 0 : spec.precision) * 10 + (pattern[i] - '0');
-        spec.precision =
+        const int precision = (standard.precision < 0 ? 0 : standard.precision) * 10 + (pattern[i] - '0');
+        standard.precision =
             precision > NumberFormat::kMaxPrecision ? NumberFormat::kMaxPrecision + 1 : precision;
     }
-    return spec;
+    return standard;
 }
 
 DecimalDigits digitsOf(const FormatArg& arg) {
@@ -122,17 +122,17 @@ std::string formatGeneral(const DecimalDigits& number, int maxDigits, const Text
     return out;
 }
 
-std::optional<std::string> formatStandard(const FormatArg& arg, const StandardSpec& spec,
+std::optional<std::string> formatStandard(const FormatArg& arg, const StandardSpec& standard,
                                           const TextFormatSettings& separators) {
-    if (spec.precision > NumberFormat::kMaxPrecision) return std::nullopt;
-    if (spec.letter == 'D' && !arg.isInteger()) return std::nullopt;
-    if (spec.letter != 'D' && spec.letter != 'F' && spec.letter != 'N') return std::nullopt;
+    if (standard.precision > NumberFormat::kMaxPrecision) return std::nullopt;
+    if (standard.letter == 'D' && !arg.isInteger()) return std::nullopt;
+    if (standard.letter != 'D' && standard.letter != 'F' && standard.letter != 'N') return std::nullopt;
     if (auto text = nonFiniteText(arg)) return text;
 
     const DecimalDigits number = digitsOf(arg);
-    if (spec.letter == 'D') return formatDecimal(number, spec.precision);
-    const int decimals = spec.precision < 0 ? kDefaultDecimals : spec.precision;
-    return formatFixed(number, decimals, spec.letter == 'N', separators);
+    if (standard.letter == 'D') return formatDecimal(number, standard.precision);
+    const int decimals = standard.precision < 0 ? kDefaultDecimals : standard.precision;
+    return formatFixed(number, decimals, standard.letter == 'N', separators);
 }
 
 } // namespace
@@ -155,7 +155,7 @@ std::optional<std::string> NumberFormat::format(const FormatArg& arg, std::strin
             arg.kind() == FormatArg::Kind::Float ? DecimalDigits::kFloatDigits : DecimalDigits::kDoubleDigits;
         return formatGeneral(number, maxDigits, separators);
     }
-    if (auto spec = parseStandard(pattern)) return formatStandard(arg, *spec, separators);
+    if (auto standard = parseStandard(pattern)) return formatStandard(arg, *standard, separators);
     if (auto text = nonFiniteText(arg)) return text;
     return CustomNumberFormat::format(digitsOf(arg), pattern, separators);
 }
