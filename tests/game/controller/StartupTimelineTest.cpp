@@ -210,3 +210,31 @@ TEST_F(StartupTimelineTest, QuittingSavesTheApplicationInfoFile) {
     quit();
     EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_appinfo"));
 }
+
+namespace {
+
+std::map<std::string, std::string> snapshotFolder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = *engine::Files::readAllText(entry.path().string());
+    return files;
+}
+
+} // namespace
+
+TEST_F(StartupTimelineTest, TheSameSeedAndInputGiveTheSameSavesByteForByte) {
+    launch();
+    ASSERT_TRUE(run->scenes().openNow("scene_splash"));
+    run->runFor(8.0);
+    quit();
+    const auto first = snapshotFolder(saves);
+
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    launch();
+    ASSERT_TRUE(run->scenes().openNow("scene_splash"));
+    run->runFor(8.0);
+    quit();
+    EXPECT_EQ(snapshotFolder(saves), first);
+    EXPECT_EQ(first.size(), 36u);
+}
