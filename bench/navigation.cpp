@@ -7,6 +7,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshWalkable.h"
 
+#include "bench/StoreLayout.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,29 +19,8 @@ using namespace engine;
 
 constexpr int kAgents = 50;
 
-EngineSettings quiet() {
-    EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
-    return s;
-}
-
 void buildStore(Engine& engine) {
-    GameObject* store = engine.createObject("Store");
-    store->addComponent<NavMeshSurface>();
-    engine.createObject("Floor", &store->transform())->addComponent<NavMeshWalkable>()->size = {30, 0, 20};
-    // A grid of 4 x 3 dining tables, 1.2 m square, and a counter along the back wall.
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            GameObject* table = engine.createObject("Table", &store->transform());
-            table->transform().setPosition(
-                {-9.0f + 6.0f * static_cast<float>(col), 0.4f, -5.0f + 5.0f * static_cast<float>(row)});
-            table->addComponent<NavMeshObstacleBox>()->size = {1.2f, 0.8f, 1.2f};
-        }
-    }
-    GameObject* counter = engine.createObject("Counter", &store->transform());
-    counter->transform().setPosition({0, 0.5f, 8.5f});
-    counter->addComponent<NavMeshObstacleBox>()->size = {12, 1, 1};
+    benchstore::buildStoreNavigation(engine);
 }
 
 glm::vec3 randomPoint(Engine& engine) {
@@ -49,7 +30,7 @@ glm::vec3 randomPoint(Engine& engine) {
 }
 
 void BM_FiftyAgentsFrame(benchmark::State& state) {
-    Engine engine(quiet());
+    Engine engine(benchstore::quietSettings());
     buildStore(engine);
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < kAgents; ++i) {
@@ -76,7 +57,7 @@ void BM_FiftyAgentsFrame(benchmark::State& state) {
 BENCHMARK(BM_FiftyAgentsFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildStoreMesh(benchmark::State& state) {
-    Engine engine(quiet());
+    Engine engine(benchstore::quietSettings());
     buildStore(engine);
     Navigation& nav = Navigation::of(engine);
     for (auto _ : state) {
@@ -87,7 +68,7 @@ void BM_BuildStoreMesh(benchmark::State& state) {
 BENCHMARK(BM_BuildStoreMesh)->Unit(benchmark::kMillisecond);
 
 void BM_PathAcrossStore(benchmark::State& state) {
-    Engine engine(quiet());
+    Engine engine(benchstore::quietSettings());
     buildStore(engine);
     Navigation& nav = Navigation::of(engine);
     NavMeshPath path;

@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "bench/StoreLayout.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,32 +25,12 @@ using namespace engine;
 constexpr int kAgents = 50;
 constexpr int kBoxes = 200;
 
-EngineSettings quiet() {
-    EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
-    return s;
-}
-
+// The store's navigation floor, with a solid ground for the boxes to land on.
 void buildFloor(Engine& engine) {
-    GameObject* store = engine.createObject("Store");
-    store->addComponent<NavMeshSurface>();
-    engine.createObject("Floor", &store->transform())->addComponent<NavMeshWalkable>()->size = {30, 0, 20};
+    benchstore::buildStoreNavigation(engine);
     GameObject* ground = engine.createObject("Ground");
     ground->transform().setPosition({0, -0.5f, 0});
     ground->addComponent<BoxCollider>()->size = {30, 1, 20};
-    // A grid of 4 x 3 dining tables, 1.2 m square, and a counter along the back wall.
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            GameObject* table = engine.createObject("Table", &store->transform());
-            table->transform().setPosition(
-                {-9.0f + 6.0f * static_cast<float>(col), 0.4f, -5.0f + 5.0f * static_cast<float>(row)});
-            table->addComponent<NavMeshObstacleBox>()->size = {1.2f, 0.8f, 1.2f};
-        }
-    }
-    GameObject* counter = engine.createObject("Counter", &store->transform());
-    counter->transform().setPosition({0, 0.5f, 8.5f});
-    counter->addComponent<NavMeshObstacleBox>()->size = {12, 1, 1};
 }
 
 // Two layers of 20 x 5 boxes of half a metre along the front wall, dropped a little above the floor.
@@ -92,7 +74,7 @@ void walkOn(Engine& engine, const std::vector<NavMeshAgent*>& agents) {
 }
 
 void BM_StoreFrame(benchmark::State& state) {
-    Engine engine(quiet());
+    Engine engine(benchstore::quietSettings());
     buildFloor(engine);
     stackBoxes(engine);
     const std::vector<NavMeshAgent*> agents = addAgents(engine);

@@ -1,5 +1,7 @@
 #include "tests/engine/data/DataTest.h"
 
+#include "tests/support/EngineTest.h"
+
 #include <filesystem>
 
 namespace datatest {
@@ -18,9 +20,7 @@ std::string fixturesPath() {
 
 namespace {
 engine::EngineSettings settings() {
-    engine::EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
+    engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
     s.dataPath = fixturesPath();
     return s;
 }

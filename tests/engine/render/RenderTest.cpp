@@ -1,5 +1,7 @@
 #include "tests/engine/render/RenderTest.h"
 
+#include "tests/support/EngineTest.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -11,9 +13,7 @@ std::string fixturesPath() {
 
 namespace {
 engine::EngineSettings settings() {
-    engine::EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
+    engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
     s.dataPath = fixturesPath();
     return s;
 }
