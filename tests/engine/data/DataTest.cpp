@@ -15,7 +15,7 @@ void registerTestComponents(engine::ComponentRegistry& registry) {
 }
 
 std::string fixturesPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/engine/data" / "fixtures").string();
 }
 
 namespace {

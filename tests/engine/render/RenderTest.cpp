@@ -8,7 +8,7 @@
 namespace rendertest {
 
 std::string fixturesPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/engine/render" / "fixtures").string();
 }
 
 namespace {

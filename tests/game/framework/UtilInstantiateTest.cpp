@@ -14,7 +14,7 @@ class UtilInstantiateTest : public ::testing::Test {
 protected:
     static engine::EngineSettings Settings() {
         engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
-        s.dataPath = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+        s.dataPath = (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/game/framework" / "fixtures").string();
         return s;
     }
 
