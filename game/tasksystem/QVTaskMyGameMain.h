@@ -141,10 +141,8 @@ protected:
 
     // Store experience and order-app events.
     void _RefreshStoreSections() {}
-    void _OnCityChangedByOrderApp(QVTabMenuItemType /*page*/,
-                                  DescriptorElement::QVCityChangeEventType /*type*/,
-                                  const std::any& /*param1*/, const std::any& /*param2*/,
-                                  const std::any& /*param3*/) {}
+    void _OnCityChangedByOrderApp(QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
+                                  const std::any& param1, const std::any& param2, const std::any& param3);
 
     _QVPeriodicCheckInfo _adPRStaffChecker;
     _QVPeriodicCheckInfo _adInvesterChecker;

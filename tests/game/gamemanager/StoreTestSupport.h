@@ -27,7 +27,7 @@
 #include "game/map/gamemanager/QVGameManagerOrder.h"
 #include "game/map/gamemanager/QVGameManagerStaff.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
-#include "game/registry/GameComponents.h"
+#include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 
@@ -69,9 +69,7 @@ protected:
         m_engine->log().setErrorHook([this](const std::string& text) {
             if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
         });
-        auto& registry = engine::ComponentRegistry::of(*m_engine);
-        engine::registerEngineComponents(registry);
-        game::registerComponents(registry);
+        game::bootGame(*m_engine);
     }
 
     engine::Engine& engine() { return *m_engine; }
