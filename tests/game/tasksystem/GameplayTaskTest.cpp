@@ -222,3 +222,38 @@ TEST_F(GameplayTaskTest, TheCityNavigationMeshBelongsToTheTaskObject) {
 }
 
 } // namespace
+
+namespace {
+
+class StoreLevelNavigationTest : public storetest::StoreRunTest {
+protected:
+    StoreLevelNavigationTest() : StoreRunTest("tests/game/tasksystem/fixtures") {}
+
+    static std::shared_ptr<engine::NavMeshData> floor() {
+        auto data = std::make_shared<engine::NavMeshData>();
+        data->walkables.push_back(
+            engine::NavMeshBox{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 8.0f}});
+        return data;
+    }
+};
+
+TEST_F(StoreLevelNavigationTest, TheLevelHoldsItsOwnPiecesWhileEnabledAndOnlyWhenItHasAny) {
+    engine::Navigation& navigation = engine::Navigation::of(engine());
+    navigation.addNavMeshData(*floor());
+
+    engine::GameObject* bare = engine().createForBuild("BareLevel");
+    bare->addComponent<game::QVLevelMapMyGame>();
+    engine().finishBuild(*bare);
+    bare->setActive(false);
+    EXPECT_EQ(navigation.dataSetCount(), 1) << "a level without pieces leaves the mesh alone";
+
+    engine::GameObject* object = engine().createForBuild("StoreLevel");
+    auto* level = object->addComponent<game::QVLevelMapMyGame>();
+    level->SetNavMeshData({{floor(), {0.0f, 0.0f, 0.0f}}, {nullptr, {}}, {floor(), {20.0f, 0.0f, 0.0f}}});
+    engine().finishBuild(*object);
+    EXPECT_EQ(navigation.dataSetCount(), 2) << "what was loaded is replaced by the present pieces";
+    object->setActive(false);
+    EXPECT_EQ(navigation.dataSetCount(), 0);
+}
+
+} // namespace
