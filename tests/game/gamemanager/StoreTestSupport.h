@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace storetest {
 
@@ -47,7 +48,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_saves = std::filesystem::temp_directory_path() /
-                  (std::string("pizzeria_store_") + info->test_suite_name() + "_" + info->name());
+                  (std::string("pizzeria_store_") + std::to_string(::getpid()) + "_" +
+                   info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(m_saves);
         std::filesystem::create_directories(m_saves);
         startRun();
