@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/data/ExtraFieldConverters.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
 
 namespace game {
@@ -8,8 +11,14 @@ namespace game {
 class QVGameManagerCustomer : public QVGameManagerBase {
 public:
     static void describe(engine::FieldList<QVGameManagerCustomer>& fields) {
-        fields.inherit<QVGameManagerBase>();
+        fields.inherit<QVGameManagerBase>()
+            .field("_rootCustomer", &QVGameManagerCustomer::_rootCustomer)
+            .field("_rootCar", &QVGameManagerCustomer::_rootCar);
     }
+
+protected:
+    engine::Ref<engine::Transform> _rootCustomer;
+    engine::Ref<engine::Transform> _rootCar;
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/data/ExtraFieldConverters.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
 
 #include <functional>
@@ -10,7 +13,8 @@ namespace game {
 class QVGameManagerStock : public QVGameManagerBase {
 public:
     static void describe(engine::FieldList<QVGameManagerStock>& fields) {
-        fields.inherit<QVGameManagerBase>();
+        fields.inherit<QVGameManagerBase>().field("_rootInteractableObject",
+                                                  &QVGameManagerStock::_rootInteractableObject);
     }
 
     // Raised when the recipes the store can make change.
@@ -18,6 +22,9 @@ public:
 
     // The trash cans the player may use.
     void RegisterTrashCanForPlayer(engine::Component* /*trashCan*/) {}
+
+protected:
+    engine::Ref<engine::Transform> _rootInteractableObject;
 };
 
 } // namespace game
