@@ -2,11 +2,13 @@
 #include "tests/game/tasksystem/StoreTaskDoubles.h"
 
 #include "engine/navigation/Navigation.h"
+
 #include "game/config/GameState.h"
 #include "game/controller/ControllerGame.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include <filesystem>
 
 namespace {
 
@@ -109,6 +111,23 @@ TEST_F(GameplayTaskTest, WithoutACityThePrepareEndsAndPlayStillStarts) {
     EXPECT_EQ(journal().frameOf("player"), -1);
     EXPECT_GE(journal().frameOf("hud shown"), 0);
     EXPECT_TRUE(clock().IsGameStarted());
+}
+
+TEST_F(GameplayTaskTest, WithoutAPlayerThePrepareEndsInItsThirdFrame) {
+    const std::filesystem::path data = m_saves / "data";
+    std::filesystem::copy("tests/game/tasksystem/fixtures", data, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "resources/Prefabs/Element/QVPfMainCharacter1.json");
+    m_dataPath = data.string();
+    startRun();
+    storetasktest::registerDoubles(engine::ComponentRegistry::of(engine()));
+    buildServices();
+    allowErrors = true;
+    openStore();
+    EXPECT_EQ(at("city"), 1);
+    EXPECT_EQ(journal().frameOf("player"), -1);
+    EXPECT_EQ(engine::Navigation::of(engine()).dataSetCount(), 1) << "frame 2 ran up to the player";
+    EXPECT_EQ(journal().frameOf("trash bound"), -1) << "frame 3 never came";
+    EXPECT_GE(journal().frameOf("hud shown"), 0);
 }
 
 TEST_F(GameplayTaskTest, TheOfferTimerRunsOnceStartedAndRestartsFromZeroAtEachCheck) {
