@@ -1,10 +1,144 @@
 #pragma once
 
+#include "game/datatype/QVGameTipType.h"
+#include "game/datatype/QVInteractableType.h"
+
+#include <cstdint>
 #include <functional>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
 class ControllerGame;
+class IQVPfUIMoney;
+class IQVPfUISimpleButton;
+
+// Why the player was shown the not-enough-energy guide.
+enum class QVNotEnoughEnergyReason : std::int32_t { None = 0 };
+
+// The HUD's next-quest panel (`QVPfUINextTask`).
+class IQVPfUINextTask {
+public:
+    virtual ~IQVPfUINextTask() = default;
+    virtual void Show(bool bShow) = 0;
+    virtual void RefreshUI() = 0;
+    virtual void ShowTaskCompleteEffect() = 0;
+    virtual glm::vec3 GetPosition() const = 0;
+    virtual void SetCurrentTaskIndex(int index) = 0;
+};
+
+// The HUD's day, time and store-level widget (`QVPfUIDayAndTime`).
+class IQVPfUIDayAndTime {
+public:
+    virtual ~IQVPfUIDayAndTime() = default;
+    virtual void StoreLevel_Refresh(bool showEffect, float additionalExp) = 0;
+    virtual void StoreLevel_SetFull(bool showEffect, float additionalExp) = 0;
+};
+
+// The HUD's pending-orders panel (`QVPfUIPendingCustomerOrder`).
+class IQVPfUIPendingCustomerOrder {
+public:
+    virtual ~IQVPfUIPendingCustomerOrder() = default;
+    // None clears the working machine.
+    virtual void SetCurrentCookingMachine(QVInteractableType::QVType type) = 0;
+    virtual void RefreshPendingOrders() = 0;
+};
+
+// The HUD's current stock order (`QVPfUICurrentOrder`).
+class IQVPfUICurrentOrder {
+public:
+    virtual ~IQVPfUICurrentOrder() = default;
+    virtual void TryToShowTutorialHandClick() = 0;
+};
+
+// The in-play HUD's store side (`QVPfUIMenuPlaying`): its buttons' hooks, its widgets and its tips.
+class IQVPfUIMenuPlayingStore {
+public:
+    using ReasonHandler = std::function<void(QVNotEnoughEnergyReason reason)>;
+
+    virtual ~IQVPfUIMenuPlayingStore() = default;
+
+    virtual void SetOnButtonLaunchOrderApp(std::function<void()> handler) = 0;
+    virtual void SetOnShowGuideForNotEnoughEnergy(ReasonHandler handler) = 0;
+    virtual void SetOnButtonAddMoney(std::function<void()> handler) = 0;
+    virtual void SetOnButtonAddEnergy(std::function<void()> handler) = 0;
+
+    virtual void ShowAllUI(bool bShow) = 0;
+    virtual void GameTip_SetCurrentTip(QVGameTipType::QVTipType type) = 0;
+    virtual void GameTip_RemoveTip(QVGameTipType::QVTipType type) = 0;
+    // Clears the HUD before the scene reload.
+    virtual void Cleanup() = 0;
+
+    // The widgets; null when the HUD has none.
+    virtual IQVPfUISimpleButton* PhoneForOrderButton() const = 0;
+    virtual IQVPfUINextTask* NextTask() const = 0;
+    virtual IQVPfUIDayAndTime* DayAndTime() const = 0;
+    virtual IQVPfUIPendingCustomerOrder* PendingCustomerOrder() const = 0;
+    virtual IQVPfUIMoney* Money() const = 0;
+    virtual IQVPfUIMoney* Energy() const = 0;
+    virtual IQVPfUICurrentOrder* CurrentOrder() const = 0;
+};
+
+// A yes/no question (`QVPfUIAskYesNo`, pool 40011).
+class IQVPfUIAskYesNo {
+public:
+    virtual ~IQVPfUIAskYesNo() = default;
+    virtual void SetButtonTextYes(const std::string& text) = 0;
+    virtual void SetButtonTextNo(const std::string& text) = 0;
+    virtual void SetTitle(const std::string& text) = 0;
+    virtual void SetMessage(const std::string& text) = 0;
+    // `onExit(true)` for Yes, false for No or exit.
+    virtual void ShowDialogBox(bool withEffect, std::function<void(bool yes)> onExit) = 0;
+    virtual void DestroySelf(float delay, float duration) = 0;
+};
+
+// The not-enough-energy guide (`QVPfUIGuideNotEnoughEnergy`, pool 40125).
+class IQVPfUIGuideNotEnoughEnergy {
+public:
+    virtual ~IQVPfUIGuideNotEnoughEnergy() = default;
+    virtual void SetReasonText(const std::string& text) = 0;
+    // `onExit(true)` when the player chose the bank.
+    virtual void ShowDialogBox(bool isEnergy, bool withEffect, std::function<void(bool toBank)> onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The pulsing hand pointer (`QVPfUIHandClick`, pool 41101).
+class IQVPfUIHandClick {
+public:
+    virtual ~IQVPfUIHandClick() = default;
+    virtual void SetFlip(bool flip) = 0;
+    virtual void StartHandClick(engine::Transform* parent) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The world arrow over a quest target (`QVPfTargetIndicator`, pool 12312).
+class IQVPfTargetIndicator {
+public:
+    virtual ~IQVPfTargetIndicator() = default;
+    virtual void SetTarget(engine::Transform* target, const glm::vec3& targetOffset) = 0;
+    virtual void SetTargetDirection(const glm::vec3& direction) = 0;
+    virtual void Show(bool bShow) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The first-run introduction screens (pool 41102 and 41103).
+class IQVPfUIInitialIntroductionScreen {
+public:
+    virtual ~IQVPfUIInitialIntroductionScreen() = default;
+    virtual void ShowScreen(float delay, std::function<void()> onExit) = 0;
+};
+
+class IQVPfUIInitialIntroductionTaskScreen {
+public:
+    virtual ~IQVPfUIInitialIntroductionTaskScreen() = default;
+    virtual void ShowScreen(const glm::vec3& posUINextTask, std::function<void()> onExit) = 0;
+};
 
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on
 // their components.

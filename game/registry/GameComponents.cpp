@@ -4,7 +4,9 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
+#include "game/map/gamemanager/GameManagerComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
+#include "game/tasksystem/GameplayTaskComponents.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
     registerControllerComponents(registry);
+    registerGameManagerComponents(registry);
+    registerGameplayTaskComponents(registry);
 }
 
 } // namespace game

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <glm/vec3.hpp>
 #include <string>
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -60,6 +66,76 @@ public:
     virtual ~IQVPfUIEffectConfetti() = default;
     // Restarts the particles; returns to the pool after the auto-destroy time when that is above 0.
     virtual void StartEffect() = 0;
+};
+
+// What the store's Parts use of the widgets and effects.
+
+// The scene fade (`QVPfUISceneFadeInOut`, pool 40002).
+class IQVPfUISceneFadeInOut {
+public:
+    virtual ~IQVPfUISceneFadeInOut() = default;
+    virtual void StartEffect(bool autoDestroy) = 0;
+};
+
+// Coins flying from a world point to the HUD (`QVPfUIEffectCoinCollectedCircle`, pool 36004).
+class IQVPfUIEffectCoinCollectedCircle {
+public:
+    virtual ~IQVPfUIEffectCoinCollectedCircle() = default;
+    virtual void SetPositionInWorld(const glm::vec3& position) = 0;
+    virtual void ShowEffect(bool applyDestination, const glm::vec3& posDestinationInScreen,
+                            bool bShowCoinText, int maxEffectImageCount, float money,
+                            std::function<void()> onComplete) = 0;
+};
+
+// A plain button (`QVPfUISimpleButton`).
+class IQVPfUISimpleButton {
+public:
+    virtual ~IQVPfUISimpleButton() = default;
+    virtual glm::vec3 GetCenterPosition() const = 0;
+    virtual void Show(bool bShow) = 0;
+    virtual bool IsVisible() const = 0;
+};
+
+// The screen-edge indicator of a target (`QVPfUITargetIndicator`).
+class IQVPfUITargetIndicator {
+public:
+    virtual ~IQVPfUITargetIndicator() = default;
+    virtual void SetTarget(engine::Transform* target, const glm::vec3& targetOffset) = 0;
+    virtual void Show(bool bShow) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// A currency counter of the HUD (`QVPfUIMoney`).
+class IQVPfUIMoney {
+public:
+    virtual ~IQVPfUIMoney() = default;
+    // The screen position of the counter's icon.
+    virtual glm::vec3 GetMoneyIconPosition() const = 0;
+};
+
+// The drink stream of an outlet (`QVPfEffectLiquidDrip`).
+class IQVPfEffectLiquidDrip {
+public:
+    virtual ~IQVPfEffectLiquidDrip() = default;
+    virtual void StartLiquidFlow() = 0;
+    virtual void StopLiquidFlow() = 0;
+    virtual bool IsDripping() const = 0;
+};
+
+// A particle effect that returns itself to the pool (`QVPfEffectParticleAutoDestroy`).
+class IQVPfEffectParticleAutoDestroy {
+public:
+    virtual ~IQVPfEffectParticleAutoDestroy() = default;
+    virtual void StartEffect() = 0;
+    virtual void DestroySelf(float delay, float duration) = 0;
+};
+
+// The knife that moves over a pizza while it is sliced (`QVPfVisualEffectPizzaKnife`).
+class IQVPfVisualEffectPizzaKnife {
+public:
+    virtual ~IQVPfVisualEffectPizzaKnife() = default;
+    virtual void StartVisualEffect(const glm::vec3& fromPosition, const glm::vec3& toPosition,
+                                   float duration) = 0;
 };
 
 } // namespace game

@@ -109,8 +109,14 @@ public:
 };
 
 // The camera components the controller only holds.
-class FakeCameraChanger : public engine::Component, public game::IControllerCameraChanger {};
-class FakeCameraManager : public engine::Component, public game::IControllerCameraManager {};
+class FakeCameraChanger : public engine::Component, public game::IControllerCameraChanger {
+public:
+    void SetActiveCameraCustom(game::IQVCMHandlerFreeLook*) override {}
+};
+class FakeCameraManager : public engine::Component, public game::IControllerCameraManager {
+public:
+    void ActivateNewCamera(engine::Component*, bool, engine::BlendStyle, float) override {}
+};
 
 class TestControllerUI : public ControllerUI {
 public:

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "game/datatype/DescriptorElement.h"
+#include "game/datatype/QVInteractableType.h"
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class QVTaskMyGameMain;
+
+// What the store uses of the customers, cars, delivery men, staff and advert characters, and of their wait
+// lines and points. The characters implement these on their pooled components.
+
+// A wait line of a counter, pick-up table or drink machine (`QVCustomerWaitLine`).
+class IQVCustomerWaitLine {
+public:
+    virtual ~IQVCustomerWaitLine() = default;
+    virtual engine::Transform* PeekRandomPoint() = 0;
+    virtual engine::Transform* OccupyPoint(engine::GameObject* object) = 0;
+    virtual void UnoccupyPoint(engine::GameObject* object) = 0;
+    // Also true with no points.
+    virtual bool IsFull() const = 0;
+    virtual int GetCurrentOccuypingPointCount() const = 0;
+    virtual int WaitingObject_GetCount() const = 0;
+    virtual void Cleanup() = 0;
+};
+
+// The city's spawn and exit pairs (`QVNPCSpawnPoints`).
+class IQVNPCSpawnPoints {
+public:
+    virtual ~IQVNPCSpawnPoints() = default;
+    // A (spawn, exit) pair drawn uniformly; both null without pairs.
+    virtual std::pair<engine::Transform*, engine::Transform*> GetRandomSpawnPoint() = 0;
+};
+
+// A shuffled round of points (`QVRandomPoints`).
+class IQVRandomPoints {
+public:
+    virtual ~IQVRandomPoints() = default;
+    // Refilled and reshuffled when used up; null without points.
+    virtual engine::Transform* GetNextRandomPoint() = 0;
+    // Null out of range.
+    virtual engine::Transform* GetPointAt(int index) const = 0;
+};
+
+// A walking customer (`QVPfNPCCustomer`); cars are customers too.
+class IQVPfNPCCustomer {
+public:
+    virtual ~IQVPfNPCCustomer() = default;
+    virtual std::uint64_t ID() const = 0;
+    virtual DescriptorElement::QVCustomerType CustomerType() const = 0;
+    virtual void SetPosition(const glm::vec3& position) = 0;
+    virtual void SetLookAt(const glm::vec3& point) = 0;
+    virtual void SetAgentAvoidancePriority(int priority) = 0;
+    virtual void StartMoving(engine::Transform* spawnPoint, engine::Transform* exitPoint,
+                             bool canVisitStore) = 0;
+    virtual void DestroySelf(float delay, float effect) = 0;
+    virtual std::uint64_t CurrentCustomerOrderID() const = 0;
+    virtual const std::vector<QVInteractableType::QVMenuType>& MenuToOrder() const = 0;
+};
+
+// A delivery man (`QVPfNPCDeliveryMan`).
+class IQVPfNPCDeliveryMan {
+public:
+    virtual ~IQVPfNPCDeliveryMan() = default;
+    virtual void SetPosition(const glm::vec3& position) = 0;
+    virtual void SetLookAt(const glm::vec3& point) = 0;
+    virtual void SetAgentAvoidancePriority(int priority) = 0;
+    virtual void StartWork(engine::Transform* spawnPoint, engine::Transform* homePoint) = 0;
+    virtual void DestroySelf(float delay, float effect) = 0;
+};
+
+// A staff member (`QVPfNPCStaffBase`) of any role.
+class IQVPfNPCStaffBase {
+public:
+    virtual ~IQVPfNPCStaffBase() = default;
+    virtual DescriptorElement::QVStaffType StaffType() const = 0;
+    virtual void SetAgentAvoidancePriority(int priority) = 0;
+    virtual void SetPosition(const glm::vec3& position) = 0;
+    virtual void SetPointInfo(engine::Transform* spawnPoint,
+                              const std::vector<engine::Transform*>& readyPoints) = 0;
+    virtual void SetActionSpeed(float speed) = 0;
+    virtual void SetParentTask(QVTaskMyGameMain* task) = 0;
+    // Status 201 or 202.
+    virtual bool IsStaffHired() const = 0;
+    virtual void StartWork() = 0;
+    virtual void YieldToPlayer() = 0;
+    virtual void DestroySelf(float delay, float effect) = 0;
+};
+
+// The promoter and the investor (`QVPfNPCADBase`).
+class IQVPfNPCADBase {
+public:
+    virtual ~IQVPfNPCADBase() = default;
+    virtual void StartWork() = 0;
+    virtual void SetWaypoints(const std::vector<engine::Transform*>& waypoints) = 0;
+    virtual void SetHired(int startDay, float startSecond, float duration) = 0;
+};
+
+} // namespace game

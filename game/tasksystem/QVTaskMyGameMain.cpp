@@ -1,0 +1,558 @@
+#include "game/tasksystem/QVTaskMyGameMain.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/navigation/Navigation.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveMapStatus.h"
+#include "game/config/GameState.h"
+#include "game/controller/ControllerGame.h"
+#include "game/controller/InStoreScreenServices.h"
+#include "game/framework/tasksystem/InputCameraServices.h"
+#include "game/framework/tasksystem/QVStageBase.h"
+#include "game/managers/ADManagerBase.h"
+#include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "game/managers/locale/QVLocaleHandler.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/gamemanager/QVGameManagerDelivery.h"
+#include "game/map/gamemanager/QVGameManagerLightMap.h"
+#include "game/map/gamemanager/QVGameManagerOrder.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/map/store/StoreServices.h"
+#include "game/staticdata/QVStaticData.h"
+#include "game/tasksystem/QVLevelMapMyGame.h"
+#include "game/ui/orderapp/OrderAppServices.h"
+
+namespace game {
+
+namespace {
+
+using QVTask = QVTaskType::QVTask;
+
+// Tutorial ids of the save's tutorial counts.
+constexpr std::int32_t kTutorialOrderApp = 61;
+constexpr std::int32_t kTutorialTaskOpenStore = 51;
+constexpr float kStartUpRoutineDelay = 0.1f;
+constexpr float kPlayerCameraBlendSeconds = 1.0f;
+constexpr const char* kEnergyReasonRetry = "MessageNoEnergyReasonRetry";
+
+ArchiveManager* Archive() {
+    Managers* holder = Managers::Instance();
+    return holder ? holder->Archive() : nullptr;
+}
+
+ArchiveCityDataWrapper* CityData() {
+    ArchiveManager* archive = Archive();
+    return archive ? archive->CurrentCityData() : nullptr;
+}
+
+ObjectPoolManager* Pool() {
+    Managers* holder = Managers::Instance();
+    return holder ? holder->ObjectPool() : nullptr;
+}
+
+int TutorialShownCount(std::int32_t id) {
+    ArchiveManager* archive = Archive();
+    return archive ? archive->Tutorial().GetTutorialShowCountForTutorialID(id) : 0;
+}
+
+template <class T> engine::Ref<engine::Component> RefOf(T* object) {
+    return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(object));
+}
+
+template <class T> T* As(const engine::Ref<engine::Component>& ref) {
+    return dynamic_cast<T*>(ref.get());
+}
+
+} // namespace
+
+float QVTaskMyGameMain::_QVPeriodicCheckInfo::GetInvokeSecondsInGameWorld() const {
+    return static_cast<float>(InvokeHourInGameWorld * 3600 + InvokeMinuteInGameWorld * 60 +
+                              InvokeSecondInGameWorld);
+}
+
+void QVTaskMyGameMain::_QVPeriodicCheckInfo::describe(engine::FieldList<_QVPeriodicCheckInfo>& fields) {
+    fields.field("LastInvokeTime", &_QVPeriodicCheckInfo::LastInvokeTime)
+        .field("InvokeMinPeriod", &_QVPeriodicCheckInfo::InvokeMinPeriod)
+        .field("InvokeCount", &_QVPeriodicCheckInfo::InvokeCount)
+        .field("InvokeMaxCount", &_QVPeriodicCheckInfo::InvokeMaxCount)
+        .field("InvokeMinDay", &_QVPeriodicCheckInfo::InvokeMinDay)
+        .field("InvokeHourInGameWorld", &_QVPeriodicCheckInfo::InvokeHourInGameWorld)
+        .field("InvokeMinuteInGameWorld", &_QVPeriodicCheckInfo::InvokeMinuteInGameWorld)
+        .field("InvokeSecondInGameWorld", &_QVPeriodicCheckInfo::InvokeSecondInGameWorld);
+}
+
+void QVTaskMyGameMain::describe(engine::FieldList<QVTaskMyGameMain>& fields) {
+    fields.inherit<QVTaskBase>()
+        .field("_adPRStaffChecker", &QVTaskMyGameMain::_adPRStaffChecker)
+        .field("_adInvesterChecker", &QVTaskMyGameMain::_adInvesterChecker);
+}
+
+IQVPfCity* QVTaskMyGameMain::City() const {
+    return As<IQVPfCity>(_city);
+}
+
+IQVPfCharacterPlayer* QVTaskMyGameMain::MainCharacter() const {
+    return As<IQVPfCharacterPlayer>(_mainCharacter);
+}
+
+IQVPfUIOrderApp* QVTaskMyGameMain::OrderApp() const {
+    return As<IQVPfUIOrderApp>(_uiOrderApp);
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------------
+
+void QVTaskMyGameMain::onEnable() {
+    QVGameManager* manager = QVGameManager::Instance();
+    QVGameManagerOrder* order = manager ? manager->Order() : nullptr;
+    if (!order) return;
+    engine::Ref<QVTaskMyGameMain> self(this);
+    order->OnHandleOrder = [self](const QVDataTypeOrderInfo& info, int maxDeliveryCount) {
+        if (QVTaskMyGameMain* task = self.get()) task->_OnHandleOrder(info, maxDeliveryCount);
+    };
+}
+
+void QVTaskMyGameMain::onDisable() {
+    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    if (QVGameManagerOrder* order = manager ? manager->Order() : nullptr) order->OnHandleOrder = nullptr;
+}
+
+void QVTaskMyGameMain::onApplicationPause(bool paused) {
+    if (paused) _StampLastActiveTime();
+}
+
+void QVTaskMyGameMain::onApplicationQuit() {
+    _StampLastActiveTime();
+}
+
+void QVTaskMyGameMain::_StampLastActiveTime() {
+    ArchiveManager* archive = Archive();
+    ArchiveMapStatus* status = archive ? archive->MapStatus() : nullptr;
+    if (!status) return;
+    status->SaveLastActiveTimeToNow();
+    archive->SaveArchiveMapStatus();
+}
+
+void QVTaskMyGameMain::TaskAwake() {
+    QVStageBase* stage = ParentStage();
+    _parentLevel = engine::Ref<QVLevelMapMyGame>(stage ? dynamic_cast<QVLevelMapMyGame*>(stage->ParentLevel())
+                                                       : nullptr);
+    if (!_parentLevel) return;
+    _RegisterUIMenuButtonHandler();
+}
+
+void QVTaskMyGameMain::_RegisterUIMenuButtonHandler() {
+    IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr;
+    if (!hud) return;
+    engine::Ref<QVTaskMyGameMain> self(this);
+    hud->SetOnButtonLaunchOrderApp(bound([this] { _OnClickedLaunchOrderApp(); }));
+    hud->SetOnShowGuideForNotEnoughEnergy([self](QVNotEnoughEnergyReason reason) {
+        if (QVTaskMyGameMain* task = self.get()) task->OnShowGuideForNotEnoughEnergy(reason);
+    });
+    hud->SetOnButtonAddMoney(bound([this] { _OnClickedAddMoney(); }));
+    hud->SetOnButtonAddEnergy(bound([this] { _OnClickedAddEnergy(); }));
+    QVGameManager* manager = QVGameManager::Instance();
+    if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
+        stock->OnAvailableRecipeChanged = bound([this] { _OnAvailableRecipeChanged(); });
+}
+
+void QVTaskMyGameMain::_UnregisterUIMenuButtonHandler() {
+    IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr;
+    if (!hud) return;
+    hud->SetOnButtonLaunchOrderApp(nullptr);
+    hud->SetOnShowGuideForNotEnoughEnergy(nullptr);
+    hud->SetOnButtonAddMoney(nullptr);
+    hud->SetOnButtonAddEnergy(nullptr);
+    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
+        stock->OnAvailableRecipeChanged = nullptr;
+}
+
+void QVTaskMyGameMain::_BeginCameraTask(IQVCMHandlerFreeLook* camHandler, bool /*handleInstantly*/) {
+    ControllerGame* controller = _parentLevel ? _parentLevel->Controller() : nullptr;
+    if (!controller) return;
+    if (auto* changer = dynamic_cast<IControllerCameraChanger*>(controller->MyCameraChanger()))
+        changer->SetActiveCameraCustom(camHandler);
+}
+
+// ---- prepare -----------------------------------------------------------------------------------------
+
+engine::Routine QVTaskMyGameMain::CoroutinePrepareTask() {
+    _PrepareFrame0();
+    co_await startRoutine(QVTaskBase::CoroutinePrepareTask());
+    // Awaiting a routine takes the frame, whether or not it ended at once.
+    co_await engine::NextFrame{};
+    if (!_PrepareFrame1()) co_return;
+    co_await engine::NextFrame{};
+    if (!_PrepareFrame2()) co_return;
+    co_await engine::NextFrame{};
+    _PrepareFrame3();
+    co_await engine::NextFrame{};
+    _PrepareFrame4();
+    co_await startRoutine(_CoroutineTryToLoadAllCustomerWaitingMenu());
+    co_await engine::NextFrame{};
+    _TryToBeginSpawnCustomer();
+}
+
+void QVTaskMyGameMain::_PrepareFrame0() {
+    if (Managers::HasInstance() && _parentLevel)
+        _parentLevel->UIOrderButton_Show(TutorialShownCount(kTutorialOrderApp) >= 1);
+    if (ObjectPoolManager* pool = Pool()) {
+        auto* item =
+            pool->PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfUISceneFadeInOut, nullptr);
+        if (auto* fade = dynamic_cast<IQVPfUISceneFadeInOut*>(item)) fade->StartEffect(true);
+    }
+    QVGameManager* manager = QVGameManager::Instance();
+    if (QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr) clock->Resume();
+}
+
+bool QVTaskMyGameMain::_PrepareFrame1() {
+    UI_PendingCustomerOrder_SetCurrentWorkingMachine(QVInteractableType::QVType::None);
+    ObjectPoolManager* pool = Pool();
+    ArchiveManager* archive = Archive();
+    engine::Transform* mapRoot = _parentLevel ? _parentLevel->MapRoot() : nullptr;
+    IQVPfCity* city =
+        pool && archive ? pool->CreateCity<IQVPfCity>(archive->Status().CurrentCity, mapRoot) : nullptr;
+    _city = RefOf(city);
+    return city != nullptr;
+}
+
+bool QVTaskMyGameMain::_PrepareFrame2() {
+    IQVPfCity* city = City();
+    if (!city) return false;
+    _ReloadNavMeshData(city->NavMeshData());
+    if (QVGameManager* manager = QVGameManager::Instance()) manager->City_Register(city);
+    _RegisterDefaultInteractableObjects(city);
+
+    ObjectPoolManager* pool = Pool();
+    engine::Transform* mapRoot = _parentLevel ? _parentLevel->MapRoot() : nullptr;
+    IQVPfCharacterPlayer* player = pool ? pool->CreatePlayerCharacter<IQVPfCharacterPlayer>(
+                                              DescriptorElement::QVCharacterType::PlayerCharacter1, mapRoot)
+                                        : nullptr;
+    _mainCharacter = RefOf(player);
+    if (!player) return false;
+
+    ControllerGame* controller = _parentLevel ? _parentLevel->Controller() : nullptr;
+    if (controller) {
+        controller->MainPlayerRef = _mainCharacter;
+        if (auto* cameras = dynamic_cast<IControllerCameraManager*>(controller->MyCameraManager()))
+            cameras->ActivateNewCamera(player->VirtualCamera(), false, engine::BlendStyle::Linear,
+                                       kPlayerCameraBlendSeconds);
+    }
+    player->SetGameController(controller);
+    player->SetParentTask(this);
+    player->SetParentHand(controller && controller->ParentHand ? &controller->ParentHand->transform()
+                                                               : nullptr);
+    player->EnableCharacterController(false);
+    player->SetPosition(glm::vec3(0.0f));
+    player->EnableCharacterController(true);
+    return true;
+}
+
+void QVTaskMyGameMain::_PrepareFrame3() {
+    _TryToRestoreStoreTime();
+    _TryToAddDefaultStockInArchive();
+    if (IQVPfCity* city = City()) _BindCityTrash(*city);
+    _HandleAllOpenedStoreService();
+    _LoadAllStuff();
+    _TryToLoadAllPendingDeliverItem();
+    IQVPfCity* city = City();
+    IQVPfStore* store = city ? city->Store() : nullptr;
+    if (_IsBeforeConstruction()) {
+        if (store) store->ShowStore(false, 0.0f);
+        _TryToShowConstructionSite();
+    } else if (store) {
+        store->ShowStore(true, 0.0f);
+    }
+}
+
+void QVTaskMyGameMain::_BindCityTrash(IQVPfCity& city) {
+    engine::Ref<QVTaskMyGameMain> self(this);
+    city.RegisterEventTrashed([self](engine::Component* trashCan, engine::Component* trash) {
+        if (QVTaskMyGameMain* task = self.get()) task->_OnHandleTrashThrowAway(trashCan, trash);
+    });
+    QVGameManager* manager = QVGameManager::Instance();
+    QVGameManagerStock* stock = manager ? manager->Stock() : nullptr;
+    if (!stock) return;
+    for (engine::Component* trashCan : city.TrashCansForPlayer())
+        stock->RegisterTrashCanForPlayer(trashCan);
+}
+
+void QVTaskMyGameMain::_PrepareFrame4() {
+    _TryToRemoveTemporaryHiredStaff();
+    _TryToLoadAllHiredStaff();
+    TryToLoadJobSeekerStaff();
+    _TryToLoadPurchasedADStaff();
+    _RefreshStoreSections();
+    ArchiveCityDataWrapper* cityData = CityData();
+    if (cityData && !cityData->GlobalData().IsStoreOpened() &&
+        TutorialShownCount(kTutorialTaskOpenStore) >= 1)
+        GameTip_SetCurrentTip(QVGameTipType::QVTipType::OpenTheStore);
+    _PlacePlayerAtStart();
+    _TryToLoadTipBox();
+}
+
+void QVTaskMyGameMain::_PlacePlayerAtStart() {
+    IQVPfCity* city = City();
+    IQVPfCharacterPlayer* player = MainCharacter();
+    if (!city || !player) return;
+    if (_IsBeforeConstruction()) {
+        player->SetPosition(city->GetCharacterStartingPositionBeforeConstructStore());
+        player->SetHorizontalRotateAngle(city->StartRotationAngleBeforeConstructStore());
+    } else {
+        player->SetPosition(city->GetCharacterStartingPosition());
+        player->SetHorizontalRotateAngle(city->StartRotationAngle());
+    }
+}
+
+// Before the store is built: the current quest task is at or before the first construct-store task.
+bool QVTaskMyGameMain::_IsBeforeConstruction() const {
+    ArchiveCityDataWrapper* cityData = CityData();
+    const int current = cityData ? cityData->Task().GetCurrentWorkingTaskIndex() : -1;
+    QVStaticData* tables = QVStaticData::Instance();
+    const int construct =
+        tables && tables->TaskInfo ? tables->TaskInfo->FindFirstTask(QVTask::Task_ConstructStore) : -1;
+    return current >= 0 && construct >= 0 && construct >= current;
+}
+
+void QVTaskMyGameMain::_ReloadNavMeshData(const engine::NavMeshData* navMeshData) {
+    if (!navMeshData) return;
+    engine::Navigation& navigation = engine::Navigation::of(engine());
+    if (navigation.isValid(_currentNavMeshDataInstance))
+        navigation.removeNavMeshData(_currentNavMeshDataInstance);
+    // Owned by this object, so the engine drops the data when the day reload destroys the task.
+    _currentNavMeshDataInstance = navigation.addNavMeshData(*navMeshData, glm::vec3(0.0f),
+                                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject());
+}
+
+void QVTaskMyGameMain::_TryToRestoreStoreTime() {
+    ArchiveCityDataWrapper* cityData = CityData();
+    QVGameManager* manager = QVGameManager::Instance();
+    QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
+    if (cityData && clock) clock->ResetElapsedSecondsWith(cityData->DayAndNight().GetElapsedSeconds());
+}
+
+void QVTaskMyGameMain::_TryToLoadAllHiredStaff() {
+    startRoutine(_CoroutineTryToLoadAllHiredStaff(kStartUpRoutineDelay));
+}
+
+engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) {
+    co_await engine::WaitForSeconds{delay};
+}
+
+engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllCustomerWaitingMenu() {
+    co_return;
+}
+
+void QVTaskMyGameMain::TryToLoadJobSeekerStaff() {
+    startRoutine(_CoroutineTryToLoadJobSeekerStaff(kStartUpRoutineDelay));
+}
+
+engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay) {
+    co_await engine::WaitForSeconds{delay};
+}
+
+// ---- start, play, completion -------------------------------------------------------------------------
+
+engine::Routine QVTaskMyGameMain::CoroutineStartTask() {
+    co_await startRoutine(QVTaskBase::CoroutineStartTask());
+    _StampLastActiveTime();
+    startRoutine(_CoroutineStartTask(GameState::Current().CurrentVirtualLevelIndex + 1));
+}
+
+engine::Routine QVTaskMyGameMain::_CoroutineStartTask(int /*level*/) {
+    if (IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr) hud->ShowAllUI(true);
+    if (QVGameManager* manager = QVGameManager::Instance()) manager->StartGame();
+    GameState::Current().SetIsGamePlaying(true);
+    if (_parentLevel) _parentLevel->UINextTask_Show(false);
+    co_await startRoutine(_CoroutineTryToShowInitialTaskScreen());
+    _TryToSkipCompletedTask();
+    _TryToShowNextTaskUI();
+    if (IQVPfCharacterPlayer* player = MainCharacter()) player->EnableInput(true);
+}
+
+engine::Routine QVTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
+    co_return;
+}
+
+void QVTaskMyGameMain::_MyUpdate() {
+    if (!IsTaskStarted() || !QVGameManager::HasInstance()) return;
+    const float deltaTime = engine().time().deltaTime;
+    _elapsedForPeriodChecker += deltaTime;
+    if (_elapsedForPeriodChecker < PeriodCheckSeconds) return;
+    _UpdateForCreativeADPRStaff(deltaTime);
+    _UpdateForCreativeADInvestor(deltaTime);
+    _elapsedForPeriodChecker = 0.0f;
+}
+
+engine::Routine QVTaskMyGameMain::CoroutineCompleteTask(bool bTaskSuccess) {
+    if (IQVPfCharacterPlayer* player = MainCharacter()) player->EnableInput(false);
+    _UnregisterUIMenuButtonHandler();
+    GameState::Current().SetIsGamePlaying(false);
+    engine().setTimeScale(1.0f);
+    if (IQVPfUIOrderApp* app = OrderApp()) app->DestroySelf();
+    _uiOrderApp = engine::Ref<engine::Component>();
+    if (auto* guide = As<IQVPfUIGuideNotEnoughEnergy>(_uiGuideNotEnoughEnergy)) guide->DestroySelf();
+    _uiGuideNotEnoughEnergy = engine::Ref<engine::Component>();
+    co_await startRoutine(QVTaskBase::CoroutineCompleteTask(bTaskSuccess));
+}
+
+void QVTaskMyGameMain::CleanupByLevelComplete() {
+    QVTaskBase::CleanupByLevelComplete();
+    _elapsedForPeriodChecker = 0.0f;
+    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    if (QVGameManagerDelivery* delivery = manager ? manager->DeliveryService() : nullptr)
+        delivery->AutoDeliveryOrder_Stop();
+    if (IQVPfCity* city = City()) city->DestroySelf();
+    _city = engine::Ref<engine::Component>();
+    if (IQVPfCharacterPlayer* player = MainCharacter()) player->DestroySelf();
+    _mainCharacter = engine::Ref<engine::Component>();
+}
+
+// ---- HUD and order app -------------------------------------------------------------------------------
+
+void QVTaskMyGameMain::LaunchOrderApp(QVTabMenuItemType appType, QVTabMenuItemType subTab,
+                                      OrderAppExit onExit) {
+    if (IQVPfUIOrderApp* open = OrderApp()) {
+        open->SetActiveTabMenu(appType);
+        return;
+    }
+    _orderAppShownPage.clear();
+    ObjectPoolManager* pool = Pool();
+    auto* item = pool ? pool->PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfUIOrderApp, nullptr)
+                      : nullptr;
+    auto* app = dynamic_cast<IQVPfUIOrderApp*>(item);
+    if (!app) return;
+    _uiOrderApp = RefOf(app);
+    engine::Ref<QVTaskMyGameMain> self(this);
+    app->SetOnEventAppClosing(bound([this] { _OnEventOrderAppClosing(); }));
+    app->SetOnEventCityChanged([self](QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
+                                      const std::any& p1, const std::any& p2, const std::any& p3) {
+        if (QVTaskMyGameMain* task = self.get()) task->_OnCityChangedByOrderApp(page, type, p1, p2, p3);
+    });
+    app->SetActiveTabMenu(appType, subTab);
+    app->ShowDialog([self, onExit = std::move(onExit)](IQVPfUIOrderApp* closed) {
+        if (onExit) onExit(closed);
+        if (QVTaskMyGameMain* task = self.get()) task->_uiOrderApp = engine::Ref<engine::Component>();
+    });
+    if (auto* hand = As<IQVPfUIHandClick>(_handClick)) hand->DestroySelf();
+    _handClick = engine::Ref<engine::Component>();
+}
+
+void QVTaskMyGameMain::_OnClickedLaunchOrderApp() {
+    LaunchOrderApp(QVTabMenuItemType::Store, QVTabMenuItemType::None, nullptr);
+}
+
+void QVTaskMyGameMain::_OnClickedAddMoney() {
+    LaunchOrderApp(QVTabMenuItemType::Bank, QVTabMenuItemType::None, nullptr);
+}
+
+void QVTaskMyGameMain::_OnClickedAddEnergy() {
+    LaunchOrderApp(QVTabMenuItemType::Bank, QVTabMenuItemType::None, nullptr);
+}
+
+void QVTaskMyGameMain::_OnEventOrderAppClosing() {
+    QVStaticData* tables = QVStaticData::Instance();
+    ArchiveCityDataWrapper* cityData = CityData();
+    if (!Managers::HasInstance() || !tables || !tables->TaskInfo || !cityData) return;
+    const QVStaticTaskInfoData* row = tables->TaskInfo->TaskOf(cityData->Task().GetCurrentWorkingTaskIndex());
+    if (!row) return;
+    if (row->TaskType == QVTask::Task_SetPriceOfMenuInApp &&
+        _orderAppShownPage.count(QVTabMenuItemType::Manage_MenuPrice) > 0)
+        UserTask_ProcessComplete(QVTask::Task_SetPriceOfMenuInApp);
+    _orderAppShownPage.clear();
+    if (ADManagerBase* ad = Managers::Instance()->AD()) ad->ShowInterstitial(0);
+}
+
+void QVTaskMyGameMain::_OnCityChangedByOrderApp(QVTabMenuItemType page,
+                                                DescriptorElement::QVCityChangeEventType type,
+                                                const std::any& /*param1*/, const std::any& /*param2*/,
+                                                const std::any& /*param3*/) {
+    // The pages seen while the app is open; closing the app reads them.
+    if (type == DescriptorElement::QVCityChangeEventType::OrderApp_OnShowPage && OrderApp())
+        _orderAppShownPage[page] = true;
+}
+
+void QVTaskMyGameMain::OnShowGuideForNotEnoughEnergy(QVNotEnoughEnergyReason /*reason*/) {
+    if (!Managers::HasInstance() || _uiGuideNotEnoughEnergy) return;
+    ObjectPoolManager* pool = Pool();
+    auto* item = pool ? pool->PopupObject<QVObjectPoolItemBase>(
+                            QVObjectPoolItemType::QVPfUIGuideNotEnoughEnergy, nullptr)
+                      : nullptr;
+    auto* guide = dynamic_cast<IQVPfUIGuideNotEnoughEnergy*>(item);
+    if (!guide) return;
+    _uiGuideNotEnoughEnergy = RefOf(guide);
+    if (QVLocaleHandler::HasInstance())
+        guide->SetReasonText(QVLocaleHandler::Instance().GetLocalizedString(kEnergyReasonRetry));
+    engine::Ref<QVTaskMyGameMain> self(this);
+    guide->ShowDialogBox(true, true, [self](bool toBank) {
+        QVTaskMyGameMain* task = self.get();
+        if (!task) return;
+        task->_uiGuideNotEnoughEnergy = engine::Ref<engine::Component>();
+        if (toBank) task->LaunchOrderApp(QVTabMenuItemType::Bank, QVTabMenuItemType::Bank_Bank, nullptr);
+    });
+}
+
+void QVTaskMyGameMain::ShowMoneyCollectedEffectAt(const glm::vec3& position, float money) {
+    ObjectPoolManager* pool = Pool();
+    auto* item = pool ? pool->PopupObject<QVObjectPoolItemBase>(
+                            QVObjectPoolItemType::QVPfUIEffectCoinCollectedCircle, nullptr)
+                      : nullptr;
+    auto* effect = dynamic_cast<IQVPfUIEffectCoinCollectedCircle*>(item);
+    if (!effect) return;
+    effect->SetPositionInWorld(position);
+    IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr;
+    IQVPfUIMoney* moneyCounter = hud ? hud->Money() : nullptr;
+    const glm::vec3 destination = moneyCounter ? moneyCounter->GetMoneyIconPosition() : glm::vec3(0.0f);
+    effect->ShowEffect(true, destination, true, 1, money, nullptr);
+}
+
+void QVTaskMyGameMain::GameTip_SetCurrentTip(QVGameTipType::QVTipType type) {
+    if (IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr)
+        hud->GameTip_SetCurrentTip(type);
+}
+
+void QVTaskMyGameMain::GameTip_RemoveTip(QVGameTipType::QVTipType type) {
+    if (IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr)
+        hud->GameTip_RemoveTip(type);
+}
+
+IQVPfUIMoney* QVTaskMyGameMain::GameController_GetUIEnergy() const {
+    IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr;
+    return hud ? hud->Energy() : nullptr;
+}
+
+void QVTaskMyGameMain::UI_PendingCustomerOrder_SetCurrentWorkingMachine(QVInteractableType::QVType type) {
+    if (_parentLevel) _parentLevel->UIPendingCustomerOrder_SetCookingMachine(type);
+}
+
+void QVTaskMyGameMain::UI_PendingCustomerOrder_Refresh() {
+    if (_parentLevel) _parentLevel->UIPendingCustomerOrder_RefreshPendingOrders();
+}
+
+void QVTaskMyGameMain::TryToApplyCurrentLightMap(int sectionLevel) {
+    IQVPfCity* city = City();
+    IQVPfStore* store = city ? city->Store() : nullptr;
+    QVLightmapApplier* applier = store ? store->LightmapApplier() : nullptr;
+    QVGameManager* manager = QVGameManager::Instance();
+    QVGameManagerLightMap* lightMaps = manager ? manager->LightMapManager() : nullptr;
+    if (applier && lightMaps) lightMaps->ApplyLightMap(sectionLevel, applier);
+}
+
+// ---- quest chain -------------------------------------------------------------------------------------
+
+void QVTaskMyGameMain::UserTask_ProcessComplete(QVTaskType::QVTask type, QVInteractableType::QVType param1,
+                                                QVInteractableType::QVMenuType param2,
+                                                DescriptorElement::QVStaffType param3,
+                                                DescriptorElement::QVOrderAppServiceType param4,
+                                                std::optional<int> param5Int) {
+    ArchiveCityDataWrapper* cityData = CityData();
+    if (!cityData) return;
+    bool needRefresh = false;
+    cityData->Task().AddTaskClearCount(needRefresh, type, param1, param2, param3, param4, param5Int, true);
+}
+
+} // namespace game

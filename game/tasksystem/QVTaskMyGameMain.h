@@ -1,0 +1,182 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/navigation/NavMeshData.h"
+#include "game/datatype/DescriptorElement.h"
+#include "game/datatype/QVGameTipType.h"
+#include "game/datatype/QVInteractableType.h"
+#include "game/datatype/QVTaskType.h"
+#include "game/framework/tasksystem/QVTaskBase.h"
+#include "game/managers/services/UIEffectServices.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <glm/vec3.hpp>
+#include <map>
+#include <optional>
+
+namespace game {
+
+class ArchiveCityDataWrapper;
+class IQVPfCharacterPlayer;
+class IQVPfCity;
+class IQVPfUIMoney;
+class IQVPfUIOrderApp;
+class QVDataTypeOrderInfo;
+class QVLevelMapMyGame;
+enum class QVNotEnoughEnergyReason : std::int32_t;
+
+// The gameplay task of the play scene: it runs the store for one load of the scene. Its prepare routine
+// rebuilds the city, the player and the store from the save over six frames; its start routine starts the
+// game manager and play; it answers the HUD's buttons, owns the order app while it is open and stamps the
+// time the player was last active. Actors all over the store report to it.
+class QVTaskMyGameMain : public QVTaskBase {
+public:
+    using QVTabMenuItemType = game::QVTabMenuItemType;
+    using OrderAppExit = std::function<void(IQVPfUIOrderApp* app)>;
+
+    // The schedule of a rewarded-advert character's offer.
+    struct _QVPeriodicCheckInfo {
+        float LastInvokeTime = 0.0f;
+        float InvokeMinPeriod = 10.0f;
+        int InvokeCount = 0;
+        int InvokeMaxCount = 1;
+        int InvokeMinDay = 2;
+        int InvokeHourInGameWorld = 12;
+        int InvokeMinuteInGameWorld = 0;
+        int InvokeSecondInGameWorld = 0;
+
+        // Store-clock seconds of the day from which the offer may come.
+        float GetInvokeSecondsInGameWorld() const;
+        static void describe(engine::FieldList<_QVPeriodicCheckInfo>& fields);
+    };
+
+    // Seconds of frame time between two offer checks.
+    static constexpr float PeriodCheckSeconds = 10.0f;
+
+    static void describe(engine::FieldList<QVTaskMyGameMain>& fields);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+    void TaskAwake() override;
+    engine::Routine CoroutinePrepareTask() override;
+    engine::Routine CoroutineStartTask() override;
+    engine::Routine CoroutineCompleteTask(bool bTaskSuccess) override;
+    void CleanupByLevelComplete() override;
+
+    IQVPfCity* City() const;
+    IQVPfCharacterPlayer* MainCharacter() const;
+    QVLevelMapMyGame* ParentLevel() const { return _parentLevel.get(); }
+    float ElapsedForPeriodChecker() const { return _elapsedForPeriodChecker; }
+    const _QVPeriodicCheckInfo& PRStaffChecker() const { return _adPRStaffChecker; }
+    const _QVPeriodicCheckInfo& InvesterChecker() const { return _adInvesterChecker; }
+
+    // Opens the order app on a tab; while it is open, only switches its main tab.
+    void LaunchOrderApp(QVTabMenuItemType appType, QVTabMenuItemType subTab, OrderAppExit onExit);
+    IQVPfUIOrderApp* OrderApp() const;
+    const std::map<QVTabMenuItemType, bool>& OrderAppShownPages() const { return _orderAppShownPage; }
+    void OnShowGuideForNotEnoughEnergy(QVNotEnoughEnergyReason reason);
+    void ShowMoneyCollectedEffectAt(const glm::vec3& position, float money);
+    void GameTip_SetCurrentTip(QVGameTipType::QVTipType type);
+    void GameTip_RemoveTip(QVGameTipType::QVTipType type);
+    IQVPfUIMoney* GameController_GetUIEnergy() const;
+    void UI_PendingCustomerOrder_SetCurrentWorkingMachine(QVInteractableType::QVType type);
+    void UI_PendingCustomerOrder_Refresh();
+    void TryToApplyCurrentLightMap(int sectionLevel);
+
+    // Quest chain.
+    void UserTask_ProcessComplete(QVTaskType::QVTask type, QVInteractableType::QVType param1 = {},
+                                  QVInteractableType::QVMenuType param2 = {},
+                                  DescriptorElement::QVStaffType param3 = {},
+                                  DescriptorElement::QVOrderAppServiceType param4 = {},
+                                  std::optional<int> param5Int = std::nullopt);
+    void ConstructStore_Construct() {}
+
+    // Rewarded-advert characters and job seekers.
+    void TryToLoadJobSeekerStaff();
+
+protected:
+    void _MyAwake() override { QVTaskBase::_MyAwake(); }
+    void _MyStart() override { QVTaskBase::_MyStart(); }
+    void _MyUpdate() override;
+    void _BeginCameraTask(IQVCMHandlerFreeLook* camHandler, bool handleInstantly) override;
+
+    void _ReloadNavMeshData(const engine::NavMeshData* navMeshData);
+    bool _IsBeforeConstruction() const;
+
+    // Store restore from the save.
+    bool _RegisterDefaultInteractableObjects(IQVPfCity* /*city*/) { return false; }
+    void _TryToRestoreStoreTime();
+    bool _HandleAllOpenedStoreService() { return false; }
+    bool _LoadAllStuff() { return false; }
+    bool _TryToLoadAllPendingDeliverItem() { return false; }
+    void _TryToRemoveTemporaryHiredStaff() {}
+    void _TryToLoadAllHiredStaff();
+    engine::Routine _CoroutineTryToLoadAllHiredStaff(float delay);
+    engine::Routine _CoroutineTryToLoadAllCustomerWaitingMenu();
+    void _TryToBeginSpawnCustomer() {}
+
+    // Ordered stock arrival.
+    void _OnHandleOrder(const QVDataTypeOrderInfo& /*order*/, int /*maxDeliveryCount*/) {}
+    void _TryToAddDefaultStockInArchive() {}
+    void _OnHandleTrashThrowAway(engine::Component* /*trashCan*/, engine::Component* /*trash*/) {}
+
+    // Quest chain and guidance.
+    bool _TryToSkipCompletedTask() { return false; }
+    void _TryToShowNextTaskUI() {}
+    void _TryToShowConstructionSite() {}
+    engine::Routine _CoroutineTryToShowInitialTaskScreen();
+    void _TryToShowCurrentTaskPathToDestination() {}
+
+    // Job seekers, tip boxes and offers.
+    void _UpdateForCreativeADPRStaff(float /*deltaTime*/) {}
+    void _UpdateForCreativeADInvestor(float /*deltaTime*/) {}
+    void _TryToLoadPurchasedADStaff() {}
+    engine::Routine _CoroutineTryToLoadJobSeekerStaff(float delay);
+    void _TryToLoadTipBox() {}
+
+    // Store experience and order-app events.
+    void _RefreshStoreSections() {}
+    void _OnCityChangedByOrderApp(QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
+                                  const std::any& param1, const std::any& param2, const std::any& param3);
+
+    _QVPeriodicCheckInfo _adPRStaffChecker;
+    _QVPeriodicCheckInfo _adInvesterChecker;
+    float _elapsedForPeriodChecker = 0.0f;
+    engine::Ref<QVLevelMapMyGame> _parentLevel;
+    engine::Ref<engine::Component> _city;
+    engine::Ref<engine::Component> _storeConstructionSite;
+    engine::Ref<engine::Component> _mainCharacter;
+    engine::NavMeshDataInstance _currentNavMeshDataInstance;
+    engine::Ref<engine::Component> _uiOrderApp;
+    engine::Ref<engine::Component> _uiGuideNotEnoughEnergy;
+    std::map<QVTabMenuItemType, bool> _orderAppShownPage;
+    engine::Ref<engine::Component> _uiTargetIndicator;
+    engine::Ref<engine::Component> _targetIndicator;
+    engine::Ref<engine::Component> _handClick;
+    engine::Ref<engine::Component> _guidePathToDestination;
+
+private:
+    void _RegisterUIMenuButtonHandler();
+    void _UnregisterUIMenuButtonHandler();
+    engine::Routine _CoroutineStartTask(int level);
+    void _OnClickedLaunchOrderApp();
+    void _OnClickedAddMoney();
+    void _OnClickedAddEnergy();
+    void _OnEventOrderAppClosing();
+    void _OnAvailableRecipeChanged() {}
+    void _StampLastActiveTime();
+    void _PrepareFrame0();
+    bool _PrepareFrame1();
+    bool _PrepareFrame2();
+    void _PrepareFrame3();
+    void _PrepareFrame4();
+    void _BindCityTrash(IQVPfCity& city);
+    void _PlacePlayerAtStart();
+};
+
+} // namespace game

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EngineComponents.h"
+#include "engine/services/MainThreadDispatcher.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/managers/ADManagerBREVIK.h"
+#include "game/managers/AnimationCurveManager.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/ColorManager.h"
+#include "game/managers/HapticManager.h"
+#include "game/managers/LevelDataAssetManager.h"
+#include "game/managers/LevelManager.h"
+#include "game/managers/Managers.h"
+#include "game/managers/MaterialManager.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "game/managers/PrefabManager.h"
+#include "game/managers/SpriteManager.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerCustomer.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/gamemanager/QVGameManagerDelivery.h"
+#include "game/map/gamemanager/QVGameManagerLightMap.h"
+#include "game/map/gamemanager/QVGameManagerNPC.h"
+#include "game/map/gamemanager/QVGameManagerOrder.h"
+#include "game/map/gamemanager/QVGameManagerStaff.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/registry/GameBoot.h"
+#include "game/staticdata/QVStaticData.h"
+#include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace storetest {
+
+// A run with the service holder, the shipped balance tables and a save folder of its own, on a data folder
+// of fixtures (templates of test doubles).
+class StoreRunTest : public ::testing::Test {
+protected:
+    explicit StoreRunTest(std::string dataPath) : m_dataPath(std::move(dataPath)) {}
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_saves = std::filesystem::temp_directory_path() /
+                  (std::string("pizzeria_store_") + std::to_string(::getpid()) + "_" +
+                   info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(m_saves);
+        std::filesystem::create_directories(m_saves);
+        startRun();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        std::filesystem::remove_all(m_saves);
+    }
+
+    // A fresh engine on the same save folder.
+    void startRun() {
+        m_engine.reset();
+        engine::EngineSettings s;
+        s.echoLog = false;
+        s.seed = 5;
+        s.dataPath = m_dataPath;
+        s.persistentDataPath = m_saves.string();
+        m_engine = std::make_unique<engine::Engine>(s);
+        m_engine->log().setErrorHook([this](const std::string& text) {
+            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
+        });
+        game::bootGame(*m_engine);
+    }
+
+    engine::Engine& engine() { return *m_engine; }
+
+    // The service holder with every module, woken, and the balance tables of the shipped data.
+    void buildServices() {
+        engine::GameObject* holder = engine().createForBuild("Managers");
+        holder->addComponent<game::Managers>();
+        holder->addComponent<game::LevelManager>();
+        holder->addComponent<game::LevelDataAssetManager>();
+        holder->addComponent<game::ArchiveManager>();
+        holder->addComponent<game::MaterialManager>();
+        holder->addComponent<game::SpriteManager>();
+        holder->addComponent<game::ColorManager>();
+        holder->addComponent<game::PrefabManager>();
+        holder->addComponent<game::AnimationCurveManager>();
+        holder->addComponent<game::ADManagerBREVIK>();
+        holder->addComponent<game::AudioManager>();
+        holder->addComponent<game::HapticManager>();
+        holder->addComponent<game::ObjectPoolManager>();
+        holder->addComponent<engine::MainThreadDispatcher>();
+        engine().finishBuild(*holder);
+
+        engine::GameObject* tables = engine().createForBuild("StaticData");
+        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
+        auto* data = tables->addComponent<game::QVStaticData>();
+        engine().finishBuild(*tables);
+        std::string error;
+        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
+        data->_Initialize();
+    }
+
+    // The game manager's object with the sub-managers; `skip` leaves out the one of that start order (1-8).
+    engine::GameObject* buildGameManager(int skip = 0, const char* name = "GameManager") {
+        engine::GameObject* object = engine().createForBuild(name);
+        object->addComponent<game::QVGameManager>();
+        int order = 0;
+        auto add = [&](auto tag) {
+            using T = typename decltype(tag)::type;
+            if (++order != skip) object->addComponent<T>();
+        };
+        add(std::type_identity<game::QVGameManagerLightMap>{});
+        add(std::type_identity<game::QVGameManagerDayAndNight>{});
+        add(std::type_identity<game::QVGameManagerOrder>{});
+        add(std::type_identity<game::QVGameManagerStock>{});
+        add(std::type_identity<game::QVGameManagerCustomer>{});
+        add(std::type_identity<game::QVGameManagerStaff>{});
+        add(std::type_identity<game::QVGameManagerDelivery>{});
+        add(std::type_identity<game::QVGameManagerNPC>{});
+        engine().finishBuild(*object);
+        return object;
+    }
+
+    game::ArchiveCityDataWrapper& city() { return *game::Managers::Instance()->Archive()->CurrentCityData(); }
+    game::QVGameManagerDayAndNight& clock() { return *game::QVGameManager::Instance()->DayAndNight(); }
+
+    std::unique_ptr<engine::Engine> m_engine;
+    std::filesystem::path m_saves;
+    std::string m_dataPath;
+    bool allowErrors = false;
+};
+
+} // namespace storetest
