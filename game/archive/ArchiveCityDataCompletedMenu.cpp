@@ -83,6 +83,8 @@ bool ArchiveCityDataCompletedMenu::_OnLoad(BinaryReader& r) {
         const std::uint64_t rackID = r.readUInt64();
         SlotTable slots;
         const int slotCount = r.readCount(kSlotBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int s = 0; s < slotCount && r.ok(); ++s) {
             const std::int32_t slotIndex = r.readInt32();
             QVCompletedMenuData data;
@@ -99,7 +101,6 @@ bool ArchiveCityDataCompletedMenu::_OnLoad(BinaryReader& r) {
                 _RetainCountCache_Add(menu, 1);
             slots.set(slotIndex, std::move(data));
         }
-        if (!r.ok()) break;
         _completeMenus.set(rackID, std::move(slots));
     }
     return true;

@@ -51,6 +51,8 @@ bool ArchiveCityDataCookingIngredient::_OnLoad(BinaryReader& r) {
         const std::uint64_t machineID = r.readUInt64();
         std::vector<_QVCookingIngredientData> list;
         const int count = r.readCount(kRecordBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             _QVCookingIngredientData data;
             r.store(data.IngredientType, r.readEnum<QVType>());
@@ -65,7 +67,6 @@ bool ArchiveCityDataCookingIngredient::_OnLoad(BinaryReader& r) {
             if (!r.ok()) break;
             list.push_back(data);
         }
-        if (!r.ok()) break;
         _cookingIngredients.set(machineID, std::move(list));
     }
     return true;

@@ -293,11 +293,12 @@ bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
         const auto table = r.readEnum<QVType>();
         HandledTable handled;
         const int count = r.readCount(12);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             const std::uint64_t orderID = r.readUInt64();
             if (auto value = r.readEnum<QVCustomerOrderType>(); r.ok()) handled.set(orderID, value);
         }
-        if (!r.ok()) break;
         _menuServeTableOrders.set(table, std::move(handled));
     }
     const int waitingTables = r.readCount(8);
@@ -305,13 +306,14 @@ bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
         const auto table = r.readEnum<QVType>();
         WaitingList list;
         const int count = r.readCount(kRecordBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             auto data = std::make_shared<QVMenuWaitingCustomerData>();
             data->Read(r);
             if (!r.ok()) break;
             list.push_back(std::move(data));
         }
-        if (!r.ok()) break;
         _customerWaitingMenu.set(table, std::move(list));
     }
     return true;

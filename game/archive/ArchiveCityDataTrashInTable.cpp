@@ -52,6 +52,8 @@ bool ArchiveCityDataTrashInTable::_OnLoad(BinaryReader& r) {
         const std::uint64_t tableID = r.readUInt64();
         ChairTable chairs;
         const int chairCount = r.readCount(kChairBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int c = 0; c < chairCount && r.ok(); ++c) {
             const std::int32_t chairIndex = r.readInt32();
             auto data = std::make_shared<ArchiveCityDataTrashData>();
@@ -68,7 +70,6 @@ bool ArchiveCityDataTrashInTable::_OnLoad(BinaryReader& r) {
             chairs.set(chairIndex, std::move(data));
         }
         // A table stored without chairs is kept, as it was written.
-        if (!r.ok()) break;
         _trashes.set(tableID, std::move(chairs));
     }
     return true;

@@ -35,10 +35,10 @@ void QVArchiveTypeMachineData::_LoadCompletedMenus(BinaryReader& r) {
         const std::int32_t storageIndex = r.readInt32();
         std::vector<QVMenuType> menus;
         const int count = r.readCount(kInt);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i)
             if (auto value = r.readEnum<QVMenuType>(); r.ok()) menus.push_back(value);
-        // Only a storage read whole is kept, and only what is kept is counted.
-        if (!r.ok()) break;
         for (QVMenuType menu : menus)
             _AddCount(_completedMenuCountCache, menu);
         _completedMenus.set(storageIndex, std::move(menus));
@@ -51,13 +51,14 @@ void QVArchiveTypeMachineData::_LoadReadyToCookMenus(BinaryReader& r) {
         const std::int32_t storageIndex = r.readInt32();
         PositionTable positions;
         const int count = r.readCount(2 * kInt);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             const std::int32_t position = r.readInt32();
             const auto menu = r.readEnum<QVMenuType>();
             if (!r.ok()) break;
             positions.set(position, menu);
         }
-        if (!r.ok()) break;
         for (const auto& [position, menu] : positions)
             _AddCount(_readyToCookMenuCountCache, menu);
         _readyToCookMenu.set(storageIndex, std::move(positions));
@@ -78,6 +79,8 @@ void QVArchiveTypeMachineData::_LoadGrills(BinaryReader& r) {
         const std::int32_t grillIndex = r.readInt32();
         GrillPointTable points;
         const int count = r.readCount(kInt + QVDataTypeIngredientType::SavedSize);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             const std::int32_t point = r.readInt32();
             QVDataTypeIngredientType ingredient;
@@ -85,7 +88,6 @@ void QVArchiveTypeMachineData::_LoadGrills(BinaryReader& r) {
             if (!r.ok()) break;
             points.set(point, ingredient);
         }
-        if (!r.ok()) break;
         _ingredientsInGrill.set(grillIndex, std::move(points));
     }
 }

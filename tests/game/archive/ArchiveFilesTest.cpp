@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 using namespace game;
 using testing_support::Bytes;
@@ -502,6 +503,13 @@ TEST_F(ArchiveFilesTest, SpecialMission) {
         },
         fixture, 24,
         [](ArchiveSpecialMission& a) { EXPECT_EQ(a.SpecialMissionTimeAttackGetPlayCount(2), 3); });
+}
+
+TEST_F(ArchiveFilesTest, TheLargestUnlockedLevelCountsWithoutWrapping) {
+    ArchiveLevelClearStatus a;
+    a.UnlockLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(a.GetUnlockedLevelCount(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(a.IsLevelUnlocked(std::numeric_limits<int>::max()));
 }
 
 TEST_F(ArchiveFilesTest, ForeignSignatureOrVersionLoadsCleared) {
