@@ -1,6 +1,9 @@
 #include "fuzz/FuzzLoad.h"
 #include "game/archive/ArchiveCityDataStockContainerBox.h"
 
+// Holds placements, whose rotations read back as the same rotation in other floats.
+template <> inline constexpr bool FuzzSavesExactly<game::ArchiveCityDataStockContainerBox> = false;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzArchiveLoad<game::ArchiveCityDataStockContainerBox>(data, size);
 }

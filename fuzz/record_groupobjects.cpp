@@ -1,6 +1,9 @@
 #include "fuzz/FuzzLoad.h"
 #include "game/datatype/QVArchiveTypeGroupObjects.h"
 
+// Holds placements, whose rotations read back as the same rotation in other floats.
+template <> inline constexpr bool FuzzSavesExactly<game::QVArchiveTypeGroupObjects> = false;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzRecordLoad<game::QVArchiveTypeGroupObjects>(data, size);
 }

@@ -17,10 +17,10 @@ void ArchiveAppInfo::_OnClear() {
 
 bool ArchiveAppInfo::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    InstallDate = r.readDateTime();
-    TotalSecondsSinceAppInstall = r.readFloat();
-    AppVersion = r.readString();
-    IsDefaultDataProvided = r.readBool();
+    r.store(InstallDate, r.readDateTime());
+    r.store(TotalSecondsSinceAppInstall, r.readFloat());
+    r.store(AppVersion, r.readString());
+    r.store(IsDefaultDataProvided, r.readBool());
     return true;
 }
 

@@ -34,7 +34,7 @@ bool ArchiveBoosterStatus::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     ArchiveFields::ReadFlagTable(r, _specialItemUnlocked);
     ArchiveFields::ReadIntTable(r, _specialItemCount);
-    PendingShowUnlockSpecialItem = r.readEnum<QVSpecialItemType>();
+    r.store(PendingShowUnlockSpecialItem, r.readEnum<QVSpecialItemType>());
     return true;
 }
 

@@ -25,7 +25,7 @@ void ArchiveCharacters::_OnClear() {
 
 bool ArchiveCharacters::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    CurrentPlayerCharacterType = r.readEnum<QVCharacterType>();
+    r.store(CurrentPlayerCharacterType, r.readEnum<QVCharacterType>());
     ArchiveFields::ReadFlagTable(r, _unlockedCharacter);
     ArchiveFields::ReadIntTable(r, _retainedCharacter);
     return true;

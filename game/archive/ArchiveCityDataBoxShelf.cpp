@@ -54,10 +54,13 @@ bool ArchiveCityDataBoxShelf::_OnLoad(BinaryReader& r) {
         const std::uint64_t shelfID = r.readUInt64();
         SlotTable slots;
         const int slotCount = r.readCount(kSlotBytes);
-        for (int i = 0; i < slotCount; ++i) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < slotCount && r.ok(); ++i) {
             const std::int32_t slotIndex = r.readInt32();
             QVDataTypeBoxInShelf box;
             box._OnLoad(r);
+            if (!r.ok()) break;
             slots.set(slotIndex, box);
         }
         if (!slots.empty()) _boxInShelf.set(shelfID, std::move(slots));

@@ -83,17 +83,20 @@ bool ArchiveCityDataCompletedMenu::_OnLoad(BinaryReader& r) {
         const std::uint64_t rackID = r.readUInt64();
         SlotTable slots;
         const int slotCount = r.readCount(kSlotBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int s = 0; s < slotCount && r.ok(); ++s) {
             const std::int32_t slotIndex = r.readInt32();
             QVCompletedMenuData data;
             const int menuCount = r.readCount(4);
-            for (int m = 0; m < menuCount; ++m)
-                data.MenuTypes.push_back(r.readEnum<QVMenuType>());
-            data._reserved1 = r.readInt32();
-            data._reserved2 = r.readInt32();
-            data._reserved3 = r.readInt32();
-            data._reserved4 = r.readInt32();
-            data._reserved5 = r.readInt32();
+            for (int m = 0; m < menuCount && r.ok(); ++m)
+                if (auto value = r.readEnum<QVMenuType>(); r.ok()) data.MenuTypes.push_back(value);
+            r.store(data._reserved1, r.readInt32());
+            r.store(data._reserved2, r.readInt32());
+            r.store(data._reserved3, r.readInt32());
+            r.store(data._reserved4, r.readInt32());
+            r.store(data._reserved5, r.readInt32());
+            if (!r.ok()) break;
             for (QVMenuType menu : data.MenuTypes)
                 _RetainCountCache_Add(menu, 1);
             slots.set(slotIndex, std::move(data));

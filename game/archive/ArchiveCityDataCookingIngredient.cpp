@@ -51,17 +51,20 @@ bool ArchiveCityDataCookingIngredient::_OnLoad(BinaryReader& r) {
         const std::uint64_t machineID = r.readUInt64();
         std::vector<_QVCookingIngredientData> list;
         const int count = r.readCount(kRecordBytes);
-        for (int i = 0; i < count; ++i) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < count && r.ok(); ++i) {
             _QVCookingIngredientData data;
-            data.IngredientType = r.readEnum<QVType>();
-            data.Amount = r.readInt32();
-            data.CookingStartTime = r.readDateTime();
-            data.CookingDuration = r.readFloat();
-            data._reserved1 = r.readInt32();
-            data._reserved2 = r.readInt32();
-            data._reserved3 = r.readInt32();
-            data._reserved4 = r.readInt32();
-            data._reserved5 = r.readInt32();
+            r.store(data.IngredientType, r.readEnum<QVType>());
+            r.store(data.Amount, r.readInt32());
+            r.store(data.CookingStartTime, r.readDateTime());
+            r.store(data.CookingDuration, r.readFloat());
+            r.store(data._reserved1, r.readInt32());
+            r.store(data._reserved2, r.readInt32());
+            r.store(data._reserved3, r.readInt32());
+            r.store(data._reserved4, r.readInt32());
+            r.store(data._reserved5, r.readInt32());
+            if (!r.ok()) break;
             list.push_back(data);
         }
         _cookingIngredients.set(machineID, std::move(list));

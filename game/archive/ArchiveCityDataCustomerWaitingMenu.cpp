@@ -14,34 +14,34 @@ constexpr std::size_t kRecordBytes = 8 + 4 + 4 + 8 + 12 + 4 + 1 + 12 + 8 + 4 + 4
 } // namespace
 
 void ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData::Read(BinaryReader& r) {
-    OrderID = r.readUInt64();
-    OrderType = r.readEnum<QVCustomerOrderType>();
-    CustomerType = r.readEnum<QVCustomerType>();
-    CustomerID = r.readUInt64();
-    PaidMoneyAmount = r.readFloat();
-    TipOnCounter = r.readFloat();
-    TipOnTable = r.readFloat();
-    WaitingPointIndex = r.readInt32();
-    UseLocalEulerAngle = r.readBool();
-    LocalEulerAngle.x = r.readFloat();
-    LocalEulerAngle.y = r.readFloat();
-    LocalEulerAngle.z = r.readFloat();
-    WaitingTableID = r.readUInt64();
-    WaitingTableChairIndex = r.readInt32();
-    CustomerCarMovedDistance = r.readFloat();
+    r.store(OrderID, r.readUInt64());
+    r.store(OrderType, r.readEnum<QVCustomerOrderType>());
+    r.store(CustomerType, r.readEnum<QVCustomerType>());
+    r.store(CustomerID, r.readUInt64());
+    r.store(PaidMoneyAmount, r.readFloat());
+    r.store(TipOnCounter, r.readFloat());
+    r.store(TipOnTable, r.readFloat());
+    r.store(WaitingPointIndex, r.readInt32());
+    r.store(UseLocalEulerAngle, r.readBool());
+    r.store(LocalEulerAngle.x, r.readFloat());
+    r.store(LocalEulerAngle.y, r.readFloat());
+    r.store(LocalEulerAngle.z, r.readFloat());
+    r.store(WaitingTableID, r.readUInt64());
+    r.store(WaitingTableChairIndex, r.readInt32());
+    r.store(CustomerCarMovedDistance, r.readFloat());
     const int menuCount = r.readCount(4);
-    for (int i = 0; i < menuCount; ++i)
-        OrderedMenu.push_back(r.readEnum<QVMenuType>());
+    for (int i = 0; i < menuCount && r.ok(); ++i)
+        if (auto value = r.readEnum<QVMenuType>(); r.ok()) OrderedMenu.push_back(value);
     const int drinkCount = r.readCount(12);
-    for (int i = 0; i < drinkCount; ++i) {
+    for (int i = 0; i < drinkCount && r.ok(); ++i) {
         const auto menu = r.readEnum<QVMenuType>();
-        _drinkDispenserToFill.set(menu, r.readUInt64());
+        if (auto value = r.readUInt64(); r.ok()) _drinkDispenserToFill.set(menu, value);
     }
-    _reserved1 = r.readInt32();
-    _reserved2 = r.readInt32();
-    _reserved3 = r.readInt32();
-    _reserved4 = r.readInt32();
-    _reserved5 = r.readInt32();
+    r.store(_reserved1, r.readInt32());
+    r.store(_reserved2, r.readInt32());
+    r.store(_reserved3, r.readInt32());
+    r.store(_reserved4, r.readInt32());
+    r.store(_reserved5, r.readInt32());
 }
 
 void ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData::Write(BinaryWriter& w) const {
@@ -293,9 +293,11 @@ bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
         const auto table = r.readEnum<QVType>();
         HandledTable handled;
         const int count = r.readCount(12);
-        for (int i = 0; i < count; ++i) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < count && r.ok(); ++i) {
             const std::uint64_t orderID = r.readUInt64();
-            handled.set(orderID, r.readEnum<QVCustomerOrderType>());
+            if (auto value = r.readEnum<QVCustomerOrderType>(); r.ok()) handled.set(orderID, value);
         }
         _menuServeTableOrders.set(table, std::move(handled));
     }
@@ -304,9 +306,12 @@ bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
         const auto table = r.readEnum<QVType>();
         WaitingList list;
         const int count = r.readCount(kRecordBytes);
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             auto data = std::make_shared<QVMenuWaitingCustomerData>();
             data->Read(r);
+            if (!r.ok()) break;
             list.push_back(std::move(data));
         }
         _customerWaitingMenu.set(table, std::move(list));

@@ -10,10 +10,11 @@ namespace {
 template <typename Entry, typename Key>
 void readPriced(BinaryReader& r, std::vector<Entry>& list, Key Entry::*key) {
     const int count = r.readCount(8);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         Entry entry;
         entry.*key = static_cast<Key>(r.readInt32());
-        entry.Price = r.readFloat();
+        r.store(entry.Price, r.readFloat());
+        if (!r.ok()) break;
         list.push_back(entry);
     }
 }
@@ -38,11 +39,12 @@ using Report = ArchiveCityDataDailyReport;
 
 void readStaff(BinaryReader& r, std::vector<Report::_QVExpenseStaff>& list) {
     const int count = r.readCount(12);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         Report::_QVExpenseStaff entry;
-        entry.StaffType = r.readEnum<DescriptorElement::QVStaffType>();
-        entry.StaffLevel = r.readInt32();
-        entry.Price = r.readFloat();
+        r.store(entry.StaffType, r.readEnum<DescriptorElement::QVStaffType>());
+        r.store(entry.StaffLevel, r.readInt32());
+        r.store(entry.Price, r.readFloat());
+        if (!r.ok()) break;
         list.push_back(entry);
     }
 }
@@ -148,8 +150,8 @@ void ArchiveCityDataDailyReport::_OnClear() {
 
 bool ArchiveCityDataDailyReport::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _customerCount = r.readInt32();
-    _customerCarCount = r.readInt32();
+    r.store(_customerCount, r.readInt32());
+    r.store(_customerCarCount, r.readInt32());
     readPriced(r, _income, &_QVIncomeItemData::SoldMenuType);
     readPriced(r, _expenseInventory, &_QVExpenseInventoryItemData::InventoryType);
     readPriced(r, _expenseSection, &_QVExpenseExpandSection::SectionLevel);
@@ -161,15 +163,16 @@ bool ArchiveCityDataDailyReport::_OnLoad(BinaryReader& r) {
     for (int i = 0; i < overpaidCount && r.ok(); ++i) {
         _QVOverpaidInfo info;
         const int menuCount = r.readCount(4);
-        for (int m = 0; m < menuCount; ++m)
-            info.PurchaseMenus.push_back(r.readEnum<QVMenuType>());
-        info.CustomerType = r.readEnum<DescriptorElement::QVCustomerType>();
-        info.ChangeOverpaidAmount = r.readFloat();
-        info._reserved1 = r.readInt32();
-        info._reserved2 = r.readInt32();
-        info._reserved3 = r.readInt32();
-        info._reserved4 = r.readInt32();
-        info._reserved5 = r.readInt32();
+        for (int m = 0; m < menuCount && r.ok(); ++m)
+            if (auto value = r.readEnum<QVMenuType>(); r.ok()) info.PurchaseMenus.push_back(value);
+        r.store(info.CustomerType, r.readEnum<DescriptorElement::QVCustomerType>());
+        r.store(info.ChangeOverpaidAmount, r.readFloat());
+        r.store(info._reserved1, r.readInt32());
+        r.store(info._reserved2, r.readInt32());
+        r.store(info._reserved3, r.readInt32());
+        r.store(info._reserved4, r.readInt32());
+        r.store(info._reserved5, r.readInt32());
+        if (!r.ok()) break;
         _overpaidInfo.push_back(std::move(info));
     }
     return true;

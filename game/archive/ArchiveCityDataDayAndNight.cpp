@@ -27,9 +27,9 @@ void ArchiveCityDataDayAndNight::_OnClear() {
 
 bool ArchiveCityDataDayAndNight::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _currentDay = r.readInt32();
-    _elapsedSecond = r.readFloat();
-    _playerClickedCloseCafe = r.readBool();
+    r.store(_currentDay, r.readInt32());
+    r.store(_elapsedSecond, r.readFloat());
+    r.store(_playerClickedCloseCafe, r.readBool());
     return true;
 }
 

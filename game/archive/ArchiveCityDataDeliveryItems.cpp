@@ -41,6 +41,7 @@ bool ArchiveCityDataDeliveryItems::_OnLoad(BinaryReader& r) {
     for (int i = 0; i < count && r.ok(); ++i) {
         auto item = std::make_shared<QVDataTypeDeliveryOrderInfo>();
         item->_OnLoad(r);
+        if (!r.ok()) break;
         _deliveryItems.push_back(std::move(item));
     }
     return true;

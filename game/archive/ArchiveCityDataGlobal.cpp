@@ -5,6 +5,8 @@
 #include "game/archive/IStoreSimulation.h"
 #include "game/config/AfxNumberBalancing.h"
 
+#include <cmath>
+
 namespace game {
 
 void ArchiveCityDataGlobal::SetHoldingContainerBox(std::uint64_t id, bool updateArchive) {
@@ -63,11 +65,18 @@ void ArchiveCityDataGlobal::StoreLevel_SetCurrentExp(float exp, bool upgradeArch
 
 bool ArchiveCityDataGlobal::StoreLevel_AddAndTryToUpgrade(float exp, bool upgradeArchive, int& storeLevel) {
     _currentExp += exp;
+    if (_currentStoreLevel >= MaxStoreLevel) {
+        storeLevel = _currentStoreLevel;
+        _SaveIf(upgradeArchive);
+        return false;
+    }
     const float first = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(_currentStoreLevel + 1);
     const bool upgraded = _currentExp >= first;
+    // The levels up to 1 cost nothing: a level below it (only a file can hold one) reaches 1 at once, as
+    // step by step, without running through every level in between.
+    if (_currentStoreLevel < 0 && upgraded) _currentStoreLevel = 0;
     float threshold = first;
-    // A threshold of zero or less would never stop gaining levels.
-    while (threshold > 0.0f && _currentExp >= threshold) {
+    while (_currentExp >= threshold && _currentStoreLevel < MaxStoreLevel) {
         ++_currentStoreLevel;
         _currentExp -= threshold;
         threshold = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(_currentStoreLevel + 1);
@@ -139,17 +148,19 @@ bool ArchiveCityDataGlobal::_OnLoad(BinaryReader& r) {
     // The reserved flags are read past and stay false.
     for (std::size_t i = 0; i < _reservedFlags.size(); ++i)
         r.readBool();
-    _currentStoreLevel = r.readInt32();
-    _currentExp = r.readFloat();
-    _holdingContainerBox = r.readUInt64();
-    _isStoreOpened = r.readBool();
-    _storeSectionLevel = r.readInt32();
+    r.store(_currentStoreLevel, r.readInt32());
+    r.store(_currentExp, r.readFloat());
+    // An infinite or undefined experience cannot be levelled from; it reads as none.
+    if (!std::isfinite(_currentExp)) _currentExp = 0.0f;
+    r.store(_holdingContainerBox, r.readUInt64());
+    r.store(_isStoreOpened, r.readBool());
+    r.store(_storeSectionLevel, r.readInt32());
     ArchiveFields::ReadIntTable(r, _openedStoreService);
     ArchiveFields::ReadIntTable(r, _defaultStocks);
     ArchiveFields::ReadIntTable(r, _openedCounter);
     ArchiveFields::ReadIntTable(r, _openedMenuServeTable);
-    _PRStaff_HiredDay = r.readInt32();
-    _PRStaff_HiredStartSecond = r.readFloat();
+    r.store(_PRStaff_HiredDay, r.readInt32());
+    r.store(_PRStaff_HiredStartSecond, r.readFloat());
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     using QVStoreServiceType = DescriptorElement::QVStoreServiceType;
 
     static constexpr std::int32_t Signature = 0x00127731;
+    // The highest level experience can raise the store to: the threshold of the level after it still fits
+    // the balancing's int arithmetic, and a huge experience read from a file stops here.
+    static constexpr std::int32_t MaxStoreLevel = 20'000'000;
 
     ArchiveCityDataGlobal() { _OnClear(); }
 

@@ -19,9 +19,9 @@ void ArchiveCityDataID::_OnClear() {
 bool ArchiveCityDataID::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     const int count = r.readCount(12);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto type = r.readEnum<_QVIDType>();
-        _nextID.set(type, r.readUInt64());
+        if (auto value = r.readUInt64(); r.ok()) _nextID.set(type, value);
     }
     return true;
 }

@@ -71,19 +71,20 @@ bool ArchiveCityDataMenuPrice::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     ArchiveFields::ReadIntTable(r, _menuAcquired);
     const int count = r.readCount(16);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto menu = r.readEnum<QVMenuType>();
         QVMenuPriceInfo info;
-        info.CurrentPrice = r.readFloat();
-        info.PreviousMaxPrice = r.readFloat();
-        info.PreviousMaxPaidEnergy = r.readInt32();
+        r.store(info.CurrentPrice, r.readFloat());
+        r.store(info.PreviousMaxPrice, r.readFloat());
+        r.store(info.PreviousMaxPaidEnergy, r.readInt32());
+        if (!r.ok()) break;
         _menuPrices.set(menu, info);
     }
-    _reserved1 = r.readInt32();
-    _reserved2 = r.readInt32();
-    _reserved3 = r.readInt32();
-    _reserved4 = r.readInt32();
-    _reserved5 = r.readInt32();
+    r.store(_reserved1, r.readInt32());
+    r.store(_reserved2, r.readInt32());
+    r.store(_reserved3, r.readInt32());
+    r.store(_reserved4, r.readInt32());
+    r.store(_reserved5, r.readInt32());
     _RecalculateMenuAcquiredList();
     return true;
 }

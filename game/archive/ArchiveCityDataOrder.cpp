@@ -118,6 +118,7 @@ bool ArchiveCityDataOrder::_OnLoad(BinaryReader& r) {
     for (int i = 0; i < count && r.ok(); ++i) {
         auto order = std::make_shared<QVDataTypeOrderInfo>();
         order->OnLoad(r);
+        if (!r.ok()) break;
         _pendingOrderCache.set(order->OrderID, order);
         _pendingOrder.push_back(std::move(order));
     }

@@ -244,32 +244,33 @@ void ArchiveCityDataStaff::_OnClear() {
 bool ArchiveCityDataStaff::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     const int count = r.readCount(kRecordBytes);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto staff = r.readEnum<QVStaffType>();
         _QVStaffInfoData info;
-        info.HiringStatus = r.readEnum<_QVStaffHiredStatus>();
-        info.HiredStartDay = r.readInt32();
-        info.HiredStartSecond = r.readFloat();
-        info.HiredDuration = r.readFloat();
-        info.StaffLevel = r.readInt32();
-        info._reserved1 = r.readInt32();
-        info._reserved2 = r.readInt32();
-        info._reserved3 = r.readInt32();
-        info._reserved4 = r.readInt32();
-        info._reserved5 = r.readInt32();
+        r.store(info.HiringStatus, r.readEnum<_QVStaffHiredStatus>());
+        r.store(info.HiredStartDay, r.readInt32());
+        r.store(info.HiredStartSecond, r.readFloat());
+        r.store(info.HiredDuration, r.readFloat());
+        r.store(info.StaffLevel, r.readInt32());
+        r.store(info._reserved1, r.readInt32());
+        r.store(info._reserved2, r.readInt32());
+        r.store(info._reserved3, r.readInt32());
+        r.store(info._reserved4, r.readInt32());
+        r.store(info._reserved5, r.readInt32());
+        if (!r.ok()) break;
         _retainedStaffs.set(staff, info);
     }
     ArchiveFields::ReadIntTable(r, _freeHiredCount);
     ArchiveFields::ReadIntTable(r, _totalTemporaryHiredCount);
     const int counters = r.readCount(8);
-    for (int i = 0; i < counters; ++i) {
+    for (int i = 0; i < counters && r.ok(); ++i) {
         const auto staff = r.readEnum<QVStaffType>();
-        _cashierWorkingCounter.set(staff, r.readEnum<QVType>());
+        if (auto value = r.readEnum<QVType>(); r.ok()) _cashierWorkingCounter.set(staff, value);
     }
     const int chefs = r.readCount(12);
-    for (int i = 0; i < chefs; ++i) {
+    for (int i = 0; i < chefs && r.ok(); ++i) {
         const auto staff = r.readEnum<QVStaffType>();
-        _chefWorkingOnMachine.set(staff, r.readUInt64());
+        if (auto value = r.readUInt64(); r.ok()) _chefWorkingOnMachine.set(staff, value);
     }
     return true;
 }

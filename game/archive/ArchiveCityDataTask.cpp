@@ -94,16 +94,17 @@ void ArchiveCityDataTask::_OnClear() {
 
 bool ArchiveCityDataTask::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _currentWorkingTaskIndex = r.readInt32();
+    r.store(_currentWorkingTaskIndex, r.readInt32());
     const int count = r.readCount(24);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const std::int32_t key = r.readInt32();
         _QVClearedTaskInfo info;
-        info.TaskIndex = r.readInt32();
-        info.ClearedCount = r.readInt32();
-        info._reserved1 = r.readInt32();
-        info._reserved2 = r.readInt32();
-        info._reserved3 = r.readInt32();
+        r.store(info.TaskIndex, r.readInt32());
+        r.store(info.ClearedCount, r.readInt32());
+        r.store(info._reserved1, r.readInt32());
+        r.store(info._reserved2, r.readInt32());
+        r.store(info._reserved3, r.readInt32());
+        if (!r.ok()) break;
         _clearedTask.set(key, info);
     }
     return true;

@@ -41,18 +41,19 @@ void ArchiveCityDataTipBox::ResetTipAsCollected(QVType cashierDeskType, bool upd
 bool ArchiveCityDataTipBox::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     const int count = r.readCount(kEntryBytes);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto type = r.readEnum<QVType>();
         _QVCashierDeskTipInfoData data;
-        data.TipBoxLevel = r.readInt32();
-        data.TipAmount = r.readFloat();
-        data.LastFreeCollectDay = r.readInt32();
-        data.LastFreeCollectedSeconds = r.readFloat();
-        data._reserved1 = r.readInt32();
-        data._reserved2 = r.readInt32();
-        data._reserved3 = r.readInt32();
-        data._reserved4 = r.readInt32();
-        data._reserved5 = r.readInt32();
+        r.store(data.TipBoxLevel, r.readInt32());
+        r.store(data.TipAmount, r.readFloat());
+        r.store(data.LastFreeCollectDay, r.readInt32());
+        r.store(data.LastFreeCollectedSeconds, r.readFloat());
+        r.store(data._reserved1, r.readInt32());
+        r.store(data._reserved2, r.readInt32());
+        r.store(data._reserved3, r.readInt32());
+        r.store(data._reserved4, r.readInt32());
+        r.store(data._reserved5, r.readInt32());
+        if (!r.ok()) break;
         _tipBoxData.set(type, data);
     }
     return true;

@@ -52,18 +52,21 @@ bool ArchiveCityDataTrashInTable::_OnLoad(BinaryReader& r) {
         const std::uint64_t tableID = r.readUInt64();
         ChairTable chairs;
         const int chairCount = r.readCount(kChairBytes);
-        for (int c = 0; c < chairCount; ++c) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int c = 0; c < chairCount && r.ok(); ++c) {
             const std::int32_t chairIndex = r.readInt32();
             auto data = std::make_shared<ArchiveCityDataTrashData>();
-            data->TableID = r.readUInt64();
-            data->ChairIndex = r.readInt32();
+            r.store(data->TableID, r.readUInt64());
+            r.store(data->ChairIndex, r.readInt32());
             const int menuCount = r.readCount(4);
-            for (int m = 0; m < menuCount; ++m)
-                data->Trashes.push_back(r.readEnum<QVMenuType>());
-            data->CashTip = r.readFloat();
-            data->_reserved1 = r.readInt32();
-            data->_reserved2 = r.readInt32();
-            data->_reserved3 = r.readInt32();
+            for (int m = 0; m < menuCount && r.ok(); ++m)
+                if (auto value = r.readEnum<QVMenuType>(); r.ok()) data->Trashes.push_back(value);
+            r.store(data->CashTip, r.readFloat());
+            r.store(data->_reserved1, r.readInt32());
+            r.store(data->_reserved2, r.readInt32());
+            r.store(data->_reserved3, r.readInt32());
+            if (!r.ok()) break;
             chairs.set(chairIndex, std::move(data));
         }
         // A table stored without chairs is kept, as it was written.

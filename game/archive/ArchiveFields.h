@@ -31,9 +31,9 @@ public:
     template <typename K>
     static void ReadIntTable(BinaryReader& r, engine::OrderedDictionary<K, std::int32_t>& table) {
         const int count = r.readCount(8);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && r.ok(); ++i) {
             const K key = r.readEnum<K>();
-            table.set(key, r.readInt32());
+            if (auto value = r.readInt32(); r.ok()) table.set(key, value);
         }
     }
     template <typename K>
@@ -47,9 +47,9 @@ public:
     template <typename K>
     static void ReadFlagTable(BinaryReader& r, engine::OrderedDictionary<K, bool>& table) {
         const int count = r.readCount(5);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && r.ok(); ++i) {
             const K key = r.readEnum<K>();
-            table.set(key, r.readBool());
+            if (auto value = r.readBool(); r.ok()) table.set(key, value);
         }
     }
     template <typename K>
@@ -63,9 +63,9 @@ public:
     static void ReadTextIntTable(BinaryReader& r,
                                  engine::OrderedDictionary<std::string, std::int32_t>& table) {
         const int count = r.readCount(5);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && r.ok(); ++i) {
             std::string key = r.readString();
-            table.set(key, r.readInt32());
+            if (auto value = r.readInt32(); r.ok()) table.set(key, value);
         }
     }
     static void WriteTextIntTable(BinaryWriter& w,

@@ -42,11 +42,11 @@ bool ArchiveItems::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     for (int i = 0; i < kReservedFlags; ++i)
         r.readBool();
-    SetMoney(static_cast<float>(r.readDouble()));
-    SetGem(r.readInt32());
-    SetEnergy(r.readInt32());
-    SetVideoTicket(r.readInt32());
-    _itemCountSpeedUp = r.readInt32();
+    if (const double money = r.readDouble(); r.ok()) SetMoney(static_cast<float>(money));
+    if (const std::int32_t gem = r.readInt32(); r.ok()) SetGem(gem);
+    if (const std::int32_t energy = r.readInt32(); r.ok()) SetEnergy(energy);
+    if (const std::int32_t tickets = r.readInt32(); r.ok()) SetVideoTicket(tickets);
+    r.store(_itemCountSpeedUp, r.readInt32());
     return true;
 }
 

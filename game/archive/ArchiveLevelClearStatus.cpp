@@ -52,16 +52,17 @@ void ArchiveLevelClearStatus::_OnClear() {
 
 bool ArchiveLevelClearStatus::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _unlockedLevelIndex = r.readInt32();
-    LastActiveRealLevelIndex = r.readInt32();
+    r.store(_unlockedLevelIndex, r.readInt32());
+    r.store(LastActiveRealLevelIndex, r.readInt32());
     ArchiveFields::ReadIntTable(r, _clearedWave);
     const int count = r.readCount(4 + 6);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const std::int32_t level = r.readInt32();
         QVLevelWaveRewardStatus status;
         for (bool* flag : {&status.IsReward1, &status.IsReward2, &status.IsReward3, &status.Reserved1,
                            &status.Reserved2, &status.Reserved3})
             *flag = r.readBool();
+        if (!r.ok()) break;
         _waveRewardStatus.set(level, status);
     }
     return true;

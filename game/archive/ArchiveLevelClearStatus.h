@@ -3,6 +3,8 @@
 #include "engine/util/OrderedDictionary.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
 
+#include <limits>
+
 namespace game {
 
 // Which wave rewards of a level were taken; the last three flags are always false.
@@ -22,7 +24,11 @@ public:
 
     void UnlockLevel(int levelIndex);
     bool IsLevelUnlocked(int levelIndex) const { return _unlockedLevelIndex >= levelIndex; }
-    int GetUnlockedLevelCount() const { return _unlockedLevelIndex + 1; }
+    // A file may hold the largest index; the count then stays at the largest int.
+    int GetUnlockedLevelCount() const {
+        return _unlockedLevelIndex < std::numeric_limits<int>::max() ? _unlockedLevelIndex + 1
+                                                                     : _unlockedLevelIndex;
+    }
     int GetLastClearedRealLevelIndex() const {
         return _unlockedLevelIndex <= 0 ? -1 : _unlockedLevelIndex - 1;
     }

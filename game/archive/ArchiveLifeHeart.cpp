@@ -95,9 +95,9 @@ void ArchiveLifeHeart::_OnClear() {
 
 bool ArchiveLifeHeart::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _remainedHeart = r.readInt32();
-    _lastHeartRefilled = r.readDateTime();
-    _unlimitedHeartTimeTo = r.readDateTime();
+    r.store(_remainedHeart, r.readInt32());
+    r.store(_lastHeartRefilled, r.readDateTime());
+    r.store(_unlimitedHeartTimeTo, r.readDateTime());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/config/Define.h"
 #include "game/framework/archivebase/ArchiveClock.h"
 #include "game/framework/base/ManagersLink.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/staticdata/QVStaticDataLinks.h"
 
 #include <string>
@@ -13,14 +14,17 @@ namespace game {
 
 namespace {
 
+// Every save file, the level files included, lives where the platform keeps the game's saves.
 std::string pathOf(const std::string& name) {
-    return FileArchiveBase::PathInArchiveFolder(name);
+    return AfxGlobal::GetArchivePathForSavingFile(name);
 }
 
-// Loads a file; when that fails, sets its first-run defaults and saves it.
+// Loads a file; when that fails, it is either loaded whole or replaced: whatever a damaged file left in the
+// object is cleared, then the file's first-run defaults are set and saved (the damaged bytes were kept).
 template <typename Archive, typename Defaults>
 void loadOrCreate(Archive& archive, const char* fileName, Defaults defaults) {
     if (archive.Load(pathOf(fileName))) return;
+    archive.Cleanup();
     defaults(archive);
     archive.Save();
 }

@@ -31,7 +31,7 @@ void ArchiveMapStatus::_OnClear() {
 
 bool ArchiveMapStatus::_OnLoad(BinaryReader& r) {
     if (r.readInt32() != _signature) return false;
-    _lastActiveTime = r.readDateTime();
+    r.store(_lastActiveTime, r.readDateTime());
     return true;
 }
 

@@ -31,18 +31,14 @@ void ArchiveOption::_OnClear() {
 
 bool ArchiveOption::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    _sfx = r.readBool();
-    _music = r.readBool();
-    _vibration = r.readBool();
-    _sensitivity = r.readFloat();
-    _qualityLevel = r.readInt32();
-    // Clearing keeps these two, so they are taken only from a file that reads to the end.
-    const engine::DateTime firstInstallationDate = r.readDateTime();
-    const bool showHandTrail = r.readBool();
-    _qualityLevelOverriden = r.readBool();
-    if (!r.ok()) return false;
-    _firstInstallationDate = firstInstallationDate;
-    _showHandTrailOnPlaying = showHandTrail;
+    r.store(_sfx, r.readBool());
+    r.store(_music, r.readBool());
+    r.store(_vibration, r.readBool());
+    r.store(_sensitivity, r.readFloat());
+    r.store(_qualityLevel, r.readInt32());
+    r.store(_firstInstallationDate, r.readDateTime());
+    r.store(_showHandTrailOnPlaying, r.readBool());
+    r.store(_qualityLevelOverriden, r.readBool());
     return true;
 }
 

@@ -23,9 +23,9 @@ void ArchiveRVStatus::_OnClear() {
 
 bool ArchiveRVStatus::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    NextRewardGoldInShop = r.readDateTime();
-    NextRewardCoinInShop = r.readDateTime();
-    _resetDateForDay = r.readDateTime();
+    r.store(NextRewardGoldInShop, r.readDateTime());
+    r.store(NextRewardCoinInShop, r.readDateTime());
+    r.store(_resetDateForDay, r.readDateTime());
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
             const std::uint64_t key = r.readUInt64();
             auto record = std::make_shared<Record>();
             record->OnLoad(r);
+            if (!r.ok()) break;
             table.set(key, std::move(record));
         }
     }

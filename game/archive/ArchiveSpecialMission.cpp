@@ -15,7 +15,7 @@ void ArchiveSpecialMission::_OnClear() {
 
 bool ArchiveSpecialMission::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    SpecialMissionTimeAttackLevelIndexToPlay = r.readInt32();
+    r.store(SpecialMissionTimeAttackLevelIndexToPlay, r.readInt32());
     ArchiveFields::ReadIntTable(r, _specialMissionPlayCount);
     return true;
 }

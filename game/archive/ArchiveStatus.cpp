@@ -21,12 +21,10 @@ void ArchiveStatus::_OnClear() {
 bool ArchiveStatus::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     ArchiveFields::ReadIntTable(r, _levelFailCount);
-    CurrentCity = r.readEnum<DescriptorElement::QVCityType>();
+    r.store(CurrentCity, r.readEnum<DescriptorElement::QVCityType>());
     if (CurrentCity == DescriptorElement::QVCityType::None)
         CurrentCity = DescriptorElement::QVCityType::City1;
-    const std::int32_t checkouts = r.readInt32();
-    if (!r.ok()) return false;
-    TotalCheckoutCount = checkouts;
+    r.store(TotalCheckoutCount, r.readInt32());
     return true;
 }
 

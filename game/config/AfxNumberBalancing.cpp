@@ -49,9 +49,9 @@ float AfxNumberBalancing::GetTipOnTable(float totalPrice) {
     return std::max(1.0f, _CalculateTip(totalPrice, kTipShare, kTipShare));
 }
 
-// Half the table tip, rounded to cents so no half cent is ever booked.
+// Half the table tip, as it comes: the halved cent tip is not rounded again.
 float AfxNumberBalancing::GetTipOnCashierDeak(float totalPrice) {
-    return AfxGlobal::RoundMoney(GetTipOnTable(totalPrice) * 0.5f);
+    return GetTipOnTable(totalPrice) * 0.5f;
 }
 
 float AfxNumberBalancing::GetDeliveryTipOf(float totalPrice) {

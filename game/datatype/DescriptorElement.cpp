@@ -430,6 +430,8 @@ DescriptorElement::QVCustomerType DescriptorElement::GetRandomCustomerCarType() 
     return pickOne(GetAllCustomerCarTypes());
 }
 
-DescriptorElement::QVAvataType DescriptorElement::GetRandomAvata() { return pickOne(GetAllAvatas()); }
+DescriptorElement::QVAvataType DescriptorElement::GetRandomAvata() {
+    return pickOne(GetAllAvatas());
+}
 
 } // namespace game

@@ -4,15 +4,15 @@ namespace game {
 
 bool QVArchiveTypeContainerBox::OnLoad(BinaryReader& r) {
     QVArchiveTypeObjectDataBase::OnLoad(r);
-    StockType = r.readEnum<QVInteractableType::QVType>();
+    r.store(StockType, r.readEnum<QVInteractableType::QVType>());
     const int count = r.readCount(sizeof(std::uint64_t));
-    for (int i = 0; i < count; ++i)
-        _stockIDs.push_back(r.readUInt64());
-    ContainerBoxSpaceType = r.readEnum<QVInteractableType::QVContainerSpaceType>();
-    IsOpened = r.readBool();
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    for (int i = 0; i < count && r.ok(); ++i)
+        if (auto value = r.readUInt64(); r.ok()) _stockIDs.push_back(value);
+    r.store(ContainerBoxSpaceType, r.readEnum<QVInteractableType::QVContainerSpaceType>());
+    r.store(IsOpened, r.readBool());
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

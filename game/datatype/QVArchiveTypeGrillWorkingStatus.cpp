@@ -9,11 +9,11 @@ QVArchiveTypeGrillWorkingStatus::QVArchiveTypeGrillWorkingStatus()
 }
 
 bool QVArchiveTypeGrillWorkingStatus::OnLoad(BinaryReader& r) {
-    WorkingStatus = r.readEnum<QVInteractableType::QVGrillWorkingStatus>();
-    WorkingStartTime = r.readDateTime();
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(WorkingStatus, r.readEnum<QVInteractableType::QVGrillWorkingStatus>());
+    r.store(WorkingStartTime, r.readDateTime());
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

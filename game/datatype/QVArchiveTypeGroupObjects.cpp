@@ -5,13 +5,13 @@ namespace game {
 bool QVArchiveTypeGroupObjects::OnLoad(BinaryReader& r) {
     QVArchiveTypeObjectDataBase::OnLoad(r);
     const int count = r.readCount(sizeof(std::int32_t) + sizeof(std::uint64_t));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const std::int32_t slot = r.readInt32();
-        _groupObjectsIDs.set(slot, r.readUInt64());
+        if (auto value = r.readUInt64(); r.ok()) _groupObjectsIDs.set(slot, value);
     }
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

@@ -17,66 +17,75 @@ bool QVArchiveTypeMachineData::OnLoad(BinaryReader& r) {
     _LoadCompletedMenus(r);
     _LoadReadyToCookMenus(r);
     const int sliceCount = r.readCount(kInt);
-    for (int i = 0; i < sliceCount; ++i)
-        _waitingSlicePizzaMenus.push_back(r.readEnum<QVMenuType>());
+    for (int i = 0; i < sliceCount && r.ok(); ++i)
+        if (auto value = r.readEnum<QVMenuType>(); r.ok()) _waitingSlicePizzaMenus.push_back(value);
     _LoadIngredients(r, _ingredientsRaw);
     _LoadIngredients(r, _ingredientsCooked);
     _LoadGrills(r);
     _LoadGrillStatus(r);
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 
 void QVArchiveTypeMachineData::_LoadCompletedMenus(BinaryReader& r) {
     const int storages = r.readCount(2 * kInt);
-    for (int s = 0; s < storages; ++s) {
+    for (int s = 0; s < storages && r.ok(); ++s) {
         const std::int32_t storageIndex = r.readInt32();
         std::vector<QVMenuType> menus;
         const int count = r.readCount(kInt);
-        for (int i = 0; i < count; ++i) {
-            menus.push_back(r.readEnum<QVMenuType>());
-            _AddCount(_completedMenuCountCache, menus.back());
-        }
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < count && r.ok(); ++i)
+            if (auto value = r.readEnum<QVMenuType>(); r.ok()) menus.push_back(value);
+        for (QVMenuType menu : menus)
+            _AddCount(_completedMenuCountCache, menu);
         _completedMenus.set(storageIndex, std::move(menus));
     }
 }
 
 void QVArchiveTypeMachineData::_LoadReadyToCookMenus(BinaryReader& r) {
     const int storages = r.readCount(2 * kInt);
-    for (int s = 0; s < storages; ++s) {
+    for (int s = 0; s < storages && r.ok(); ++s) {
         const std::int32_t storageIndex = r.readInt32();
         PositionTable positions;
         const int count = r.readCount(2 * kInt);
-        for (int i = 0; i < count; ++i) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < count && r.ok(); ++i) {
             const std::int32_t position = r.readInt32();
             const auto menu = r.readEnum<QVMenuType>();
+            if (!r.ok()) break;
             positions.set(position, menu);
-            _AddCount(_readyToCookMenuCountCache, menu);
         }
+        for (const auto& [position, menu] : positions)
+            _AddCount(_readyToCookMenuCountCache, menu);
         _readyToCookMenu.set(storageIndex, std::move(positions));
     }
 }
 
 void QVArchiveTypeMachineData::_LoadIngredients(BinaryReader& r, IngredientCountTable& table) {
     const int count = r.readCount(2 * kInt);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto type = r.readEnum<QVInteractableType::QVType>();
-        table.set(type, r.readInt32());
+        if (auto value = r.readInt32(); r.ok()) table.set(type, value);
     }
 }
 
 void QVArchiveTypeMachineData::_LoadGrills(BinaryReader& r) {
     const int grills = r.readCount(2 * kInt);
-    for (int g = 0; g < grills; ++g) {
+    for (int g = 0; g < grills && r.ok(); ++g) {
         const std::int32_t grillIndex = r.readInt32();
         GrillPointTable points;
         const int count = r.readCount(kInt + QVDataTypeIngredientType::SavedSize);
-        for (int i = 0; i < count; ++i) {
+        // An entry whose key was read keeps the inner entries read whole.
+        if (!r.ok()) break;
+        for (int i = 0; i < count && r.ok(); ++i) {
             const std::int32_t point = r.readInt32();
             QVDataTypeIngredientType ingredient;
             ingredient._OnLoad(r);
+            if (!r.ok()) break;
             points.set(point, ingredient);
         }
         _ingredientsInGrill.set(grillIndex, std::move(points));
@@ -85,10 +94,11 @@ void QVArchiveTypeMachineData::_LoadGrills(BinaryReader& r) {
 
 void QVArchiveTypeMachineData::_LoadGrillStatus(BinaryReader& r) {
     const int count = r.readCount(kInt + QVArchiveTypeGrillWorkingStatus::SavedSize);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const std::int32_t grillIndex = r.readInt32();
         QVArchiveTypeGrillWorkingStatus status;
         status.OnLoad(r);
+        if (!r.ok()) break;
         _grillWorkingStatus.set(grillIndex, status);
     }
 }

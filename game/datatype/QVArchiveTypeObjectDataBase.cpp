@@ -3,13 +3,13 @@
 namespace game {
 
 bool QVArchiveTypeObjectDataBase::OnLoad(BinaryReader& r) {
-    ID = r.readUInt64();
-    SelfType = r.readEnum<QVInteractableType::QVType>();
-    RotationType = r.readEnum<QVInteractableType::QVRotationType>();
+    r.store(ID, r.readUInt64());
+    r.store(SelfType, r.readEnum<QVInteractableType::QVType>());
+    r.store(RotationType, r.readEnum<QVInteractableType::QVRotationType>());
     _transformValue.OnLoad(r);
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

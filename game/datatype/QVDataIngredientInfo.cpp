@@ -4,13 +4,13 @@ namespace game {
 
 bool QVDataIngredientInfo::OnLoad(BinaryReader& r) {
     const int count = r.readCount(2 * sizeof(std::int32_t));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && r.ok(); ++i) {
         const auto type = r.readEnum<QVInteractableType::QVType>();
-        _ingredients.set(type, r.readInt32());
+        if (auto value = r.readInt32(); r.ok()) _ingredients.set(type, value);
     }
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

@@ -11,12 +11,12 @@ namespace game {
 class QVDataTypeBoxInShelf {
 public:
     void _OnLoad(BinaryReader& r) {
-        BoxID = r.readUInt64();
-        _reserved1 = r.readInt32();
-        _reserved2 = r.readInt32();
-        _reserved3 = r.readInt32();
-        _reserved4 = r.readInt32();
-        _reserved5 = r.readInt32();
+        r.store(BoxID, r.readUInt64());
+        r.store(_reserved1, r.readInt32());
+        r.store(_reserved2, r.readInt32());
+        r.store(_reserved3, r.readInt32());
+        r.store(_reserved4, r.readInt32());
+        r.store(_reserved5, r.readInt32());
     }
     void _OnSave(BinaryWriter& w) const {
         w.writeUInt64(BoxID);

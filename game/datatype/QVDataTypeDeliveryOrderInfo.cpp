@@ -8,8 +8,8 @@ using Menus = std::vector<QVInteractableType::QVMenuType>;
 
 void readMenus(BinaryReader& r, Menus& menus) {
     const int count = r.readCount(sizeof(std::int32_t));
-    for (int i = 0; i < count; ++i)
-        menus.push_back(r.readEnum<QVInteractableType::QVMenuType>());
+    for (int i = 0; i < count && r.ok(); ++i)
+        if (auto value = r.readEnum<QVInteractableType::QVMenuType>(); r.ok()) menus.push_back(value);
 }
 
 void writeMenus(BinaryWriter& w, const Menus& menus) {
@@ -21,19 +21,19 @@ void writeMenus(BinaryWriter& w, const Menus& menus) {
 } // namespace
 
 void QVDataTypeDeliveryOrderInfo::_OnLoad(BinaryReader& r) {
-    OrderID = r.readUInt64();
-    OrderNumber = r.readInt32();
-    OrderTime_Day = r.readInt32();
-    OrderTime_Seconds = r.readFloat();
+    r.store(OrderID, r.readUInt64());
+    r.store(OrderNumber, r.readInt32());
+    r.store(OrderTime_Day, r.readInt32());
+    r.store(OrderTime_Seconds, r.readFloat());
     readMenus(r, OrderedDessertRecipes);
     readMenus(r, OrderedFrontRecipes);
-    DeliveryFee = r.readFloat();
-    AllRecipePrice = r.readFloat();
-    _reserved1 = r.readInt32();
-    _reserved2 = r.readInt32();
-    _reserved3 = r.readInt32();
-    _reserved4 = r.readInt32();
-    _reserved5 = r.readInt32();
+    r.store(DeliveryFee, r.readFloat());
+    r.store(AllRecipePrice, r.readFloat());
+    r.store(_reserved1, r.readInt32());
+    r.store(_reserved2, r.readInt32());
+    r.store(_reserved3, r.readInt32());
+    r.store(_reserved4, r.readInt32());
+    r.store(_reserved5, r.readInt32());
 }
 
 void QVDataTypeDeliveryOrderInfo::_OnSave(BinaryWriter& w) const {

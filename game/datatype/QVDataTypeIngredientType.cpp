@@ -15,14 +15,14 @@ QVDataTypeIngredientType::QVDataTypeIngredientType(QVMenuType menuType, QVCookin
 }
 
 void QVDataTypeIngredientType::_OnLoad(BinaryReader& r) {
-    IngredientType = r.readEnum<QVType>();
-    MenuType = r.readEnum<QVMenuType>();
-    CookingStatus = r.readEnum<QVCookingStatus>();
-    IngredientCount = r.readInt32();
-    CookingStartTime = r.readDateTime();
-    _reserved1 = r.readInt32();
-    _reserved2 = r.readInt32();
-    _reserved3 = r.readInt32();
+    r.store(IngredientType, r.readEnum<QVType>());
+    r.store(MenuType, r.readEnum<QVMenuType>());
+    r.store(CookingStatus, r.readEnum<QVCookingStatus>());
+    r.store(IngredientCount, r.readInt32());
+    r.store(CookingStartTime, r.readDateTime());
+    r.store(_reserved1, r.readInt32());
+    r.store(_reserved2, r.readInt32());
+    r.store(_reserved3, r.readInt32());
 }
 
 void QVDataTypeIngredientType::_OnSave(BinaryWriter& w) const {

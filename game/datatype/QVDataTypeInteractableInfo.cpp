@@ -5,28 +5,29 @@ namespace game {
 bool QVDataTypeInteractableInfo::OnLoad(BinaryReader& r) {
     NestedRead nested(r);
     if (!nested) return false;
-    ItemID = r.readUInt64();
-    SelfType = r.readEnum<QVType>();
-    StockInStorage = r.readEnum<QVType>();
-    ChildType = r.readEnum<QVType>();
+    r.store(ItemID, r.readUInt64());
+    r.store(SelfType, r.readEnum<QVType>());
+    r.store(StockInStorage, r.readEnum<QVType>());
+    r.store(ChildType, r.readEnum<QVType>());
     const int children = r.readCount(sizeof(std::uint64_t));
-    for (int i = 0; i < children; ++i)
-        _childIDs.push_back(r.readUInt64());
-    IsOpened = r.readBool();
-    ContainerBoxSpaceType = r.readEnum<QVInteractableType::QVContainerSpaceType>();
-    RotationType = r.readEnum<QVInteractableType::QVRotationType>();
+    for (int i = 0; i < children && r.ok(); ++i)
+        if (auto value = r.readUInt64(); r.ok()) _childIDs.push_back(value);
+    r.store(IsOpened, r.readBool());
+    r.store(ContainerBoxSpaceType, r.readEnum<QVInteractableType::QVContainerSpaceType>());
+    r.store(RotationType, r.readEnum<QVInteractableType::QVRotationType>());
     _transformValue.OnLoad(r);
-    IsPlacedOnExtensionWall = r.readBool();
+    r.store(IsPlacedOnExtensionWall, r.readBool());
     const int storages = r.readCount(sizeof(std::int32_t) + MinSavedSize);
     for (int i = 0; i < storages && r.ok(); ++i) {
         const std::int32_t storageIndex = r.readInt32();
         auto storage = std::make_unique<QVDataTypeInteractableInfo>();
         storage->OnLoad(r);
+        if (!r.ok()) break;
         _storageData.set(storageIndex, std::move(storage));
     }
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

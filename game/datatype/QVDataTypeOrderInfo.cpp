@@ -8,17 +8,17 @@ QVDataTypeOrderInfo::QVDataTypeOrderInfo() : OrderTime(ArchiveClock::UtcNow()), 
 }
 
 bool QVDataTypeOrderInfo::OnLoad(BinaryReader& r) {
-    OrderID = r.readUInt64();
+    r.store(OrderID, r.readUInt64());
     const int count = r.readCount(sizeof(std::int32_t));
-    for (int i = 0; i < count; ++i)
-        OrderItems.push_back(r.readEnum<QVInteractableType::QVType>());
-    OrderProcessedCount = r.readInt32();
-    OrderTime = r.readDateTime();
-    DeliveryBaseTime = r.readDateTime();
-    DeliveryDuration = r.readFloat();
-    Reserved1 = r.readInt32();
-    Reserved2 = r.readInt32();
-    Reserved3 = r.readInt32();
+    for (int i = 0; i < count && r.ok(); ++i)
+        if (auto value = r.readEnum<QVInteractableType::QVType>(); r.ok()) OrderItems.push_back(value);
+    r.store(OrderProcessedCount, r.readInt32());
+    r.store(OrderTime, r.readDateTime());
+    r.store(DeliveryBaseTime, r.readDateTime());
+    r.store(DeliveryDuration, r.readFloat());
+    r.store(Reserved1, r.readInt32());
+    r.store(Reserved2, r.readInt32());
+    r.store(Reserved3, r.readInt32());
     return r.ok();
 }
 

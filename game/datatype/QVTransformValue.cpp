@@ -22,10 +22,29 @@ void writeVec3(BinaryWriter& w, const glm::vec3& v) {
 } // namespace
 
 bool QVTransformValue::OnLoad(BinaryReader& r) {
-    OriginalPosition = readVec3(r);
-    OriginalRotation = EulerDegrees::ToQuaternion(readVec3(r));
-    OriginalScale = readVec3(r);
+    r.store(OriginalPosition, readVec3(r));
+    r.store(OriginalRotation, EulerDegrees::ToQuaternion(readVec3(r)));
+    r.store(OriginalScale, readVec3(r));
     return r.ok();
+}
+
+void QVTransformValue::GetValueFrom(const engine::Transform* t, bool bWorldSpace) {
+    if (!t) return;
+    OriginalPosition = bWorldSpace ? t->position() : t->localPosition();
+    OriginalRotation = bWorldSpace ? t->rotation() : t->localRotation();
+    OriginalScale = t->localScale();
+}
+
+void QVTransformValue::SetValueTo(engine::Transform* t, bool bWorldSpace) const {
+    if (!t) return;
+    if (bWorldSpace) {
+        t->setPosition(OriginalPosition);
+        t->setRotation(OriginalRotation);
+    } else {
+        t->setLocalPosition(OriginalPosition);
+        t->setLocalRotation(OriginalRotation);
+    }
+    t->setLocalScale(OriginalScale);
 }
 
 bool QVTransformValue::OnSave(BinaryWriter& w) const {

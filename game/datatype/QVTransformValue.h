@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "game/framework/archivebase/BinaryReader.h"
 #include "game/framework/archivebase/BinaryWriter.h"
 
@@ -19,6 +20,13 @@ struct QVTransformValue {
 
     bool OnLoad(BinaryReader& r);
     bool OnSave(BinaryWriter& w) const;
+
+    // Copies a transform's world (or local) position and rotation and its local scale; a missing transform
+    // leaves the value as it is.
+    void GetValueFrom(const engine::Transform* t, bool bWorldSpace);
+    // Sets a transform's world (or local) position and rotation and its local scale; a missing transform
+    // is ignored.
+    void SetValueTo(engine::Transform* t, bool bWorldSpace) const;
 };
 
 } // namespace game

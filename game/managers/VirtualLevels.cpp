@@ -6,8 +6,19 @@
 #include "game/framework/util/UtilShuffler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
+
+namespace {
+
+// The index after `index`. The indices come from files, and a well-formed file may hold the largest int:
+// counting on from it stays there instead of overflowing.
+int nextOf(int index) {
+    return index < std::numeric_limits<int>::max() ? index + 1 : index;
+}
+
+} // namespace
 
 bool VirtualLevels::QVVirtualLevelFileNameInfo::IsDataValid() const {
     return !ArchiveNameOrder.empty() && !ArchiveNameStatus.empty() && !LevelFolderName.empty() &&
@@ -21,12 +32,12 @@ void VirtualLevels::ArchiveVirtualLevelOrder::_OnClear() {
 
 bool VirtualLevels::ArchiveVirtualLevelOrder::_OnLoad(BinaryReader& r) {
     if (r.readInt32() != SIGNATURE || r.readInt32() != VERSION || !r.ok()) return false;
-    totalUsedRealLevelCount = r.readInt32();
+    r.store(totalUsedRealLevelCount, r.readInt32());
     const int count = r.readCount(4);
     if (!r.ok()) return false;
     realLevelIndexOrder.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        realLevelIndexOrder.push_back(r.readInt32());
+    for (int i = 0; i < count && r.ok(); ++i)
+        if (auto value = r.readInt32(); r.ok()) realLevelIndexOrder.push_back(value);
     return r.ok();
 }
 
@@ -51,14 +62,14 @@ void VirtualLevels::ArchiveVirtualLevelStatus::_OnClear() {
 
 bool VirtualLevels::ArchiveVirtualLevelStatus::_OnLoad(BinaryReader& r) {
     if (r.readInt32() != SIGNATURE || r.readInt32() != VERSION || !r.ok()) return false;
-    lastClearedRealLevelIndex = r.readInt32();
-    lastClearedVirtualLevelIndex = r.readInt32();
-    currentIndexInLevelOrder = r.readInt32();
-    lastClearedBonusRealLevelIndex = r.readInt32();
-    levelClearCountAfterLastBonusLevel = r.readInt32();
-    reserved1 = r.readInt32();
-    reserved2 = r.readInt32();
-    reserved3 = r.readInt32();
+    r.store(lastClearedRealLevelIndex, r.readInt32());
+    r.store(lastClearedVirtualLevelIndex, r.readInt32());
+    r.store(currentIndexInLevelOrder, r.readInt32());
+    r.store(lastClearedBonusRealLevelIndex, r.readInt32());
+    r.store(levelClearCountAfterLastBonusLevel, r.readInt32());
+    r.store(reserved1, r.readInt32());
+    r.store(reserved2, r.readInt32());
+    r.store(reserved3, r.readInt32());
     return r.ok();
 }
 
@@ -97,7 +108,7 @@ std::string VirtualLevels::_PathOf(const std::string& name) const {
 }
 
 int VirtualLevels::_NextBonusIndex() const {
-    const int next = _archiveVirtualLevelStatus.lastClearedBonusRealLevelIndex + 1;
+    const int next = nextOf(_archiveVirtualLevelStatus.lastClearedBonusRealLevelIndex);
     return next >= _totalBonusLevelCount ? 0 : next;
 }
 
@@ -113,7 +124,7 @@ void VirtualLevels::Initialize() {
         _UseBonusLevel && status.levelClearCountAfterLastBonusLevel >= BONUS_LEVEL_PERIOD - 1;
     _currentPlayingLevelType = bonusDue ? LevelType::LevelBonus : LevelType::LevelNormal;
     _currentBonusRealLevelIndex = _NextBonusIndex();
-    currentPlayingVirtualLevelIndex = status.lastClearedVirtualLevelIndex + 1;
+    currentPlayingVirtualLevelIndex = nextOf(status.lastClearedVirtualLevelIndex);
 
     if (IsDebugTestLevel) {
         status.Cleanup();
@@ -125,7 +136,7 @@ void VirtualLevels::Initialize() {
     }
 
     const int orderSize = static_cast<int>(order.realLevelIndexOrder.size());
-    const bool notAllCleared = status.lastClearedRealLevelIndex + 1 < normalCount;
+    const bool notAllCleared = nextOf(status.lastClearedRealLevelIndex) < normalCount;
     if (orderSize == 0 || status.currentIndexInLevelOrder >= orderSize ||
         (notAllCleared && normalCount != order.totalUsedRealLevelCount))
         _RebuildRealLevelIndexOrder(normalCount);
@@ -136,7 +147,8 @@ void VirtualLevels::_RebuildRealLevelIndexOrder(int totalRealLevelCount) {
     list.clear();
     const int lastCleared = _archiveVirtualLevelStatus.lastClearedRealLevelIndex;
     if (lastCleared < totalRealLevelCount - 1) {
-        for (int i = lastCleared + 1; i < totalRealLevelCount; ++i)
+        // A file's index below -1 names no level: the order starts at the first one, not billions before.
+        for (int i = std::max(nextOf(lastCleared), 0); i < totalRealLevelCount; ++i)
             list.push_back(i);
     } else {
         for (int i = _EXCLUDING_LEVEL_COUNT_WHEN_LEVEL_REUSING; i < totalRealLevelCount; ++i)
@@ -164,22 +176,22 @@ std::string VirtualLevels::GetPathOfCurrentPlayingLevel() const {
     const std::string& prefix = _fileNameInfo.LevelFileNamePrefix;
     if (_currentPlayingLevelType == LevelType::LevelBonus)
         return _fileNameInfo.LevelBonusFolderName + "/" + prefix +
-               std::to_string(_currentBonusRealLevelIndex + 1);
+               std::to_string(nextOf(_currentBonusRealLevelIndex));
     if (_currentPlayingLevelType != LevelType::LevelNormal) return {};
     const int real = GetCurrentRealLevelIndex();
     if (real < 0) return {};
-    return _fileNameInfo.LevelFolderName + "/" + prefix + std::to_string(real + 1);
+    return _fileNameInfo.LevelFolderName + "/" + prefix + std::to_string(nextOf(real));
 }
 
 int VirtualLevels::GetCurrentVirtualLevelIndexOfNormal() const {
     const int v = currentPlayingVirtualLevelIndex;
-    if (_UseBonusLevel && BONUS_LEVEL_PERIOD > 0) return v - (v + 1) / BONUS_LEVEL_PERIOD;
+    if (_UseBonusLevel && BONUS_LEVEL_PERIOD > 0) return v - nextOf(v) / BONUS_LEVEL_PERIOD;
     return v;
 }
 
 int VirtualLevels::GetCurrentVirtualLevelIndexOfBonus() const {
     const int v = currentPlayingVirtualLevelIndex;
-    if (_UseBonusLevel && BONUS_LEVEL_PERIOD > 0) return (v + 1) / BONUS_LEVEL_PERIOD;
+    if (_UseBonusLevel && BONUS_LEVEL_PERIOD > 0) return nextOf(v) / BONUS_LEVEL_PERIOD;
     return v;
 }
 
@@ -195,13 +207,13 @@ void VirtualLevels::NotifyCurrentLevelCleared() {
     if (real < 0) return;
     status.lastClearedRealLevelIndex = std::max(status.lastClearedRealLevelIndex, real);
     status.lastClearedVirtualLevelIndex = currentPlayingVirtualLevelIndex;
-    status.levelClearCountAfterLastBonusLevel += 1;
+    status.levelClearCountAfterLastBonusLevel = nextOf(status.levelClearCountAfterLastBonusLevel);
     status.Save();
 }
 
 void VirtualLevels::_StepOrder() {
     ArchiveVirtualLevelStatus& status = _archiveVirtualLevelStatus;
-    const int next = status.currentIndexInLevelOrder + 1;
+    const int next = nextOf(status.currentIndexInLevelOrder);
     if (next < static_cast<int>(_archiveVirtualLevelOrder.realLevelIndexOrder.size())) {
         status.currentIndexInLevelOrder = next;
         status.Save();
@@ -222,7 +234,7 @@ void VirtualLevels::MoveToNextVirtualLevel() {
         _StepOrder();
         _currentPlayingLevelType = LevelType::LevelNormal;
     }
-    currentPlayingVirtualLevelIndex += 1;
+    currentPlayingVirtualLevelIndex = nextOf(currentPlayingVirtualLevelIndex);
 }
 
 void VirtualLevels::Cleanup() {

@@ -74,21 +74,35 @@ protected:
     std::filesystem::path m_folder;
 };
 
-// The byte offset up to which a loader reads, for cut tests: every shorter prefix must fail and fall back to
-// the cleared values, and every longer one must load.
-template <typename Archive, typename SameAsCleared>
-void expectCutsFallBackToCleared(const std::string& path, const Bytes& full, std::size_t lastReadEnd,
-                                 SameAsCleared sameAsCleared) {
+// Removes every kept copy of a damaged file, so the next damage is kept under the first name again.
+inline void removeDamagedCopies(const std::string& path) {
+    std::filesystem::remove(path + game::FileArchiveBase::DamagedSuffix);
+    for (int n = 1;
+         std::filesystem::remove(path + game::FileArchiveBase::DamagedSuffix + "." + std::to_string(n));
+         ++n) {
+    }
+}
+
+// Cut tests up to the byte offset where a loader stops reading: every shorter prefix fails to load and is
+// kept as a damaged copy, and every longer one loads. A cut inside the header (`headerEnd` bytes) leaves the
+// object cleared; `verify(archive, cut)` checks what a later cut keeps.
+template <typename Archive, typename SameAsCleared, typename Verify>
+void expectCutsFailAndKeepWhatWasRead(const std::string& path, const Bytes& full, std::size_t lastReadEnd,
+                                      std::size_t headerEnd, SameAsCleared sameAsCleared, Verify verify) {
     for (std::size_t cut = 0; cut < lastReadEnd; ++cut) {
         const Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
         ASSERT_TRUE(engine::Files::writeAllBytesAtomic(path, prefix));
-        std::filesystem::remove(path + game::FileArchiveBase::DamagedSuffix);
+        removeDamagedCopies(path);
         Archive archive;
         EXPECT_FALSE(archive.Load(path)) << "cut at " << cut;
-        EXPECT_TRUE(sameAsCleared(archive)) << "cut at " << cut;
+        if (cut < headerEnd) {
+            EXPECT_TRUE(sameAsCleared(archive)) << "cut at " << cut;
+        }
+        verify(archive, cut);
         EXPECT_EQ(engine::Files::readAllBytes(path + game::FileArchiveBase::DamagedSuffix), prefix)
             << "cut at " << cut;
     }
+    removeDamagedCopies(path);
     for (std::size_t cut = lastReadEnd; cut <= full.size(); ++cut) {
         const Bytes prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
         ASSERT_TRUE(engine::Files::writeAllBytesAtomic(path, prefix));

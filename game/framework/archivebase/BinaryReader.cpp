@@ -84,21 +84,19 @@ engine::DateTime BinaryReader::readDateTime() {
         fail();
         return {};
     }
-    const auto kindBits = raw >> 62;
-    const auto kind = kindBits == 1   ? engine::DateTimeKind::Utc
-                      : kindBits == 0 ? engine::DateTimeKind::Unspecified
-                                      : engine::DateTimeKind::Local;
-    return engine::DateTime(ticks, kind);
+    // The kind is kept as stored, also the value 3 that no writer of the game produces, so it saves back
+    // unchanged.
+    return engine::DateTime(ticks, static_cast<engine::DateTimeKind>(raw >> 62));
 }
 
 int BinaryReader::readCount(std::size_t minBytesPerEntry) {
     const std::int32_t count = readInt32();
     if (!ok() || count <= 0) return 0;
-    if (minBytesPerEntry > 0 && static_cast<std::size_t>(count) > remaining() / minBytesPerEntry) {
-        fail();
-        return 0;
-    }
-    return count;
+    if (minBytesPerEntry == 0) return count;
+    // More entries than can fit means the data ends inside the list: one entry past what fits is enough to
+    // reach that end, so the entries before it are still read.
+    const std::size_t fit = remaining() / minBytesPerEntry;
+    return static_cast<std::size_t>(count) > fit ? static_cast<int>(fit + 1) : count;
 }
 
 bool BinaryReader::enterNested() {

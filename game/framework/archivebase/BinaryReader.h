@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -34,8 +35,17 @@ public:
 
     template <typename E> E readEnum() { return static_cast<E>(readInt32()); }
 
-    // The int32 entry count of a list or table. A count of zero or below reads no entries; a count whose
-    // entries, at `minBytesPerEntry` each, cannot fit in the bytes that remain fails the reader.
+    // Stores a value just read into a field, but only while the reader is sound: once the data has ended,
+    // the fields not yet read keep their cleared values. Loaders store each field as soon as it is read, so
+    // a damaged file still leaves everything before the damage.
+    template <typename Field, typename Value> void store(Field& field, Value&& value) {
+        if (ok()) field = std::forward<Value>(value);
+    }
+
+    // The int32 entry count of a list or table. A count of zero or below reads no entries. A count whose
+    // entries, at `minBytesPerEntry` each, cannot all fit in the bytes that remain is bounded to one entry
+    // past what fits: the entries that are there are read, the data then ends inside the list and fails the
+    // reader, and no loop runs (or reserves) by an untrusted count. Loaders keep only entries read whole.
     int readCount(std::size_t minBytesPerEntry);
 
     // Bounds the nesting of recursive records; returns false (and fails the reader) when too deep.

@@ -28,9 +28,7 @@ void BinaryWriter::writeDateTime(const engine::DateTime& time) {
         writeInt64(0);
         return;
     }
-    std::uint64_t kindBits = 0;
-    if (time.kind() == engine::DateTimeKind::Utc) kindBits = 1;
-    if (time.kind() == engine::DateTimeKind::Local) kindBits = 2;
+    const auto kindBits = static_cast<std::uint64_t>(time.kind()) & 3u;
     writeInt64(static_cast<std::int64_t>(static_cast<std::uint64_t>(time.ticks()) | (kindBits << 62)));
 }
 

@@ -3,8 +3,6 @@
 #include "engine/platform/Files.h"
 #include "game/framework/base/PerRun.h"
 
-#include <optional>
-
 namespace game {
 
 namespace {
@@ -13,32 +11,7 @@ template <class... Args> void logWarning(fmt::format_string<Args...> f, Args&&..
     if (engine::Engine* e = engine::Engine::tryCurrent()) e->log().warning(f, std::forward<Args>(args)...);
 }
 
-// The folder defaults to the run's persistent data folder; a test or tool may point it elsewhere.
-struct ArchiveFolderSetting {
-    std::optional<std::string> folder;
-};
-
-const std::string& archiveFolder() {
-    auto& setting = PerRun<ArchiveFolderSetting>();
-    if (setting.folder) return *setting.folder;
-    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->app().persistentDataPath;
-    static const std::string here = ".";
-    return here;
-}
-
 } // namespace
-
-void FileArchiveBase::SetArchiveFolder(std::string folder) {
-    PerRun<ArchiveFolderSetting>().folder = std::move(folder);
-}
-
-const std::string& FileArchiveBase::GetArchiveFolder() {
-    return archiveFolder();
-}
-
-std::string FileArchiveBase::PathInArchiveFolder(const std::string& fileName) {
-    return engine::Files::join(archiveFolder(), fileName);
-}
 
 bool FileArchiveBase::Load(const std::string& strPath) {
     _filePath = strPath;
@@ -52,11 +25,9 @@ bool FileArchiveBase::Load(const std::string& strPath) {
     }
     BinaryReader reader(*bytes);
     const bool loaded = _OnLoad(reader) && reader.ok();
-    if (!loaded) {
-        // Never leave a half-read object behind, and keep the evidence before defaults overwrite it.
-        _OnClear();
-        _KeepDamagedFile(*bytes);
-    }
+    // The fields read before a failure keep their values; the owner decides what to do with them. The
+    // original bytes are kept before anything overwrites the file.
+    if (!loaded) _KeepDamagedFile(*bytes);
     return loaded;
 }
 
@@ -87,8 +58,16 @@ bool FileArchiveBase::Save(BinaryWriter& w) {
     return saved;
 }
 
+std::string FileArchiveBase::FreeDamagedPath(const std::string& filePath) {
+    std::string kept = filePath + DamagedSuffix;
+    for (int n = 1; engine::Files::exists(kept); ++n)
+        kept = filePath + DamagedSuffix + "." + std::to_string(n);
+    return kept;
+}
+
 void FileArchiveBase::_KeepDamagedFile(std::span<const std::uint8_t> bytes) const {
-    const std::string kept = _filePath + DamagedSuffix;
+    // An earlier copy is never overwritten: a second damage is kept beside the first.
+    const std::string kept = FreeDamagedPath(_filePath);
     if (engine::Files::writeAllBytesAtomic(kept, bytes))
         logWarning("save file {} is damaged or foreign; kept as {}", _filePath, kept);
     else

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/framework/archivebase/ArchiveScramble.h"
 #include "game/framework/archivebase/BinaryReader.h"
 #include "game/framework/archivebase/BinaryWriter.h"
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -12,8 +14,11 @@ namespace game {
 // clear, read and write their own fields.
 class FileArchiveBase {
 public:
-    // A file that exists but fails to load is kept beside it under this suffix before anything overwrites it.
+    // A file that exists but fails to load is kept beside it under this suffix before anything overwrites it;
+    // later copies of the same file add ".1", ".2" and so on.
     static constexpr const char* DamagedSuffix = ".damaged";
+    // The first name for a kept copy of `filePath` that no earlier copy uses.
+    static std::string FreeDamagedPath(const std::string& filePath);
 
     virtual ~FileArchiveBase() = default;
 
@@ -22,7 +27,8 @@ public:
     virtual void Uninitialize() { _OnClear(); }
 
     // Remembers the path (so a later Save() creates the file there), clears the object and reads the file.
-    // On any failure the object is left at its cleared values.
+    // A wrong signature or version leaves the object cleared; a file that fails while its fields are read
+    // leaves the fields read before the failure with the values read and the others cleared.
     virtual bool Load(const std::string& strPath);
     // Reads from a reader the caller owns; clears the object when that fails.
     virtual bool Load(BinaryReader& r);
@@ -32,17 +38,24 @@ public:
 
     const std::string& GetFilePath() const { return _filePath; }
 
-    // The persistent data folder that save files live in; the host sets it at start-up.
-    static void SetArchiveFolder(std::string folder);
-    static const std::string& GetArchiveFolder();
-    // The full path of a save file name inside the archive folder.
-    static std::string PathInArchiveFolder(const std::string& fileName);
-
 protected:
     virtual void _OnClear() {}
     virtual bool _OnLoad(BinaryReader& r) = 0;
     virtual bool _OnSave(BinaryWriter& w) = 0;
 
+    std::int32_t _Encode(std::int32_t value) const {
+        return ArchiveScramble::Encode(value, intEncodeKey1, intEncodeKey2);
+    }
+    std::int32_t _Decode(std::int32_t value) const {
+        return ArchiveScramble::Decode(value, intEncodeKey1, intEncodeKey2);
+    }
+    std::int64_t _Encode(std::int64_t value) const { return value; }
+    std::int64_t _Decode(std::int64_t value) const { return value; }
+
+    std::int32_t intEncodeKey1 = ArchiveScramble::DefaultIntKey1;
+    std::int32_t intEncodeKey2 = ArchiveScramble::DefaultIntKey2;
+    std::int64_t longEncodeKey1 = ArchiveScramble::DefaultLongKey1;
+    std::int64_t longEncodeKey2 = ArchiveScramble::DefaultLongKey2;
     std::string _filePath;
 
 private:

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 using namespace game;
 using testing_support::Bytes;
@@ -57,7 +58,8 @@ protected:
 
     // Saves the state, compares it with the fixture, reads the fixture back and cuts it at every offset.
     template <typename A, typename Setup, typename Verify>
-    void checkFile(Setup setup, const Bytes& fixture, std::size_t lastReadEnd, Verify verify) {
+    void checkFile(Setup setup, const Bytes& fixture, std::size_t lastReadEnd, Verify verify,
+                   std::size_t headerEnd = 8) {
         const std::string path = pathOf("file");
         A written;
         written.Load(path);
@@ -70,8 +72,9 @@ protected:
         verify(read);
         EXPECT_EQ(bytesOf(read), fixture);
 
-        testing_support::expectCutsFallBackToCleared<A>(path, fixture, lastReadEnd,
-                                                        [](A& a) { return sameAsCleared(a); });
+        testing_support::expectCutsFailAndKeepWhatWasRead<A>(
+            path, fixture, lastReadEnd, headerEnd, [](A& a) { return sameAsCleared(a); },
+            [](A&, std::size_t) {});
     }
 };
 
@@ -193,6 +196,47 @@ TEST_F(ArchiveFilesTest, Option) {
     EXPECT_EQ(clamped.GetQualityLevelIndex(), 2);
 }
 
+TEST_F(ArchiveFilesTest, ACutOptionFileKeepsTheFieldsBeforeTheCut) {
+    const Bytes fixture = hexBytes(R"(
+        3E3FC51D 01000000   # 0 signature, 4 version
+        00 00 00            # 8 sfx, music, vibration off
+        0000803E            # 11 sensitivity 0.25
+        02000000            # 15 quality level 2
+        0040FA2C1D59DD48    # 19 first installation date, not the clock's now
+        01 01               # 27 hand trail, 28 quality overridden
+    )");
+    const engine::DateTime installed =
+        engine::DateTime::fromParts(2025, 3, 2, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+    struct Case {
+        std::size_t cut;
+        bool sfx, music;
+        float sensitivity;
+        int quality;
+        bool dateRead, handTrail;
+    };
+    // A field cut in half keeps its cleared value (sound on, sensitivity 0.5), not a zero.
+    const Case cases[] = {
+        {9, false, true, 0.5f, 0, false, false},
+        {13, false, false, 0.5f, 0, false, false},
+        {27, false, false, 0.25f, 2, true, false},
+        {28, false, false, 0.25f, 2, true, true},
+    };
+    const std::string path = pathOf("vexdata_op");
+    for (const Case& c : cases) {
+        writeFile(path, Bytes(fixture.begin(), fixture.begin() + static_cast<std::ptrdiff_t>(c.cut)));
+        ArchiveOption a;
+        EXPECT_FALSE(a.Load(path)) << c.cut;
+        EXPECT_EQ(a.GetSfx(), c.sfx) << c.cut;
+        EXPECT_EQ(a.GetMusic(), c.music) << c.cut;
+        EXPECT_TRUE(a.GetVibration() == (c.cut <= 10)) << c.cut;
+        EXPECT_EQ(a.GetSensitivity(), c.sensitivity) << c.cut;
+        EXPECT_EQ(a.GetQualityLevelIndex(), c.quality) << c.cut;
+        EXPECT_EQ(a.GetFirstInstallationDate(), c.dateRead ? installed : kNow) << c.cut;
+        EXPECT_EQ(a.GetShowHandTrailOnPlaying(), c.handTrail) << c.cut;
+        EXPECT_FALSE(a.GetQualityLevelOverriden()) << c.cut;
+    }
+}
+
 TEST_F(ArchiveFilesTest, StatusWithEntries) {
     const Bytes fixture = hexBytes(R"(
         F332DE32 01000000            # 0 signature, 4 version
@@ -273,7 +317,7 @@ TEST_F(ArchiveFilesTest, MapStatusHasNoVersionWord) {
     }));
     ASSERT_EQ(fixture.size(), 28u);
     checkFile<ArchiveMapStatus>([](ArchiveMapStatus& a) { a.SaveLastActiveTimeToNow(); }, fixture, 12,
-                                [](ArchiveMapStatus& a) { EXPECT_EQ(a.GetLastActiveTime(), kNow); });
+                                [](ArchiveMapStatus& a) { EXPECT_EQ(a.GetLastActiveTime(), kNow); }, 4);
     ArchiveMapStatus cleared;
     EXPECT_EQ(cleared.GetElapsedSecondsFromLastActiveTime(), 0.0);
     EXPECT_EQ(cleared.GetLastActiveTime(), kNow.addDays(36500));
@@ -461,6 +505,13 @@ TEST_F(ArchiveFilesTest, SpecialMission) {
         [](ArchiveSpecialMission& a) { EXPECT_EQ(a.SpecialMissionTimeAttackGetPlayCount(2), 3); });
 }
 
+TEST_F(ArchiveFilesTest, TheLargestUnlockedLevelCountsWithoutWrapping) {
+    ArchiveLevelClearStatus a;
+    a.UnlockLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(a.GetUnlockedLevelCount(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(a.IsLevelUnlocked(std::numeric_limits<int>::max()));
+}
+
 TEST_F(ArchiveFilesTest, ForeignSignatureOrVersionLoadsCleared) {
     struct Case {
         const char* name;
@@ -472,6 +523,7 @@ TEST_F(ArchiveFilesTest, ForeignSignatureOrVersionLoadsCleared) {
         {"items version 0", hexBytes("DB343F42 00000000 000000000000000000 0000000000005940")},
     };
     for (const Case& c : cases) {
+        testing_support::removeDamagedCopies(pathOf("vexdata_it"));
         writeFile(pathOf("vexdata_it"), c.bytes);
         ArchiveItems a;
         EXPECT_FALSE(a.Load(pathOf("vexdata_it"))) << c.name;

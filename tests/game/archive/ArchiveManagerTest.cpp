@@ -126,23 +126,38 @@ TEST_F(ArchiveManagerTest, ALostFileResetsOnlyItsOwnState) {
     EXPECT_FLOAT_EQ(city.TipBox().GetTip(QVType::Counter_FrontDesk1), 3.0f);
 }
 
-TEST_F(ArchiveManagerTest, ADamagedMenuPricePartGetsTheDefaultRecipeBack) {
+TEST_F(ArchiveManagerTest, ADamagedMenuPricePartKeepsItsWholeLicences) {
     withTables();
     {
         ArchiveManager& archive = launch();
         archive.CurrentCityData()->MenuPrice().AcquireMenu(QVMenuType::PizzaPepperoni, true);
     }
-    // Cut inside the price table: the licences read before the cut must not survive half-read.
-    auto bytes = readFile(cityPart(ArchiveCityDataWrapper::_suffix_menuPrice));
-    bytes.resize(bytes.size() - 10);
-    writeFile(cityPart(ArchiveCityDataWrapper::_suffix_menuPrice), bytes);
-    startEngine();
-    withTables();
-    ArchiveManager& archive = launch();
-    EXPECT_EQ(archive.CurrentCityData()->Util_GetAllAcquiredMenus(),
-              std::vector<QVMenuType>{QVMenuType::PizzaCheese});
-    EXPECT_TRUE(archive.CurrentCityData()->MenuPrice().IsMenuAcquired(QVMenuType::PizzaCheese));
-    EXPECT_FALSE(archive.CurrentCityData()->MenuPrice().IsMenuAcquired(QVMenuType::PizzaPepperoni));
+    const std::string part = cityPart(ArchiveCityDataWrapper::_suffix_menuPrice);
+    const auto full = readFile(part);
+    struct Case {
+        const char* name;
+        std::size_t size;
+        bool pepperoniKept;
+    };
+    // Header 8, licence count 4, then 8 bytes per licence: cheese first, pepperoni second.
+    const Case cases[] = {
+        {"cut inside the second licence", 8 + 4 + 8 + 4, false},
+        {"cut inside the reserved trailer", full.size() - 10, true},
+    };
+    for (const Case& c : cases) {
+        writeFile(part, citytest::Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.size)));
+        testing_support::removeDamagedCopies(part);
+        startEngine();
+        withTables();
+        ArchiveManager& archive = launch();
+        ArchiveCityDataMenuPrice& prices = archive.CurrentCityData()->MenuPrice();
+        EXPECT_TRUE(prices.IsMenuAcquired(QVMenuType::PizzaCheese)) << c.name;
+        EXPECT_EQ(prices.IsMenuAcquired(QVMenuType::PizzaPepperoni), c.pepperoniKept) << c.name;
+        // The part was saved again with what its load kept.
+        ArchiveCityDataMenuPrice reread;
+        EXPECT_TRUE(reread.Load(part)) << c.name;
+        EXPECT_EQ(reread.IsMenuAcquired(QVMenuType::PizzaPepperoni), c.pepperoniKept) << c.name;
+    }
 }
 
 TEST_F(ArchiveManagerTest, PlayTimeIsSavedEveryFiveSecondsOfScaledTime) {
@@ -257,3 +272,32 @@ TEST_F(ArchiveManagerTest, TaskReportsCountOnlyForTheCurrentTaskAndItsTargets) {
 }
 
 } // namespace
+
+TEST_F(ArchiveManagerTest, ADamagedPlayerFileStartsAgainFromItsFirstRunDefaults) {
+    withTables();
+    {
+        ArchiveLifeHeart hearts;
+        hearts.Load(pathOf(Define::FileNameArchiveLifeHeart));
+        hearts.AddRemainedHeart(5, true);
+    }
+    // Cut after the heart count: the 5 hearts read are not added to the 30 of a first run.
+    auto bytes = readFile(pathOf(Define::FileNameArchiveLifeHeart));
+    bytes.resize(12);
+    writeFile(pathOf(Define::FileNameArchiveLifeHeart), bytes);
+    ArchiveManager& archive = launch();
+    EXPECT_EQ(archive.LifeHeart().GetRemainedHeartCount(false), 30);
+    EXPECT_EQ(
+        readFile(pathOf(std::string(Define::FileNameArchiveLifeHeart) + FileArchiveBase::DamagedSuffix)),
+        bytes);
+}
+
+TEST_F(ArchiveManagerTest, OnADesktopEverySaveLandsBesideTheLevelFiles) {
+    withTables();
+    m_engine->app().platform = engine::PlatformKind::Desktop;
+    m_engine->app().persistentDataPath = (m_folder / "elsewhere").string();
+    launch();
+    // The desktop keeps saves beside the data folder, as the level files are.
+    EXPECT_TRUE(std::filesystem::exists(pathOf(Define::FileNameArchiveItems)));
+    EXPECT_TRUE(std::filesystem::exists(cityPart(ArchiveCityDataWrapper::_suffix_menuPrice)));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "elsewhere"));
+}

@@ -1,9 +1,12 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/config/AfxNumberBalancing.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "tests/game/archive/CityTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace game;
 using citytest::ByteBuilder;
@@ -70,6 +73,52 @@ TEST_F(CityPartRulesTest, StoreLevelGainsSeveralLevelsAndSavesEvenWithoutOne) {
     EXPECT_EQ(global.StoreService_GetAllOpenedService().size(), 1u);
     EXPECT_FALSE(global.PRStaff_IsWorking(100.0f));
     EXPECT_EQ(global.GetMaximumCustomerToVisitStore(), 20);
+}
+
+TEST_F(CityPartRulesTest, StoreLevelsFromAFileRiseAsTheLoopSays) {
+    ArchiveCityDataGlobal global;
+    open(global);
+    int level = -1;
+    // A level 0 costs nothing to leave: it rises to 1 once, and the next call reports no level-up.
+    global.StoreLevel_SetCurrentLevel(0, false);
+    EXPECT_TRUE(global.StoreLevel_AddAndTryToUpgrade(0.0f, false, level));
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(global.StoreLevel_AddAndTryToUpgrade(0.0f, false, level));
+    EXPECT_EQ(level, 1);
+    // A level far below reaches 1 the same way.
+    global.StoreLevel_SetCurrentLevel(std::numeric_limits<int>::min(), false);
+    EXPECT_TRUE(global.StoreLevel_AddAndTryToUpgrade(600.0f, false, level));
+    EXPECT_EQ(level, 2);
+    EXPECT_FLOAT_EQ(global.StoreLevel_GetCurrentExp(), 0.0f);
+    // The largest level gains nothing and does not overflow.
+    global.StoreLevel_SetCurrentLevel(std::numeric_limits<int>::max(), false);
+    EXPECT_FALSE(global.StoreLevel_AddAndTryToUpgrade(1e9f, false, level));
+    EXPECT_EQ(level, std::numeric_limits<int>::max());
+    // A large experience gains many levels and stops with a remainder below the next threshold.
+    global.StoreLevel_SetCurrentLevel(1, false);
+    global.StoreLevel_SetCurrentExp(0.0f, false);
+    EXPECT_TRUE(global.StoreLevel_AddAndTryToUpgrade(1e9f, false, level));
+    EXPECT_GT(level, 4000);
+    EXPECT_LT(global.StoreLevel_GetCurrentExp(),
+              AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(level + 1));
+}
+
+TEST_F(CityPartRulesTest, ANonFiniteExperienceInAFileReadsAsNone) {
+    for (float exp : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        {
+            ArchiveCityDataGlobal written;
+            open(written);
+            written.StoreLevel_SetCurrentLevel(3, false);
+            written.StoreLevel_SetCurrentExp(exp, true);
+        }
+        ArchiveCityDataGlobal read;
+        ASSERT_TRUE(read.Load(pathOf("part")));
+        EXPECT_EQ(read.StoreLevel_GetCurrentExp(), 0.0f) << exp;
+        int level = 0;
+        EXPECT_FALSE(read.StoreLevel_AddAndTryToUpgrade(10.0f, false, level));
+        EXPECT_EQ(level, 3);
+    }
 }
 
 TEST_F(CityPartRulesTest, PromoterWorksOnlyWhileTheStoreRunsAndTimeIsLeft) {

@@ -87,6 +87,32 @@ TEST(BinaryEncoding, DateTimeCarriesKindInTopBits) {
     EXPECT_EQ(zero.kind(), engine::DateTimeKind::Unspecified);
 }
 
+TEST(BinaryEncoding, ATimeKeepsTheKindItWasStoredWith) {
+    for (std::uint64_t kind : {0ull, 1ull, 2ull, 3ull}) {
+        const std::uint64_t raw = 630'000'000'000'000'000ull | (kind << 62);
+        BinaryWriter stored;
+        stored.writeInt64(static_cast<std::int64_t>(raw));
+        BinaryReader r(stored.bytes());
+        const engine::DateTime time = r.readDateTime();
+        EXPECT_EQ(time.ticks(), 630'000'000'000'000'000) << kind;
+        BinaryWriter back;
+        back.writeDateTime(time);
+        EXPECT_EQ(back.bytes(), stored.bytes()) << "kind " << kind;
+    }
+}
+
+TEST(BinaryEncoding, StoreKeepsTheFieldOnceTheDataHasEnded) {
+    const Bytes bytes = hexBytes("05000000 06");
+    BinaryReader r(bytes);
+    int first = -1;
+    int second = -1;
+    r.store(first, r.readInt32());
+    r.store(second, r.readInt32());
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(second, -1);
+    EXPECT_FALSE(r.ok());
+}
+
 TEST(BinaryEncoding, TicksBeyondTheCalendarFail) {
     BinaryWriter w;
     w.writeInt64(engine::DateTime::MaxTicks + 1);
@@ -127,8 +153,13 @@ TEST(BinaryEncoding, CountsAreCheckedAgainstWhatRemains) {
         EXPECT_TRUE(r.ok());
     }
     {
+        // 3 entries of 8 bytes cannot fit in 12: the one that fits is read, and the next runs into the end.
         BinaryReader r(w.bytes());
-        EXPECT_EQ(r.readCount(8), 0); // 3 entries of 8 bytes cannot fit in 12
+        EXPECT_EQ(r.readCount(8), 2);
+        EXPECT_TRUE(r.ok());
+        r.readInt64();
+        EXPECT_TRUE(r.ok());
+        r.readInt64();
         EXPECT_FALSE(r.ok());
     }
     BinaryWriter negative;
@@ -139,8 +170,8 @@ TEST(BinaryEncoding, CountsAreCheckedAgainstWhatRemains) {
     BinaryWriter huge;
     huge.writeInt32(std::numeric_limits<std::int32_t>::max());
     BinaryReader h(huge.bytes());
-    EXPECT_EQ(h.readCount(1), 0);
-    EXPECT_FALSE(h.ok());
+    EXPECT_EQ(h.readCount(1), 1) << "bounded by what remains, not by the count";
+    EXPECT_TRUE(h.ok());
 }
 
 TEST(BinaryEncoding, NestingIsBounded) {

@@ -1,9 +1,12 @@
 #include "game/framework/archivebase/FileArchiveBase.h"
+#include "engine/core/Engine.h"
+#include "game/framework/archivebase/FileArchiveObjectBase.h"
 #include "tests/support/SaveFileTesting.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 using namespace game;
 using testing_support::Bytes;
@@ -28,8 +31,8 @@ protected:
     bool _OnLoad(BinaryReader& r) override {
         if (r.readInt32() != 0x1234) return false;
         if (r.readInt32() != 1) return false;
-        number = r.readInt32();
-        text = r.readString();
+        r.store(number, r.readInt32());
+        r.store(text, r.readString());
         return true;
     }
     bool _OnSave(BinaryWriter& w) override {
@@ -112,6 +115,7 @@ TEST_F(FileArchiveBaseTest, SignatureAndVersionMismatchLoadCleared) {
         {"empty file", {}},
     };
     for (const Case& c : cases) {
+        testing_support::removeDamagedCopies(pathOf("sample"));
         writeFile(pathOf("sample"), c.bytes);
         SampleArchive a;
         EXPECT_FALSE(a.Load(pathOf("sample"))) << c.name;
@@ -120,9 +124,30 @@ TEST_F(FileArchiveBaseTest, SignatureAndVersionMismatchLoadCleared) {
     }
 }
 
-TEST_F(FileArchiveBaseTest, CutFilesFallBackToClearedAndAreKept) {
-    // The loader reads up to the end of the text (offset 15); the trailer after it is never read.
-    testing_support::expectCutsFallBackToCleared<SampleArchive>(pathOf("sample"), kSample, 15, isCleared);
+TEST_F(FileArchiveBaseTest, CutFilesKeepWhatWasReadAndAreKept) {
+    // The loader reads up to the end of the text (offset 15); the trailer after it is never read. A cut
+    // after the number keeps it, and the text that was not read whole keeps its cleared value.
+    testing_support::expectCutsFailAndKeepWhatWasRead<SampleArchive>(
+        pathOf("sample"), kSample, 15, 8, isCleared, [](const SampleArchive& a, std::size_t cut) {
+            EXPECT_EQ(a.number, cut >= 12 ? 7 : 0) << "cut at " << cut;
+            EXPECT_EQ(a.text, "cleared") << "cut at " << cut;
+            EXPECT_EQ(a.clears, 1) << "cleared once, before reading";
+        });
+}
+
+TEST_F(FileArchiveBaseTest, EveryDamageIsKeptBesideTheEarlierOnes) {
+    const Bytes first = hexBytes("34120000 01000000 07");
+    const Bytes second = hexBytes("34120000 01000000 08");
+    const Bytes third = hexBytes("34120000");
+    for (const Bytes& damaged : {first, second, third}) {
+        writeFile(pathOf("sample"), damaged);
+        SampleArchive a;
+        EXPECT_FALSE(a.Load(pathOf("sample")));
+        EXPECT_TRUE(a.Save());
+    }
+    EXPECT_EQ(readFile(pathOf("sample.damaged")), first);
+    EXPECT_EQ(readFile(pathOf("sample.damaged.1")), second);
+    EXPECT_EQ(readFile(pathOf("sample.damaged.2")), third);
 }
 
 TEST_F(FileArchiveBaseTest, DamagedFileIsKeptWhenDefaultsAreSaved) {
@@ -170,9 +195,73 @@ TEST_F(FileArchiveBaseTest, ReaderFormClearsOnFailure) {
     EXPECT_TRUE(isCleared(a));
 }
 
-TEST(FileArchiveFolder, PathsJoinTheArchiveFolder) {
-    const std::string before = FileArchiveBase::GetArchiveFolder();
-    FileArchiveBase::SetArchiveFolder("/tmp/saves");
-    EXPECT_EQ(FileArchiveBase::PathInArchiveFolder("vexdata_it"), "/tmp/saves/vexdata_it");
-    FileArchiveBase::SetArchiveFolder(before);
+namespace {
+
+// Exposes the scrambling helpers, which no save format uses.
+class ScrambledArchive : public SampleArchive {
+public:
+    using FileArchiveBase::_Decode;
+    using FileArchiveBase::_Encode;
+};
+
+// The sample file's steps on the component base.
+class SampleObjectArchive : public FileArchiveObjectBase {
+public:
+    int number = 0;
+    bool failSave = false;
+
+protected:
+    void _OnClear() override { number = -1; }
+    bool _OnLoad(BinaryReader& r) override {
+        if (r.readInt32() != 0x1234) return false;
+        if (r.readInt32() != 1) return false;
+        r.store(number, r.readInt32());
+        return true;
+    }
+    bool _OnSave(BinaryWriter& w) override {
+        if (failSave) return false;
+        w.writeInt32(0x1234);
+        w.writeInt32(1);
+        w.writeInt32(number);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(FileArchiveScramble, TheIntPairRoundTripsAndTheLongPairIsTheIdentity) {
+    const ScrambledArchive a;
+    for (std::int32_t value : {0, 1, -1, 123456, std::numeric_limits<std::int32_t>::max(),
+                               std::numeric_limits<std::int32_t>::min()})
+        EXPECT_EQ(a._Decode(a._Encode(value)), value) << value;
+    EXPECT_NE(a._Encode(std::int32_t{42}), 42);
+    EXPECT_EQ(a._Encode(std::int64_t{42}), 42);
+    EXPECT_EQ(a._Decode(std::int64_t{-9}), -9);
+}
+
+TEST_F(FileArchiveBaseTest, TheComponentBaseTakesThePathOnEveryCall) {
+    engine::EngineSettings settings;
+    settings.echoLog = false;
+    engine::Engine e(settings);
+    auto* archive = e.createObject("Saves")->addComponent<SampleObjectArchive>();
+
+    EXPECT_FALSE(archive->Load(pathOf("object")));
+    EXPECT_EQ(archive->number, -1);
+    archive->number = 7;
+    ASSERT_TRUE(archive->Save(pathOf("object")));
+    EXPECT_EQ(readFile(pathOf("object")), hexBytes("34120000 01000000 07000000"));
+
+    archive->number = 0;
+    EXPECT_TRUE(archive->Load(pathOf("object")));
+    EXPECT_EQ(archive->number, 7);
+
+    writeFile(pathOf("object"), hexBytes("34120000 01000000 07"));
+    EXPECT_FALSE(archive->Load(pathOf("object")));
+    EXPECT_EQ(readFile(pathOf("object.damaged")), hexBytes("34120000 01000000 07"));
+
+    archive->failSave = true;
+    archive->number = 3;
+    EXPECT_FALSE(archive->Save(pathOf("object")));
+    EXPECT_EQ(archive->number, -1);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("object")));
 }

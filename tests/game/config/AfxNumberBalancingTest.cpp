@@ -19,8 +19,9 @@ TEST(AfxNumberBalancing, StoreLevelExperience) {
 TEST(AfxNumberBalancing, TipsAreRoundedToCents) {
     EXPECT_FLOAT_EQ(B::GetTipOnTable(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(B::GetTipOnTable(12.34f), 2.47f);
-    // Half of 2.47 is rounded to the even cent instead of booking half a cent.
-    EXPECT_FLOAT_EQ(B::GetTipOnCashierDeak(12.34f), 1.24f);
+    // The cashier-desk tip is half the table tip, kept with its half cent.
+    EXPECT_FLOAT_EQ(B::GetTipOnCashierDeak(12.34f), 1.235f);
+    EXPECT_FLOAT_EQ(B::GetTipOnCashierDeak(8.85f), 0.885f);
     EXPECT_FLOAT_EQ(B::GetTipOnCashierDeak(0.0f), 0.5f);
     EXPECT_EQ(B::GetDeliveryTipOf(0.0f), 0.0f);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "game/datatype/EulerDegrees.h"
 #include "game/datatype/QVArchiveTypeContainerBox.h"
 #include "game/datatype/QVArchiveTypeGroupObjects.h"
@@ -315,4 +316,41 @@ TEST_F(SavedRecordsTest, IngredientValidity) {
     EXPECT_FALSE(QVDataTypeIngredientType(QVType::Ingredient_Cheese, Cooking::Cooking).IsValid());
     EXPECT_FALSE(QVDataTypeIngredientType(QVType::Ingredient_Cheese, Cooking::Burned).IsValid());
     EXPECT_FALSE(QVDataTypeIngredientType().IsValid());
+}
+
+TEST(QVTransformValueTest, CopiesWorldOrLocalPlacementAndAlwaysTheLocalScale) {
+    engine::EngineSettings settings;
+    settings.echoLog = false;
+    engine::Engine e(settings);
+    engine::Transform& parent = e.createObject("Parent")->transform();
+    parent.setLocalPosition({10.0f, 0.0f, 0.0f});
+    parent.setLocalScale({2.0f, 2.0f, 2.0f});
+    engine::Transform& child = e.createObject("Child")->transform();
+    child.setParent(&parent);
+    child.setLocalPosition({1.0f, 2.0f, 3.0f});
+    child.setLocalScale({0.5f, 0.5f, 0.5f});
+
+    QVTransformValue world;
+    world.GetValueFrom(&child, true);
+    EXPECT_EQ(world.OriginalPosition, child.position());
+    EXPECT_NE(world.OriginalPosition, child.localPosition());
+    EXPECT_EQ(world.OriginalScale, glm::vec3(0.5f));
+    QVTransformValue local;
+    local.GetValueFrom(&child, false);
+    EXPECT_EQ(local.OriginalPosition, glm::vec3(1.0f, 2.0f, 3.0f));
+
+    // Nothing to copy from or to leaves both sides as they are.
+    QVTransformValue untouched = local;
+    untouched.GetValueFrom(nullptr, true);
+    EXPECT_EQ(untouched.OriginalPosition, local.OriginalPosition);
+    untouched.SetValueTo(nullptr, true);
+
+    engine::Transform& other = e.createObject("Other")->transform();
+    other.setParent(&parent);
+    world.SetValueTo(&other, true);
+    EXPECT_NEAR(glm::distance(other.position(), child.position()), 0.0f, 1e-5f);
+    EXPECT_EQ(other.localScale(), glm::vec3(0.5f));
+    local.OriginalPosition = {4.0f, 5.0f, 6.0f};
+    local.SetValueTo(&other, false);
+    EXPECT_EQ(other.localPosition(), glm::vec3(4.0f, 5.0f, 6.0f));
 }

@@ -4,6 +4,8 @@
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "tests/support/SaveFileTesting.h"
 
+#include <limits>
+
 namespace managerstest {
 namespace {
 
@@ -146,6 +148,31 @@ TEST_F(LevelTest, LevelDataAssetsByRealAndVirtualIndex) {
     EXPECT_EQ(data->GetLevelDataAssetByRealLevelIndex(normal, 2), nullptr); // not JSON
     EXPECT_EQ(data->GetLevelDataAssetByVirtualLevelIndex(normal, -1), nullptr);
     EXPECT_EQ(data->VirtualLevelIndexToRealLevelIndex(normal, 4), 1);
+}
+
+TEST_F(LevelTest, LevelFilesHoldingTheLargestIndexCountOnWithoutWrapping) {
+    // A well-formed order of one level numbered 2147483647, and a status with every index at that.
+    ASSERT_TRUE(engine::Files::writeAllBytesAtomic((m_saves / "vexdata_vl01").string(),
+                                                   hexBytes("3ACA2948 01000000 01000000 01000000 FFFFFF7F")));
+    ASSERT_TRUE(engine::Files::writeAllBytesAtomic(
+        (m_saves / "vexdata_vl02").string(),
+        hexBytes(
+            "F1E49D32 01000000 FFFFFF7F FFFFFF7F FFFFFF7F FFFFFF7F FFFFFF7F 00000000 00000000 00000000")));
+    buildHolder();
+    game::LevelManager* level = game::Managers::Instance()->Level();
+    const auto type = game::LevelManager::QVVirtualLevelType::MainPlay;
+    constexpr int largest = std::numeric_limits<int>::max();
+    EXPECT_EQ(level->GetCurrentVirtualLevelIndex(type), largest);
+    EXPECT_GE(level->GetCurrentVirtualLevelIndexOfNormal(type), 0);
+    EXPECT_GE(level->GetCurrentVirtualLevelIndexOfBonus(type), 0);
+    EXPECT_FALSE(level->GetPathOfCurrentPlayingLevel(type).empty());
+    for (int round = 0; round < 2; ++round) {
+        level->NotifyCurrentLevelCleared(type);
+        level->MoveToNextVirtualLevel(type);
+        EXPECT_EQ(level->GetCurrentVirtualLevelIndex(type), largest);
+        EXPECT_GE(level->MainSequence().Status().levelClearCountAfterLastBonusLevel, 0);
+        EXPECT_FALSE(level->GetPathOfCurrentPlayingLevel(type).empty());
+    }
 }
 
 } // namespace
