@@ -4,6 +4,7 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
+#include "game/map/MapComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
     registerControllerComponents(registry);
+    registerMapComponents(registry);
 }
 
 } // namespace game
