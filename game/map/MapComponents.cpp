@@ -1,6 +1,11 @@
 #include "game/map/MapComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/map/common/QVBlendShapeDoor.h"
+#include "game/map/common/QVRotatingDoor.h"
+#include "game/map/containerspace/QVPfIngredientSpace.h"
+#include "game/map/containerspace/QVPfPointSpace.h"
+#include "game/map/containerspace/QVPfStorageSpace.h"
 #include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/QVPfIngredientMeshHandler.h"
 #include "game/map/interactable/QVPfIngredientPizzaDough.h"
@@ -22,6 +27,11 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfIngredientSauce>("QVPfIngredientSauce");
     registry.add<QVPfFoodBase>("QVPfFoodBase");
     registry.add<QVPfSauceLadle>("QVPfSauceLadle");
+    registry.add<QVPfIngredientSpace>("QVPfIngredientSpace");
+    registry.add<QVPfPointSpace>("QVPfPointSpace");
+    registry.add<QVPfStorageSpace>("QVPfStorageSpace");
+    registry.add<QVRotatingDoor>("QVRotatingDoor");
+    registry.add<QVBlendShapeDoor>("QVBlendShapeDoor");
 }
 
 } // namespace game
