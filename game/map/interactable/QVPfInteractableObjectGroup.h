@@ -51,9 +51,12 @@ private:
             if (auto* member = entry.second.get()) fn(*member);
     }
 
+protected:
     std::vector<engine::Ref<QVPfInteractableObjectBase>> _interactableObjects;
     std::vector<engine::Ref<engine::Transform>> _raycastEdgesForInstallArea;
     // By type, in the order types were first added; a later member of a type replaces the earlier one.
+
+private:
     std::vector<std::pair<QVType, engine::Ref<QVPfInteractableObjectBase>>> _interactableObjectCache;
 };
 

@@ -22,7 +22,8 @@ protected:
 class TweenObjectBaseTest : public WorldObjectTest {
 protected:
     CountingTweenObject* make(engine::Transform* parent = nullptr) {
-        engine::GameObject* object = build("Item", [](engine::GameObject& o) { o.addComponent<CountingTweenObject>(); });
+        engine::GameObject* object =
+            build("Item", [](engine::GameObject& o) { o.addComponent<CountingTweenObject>(); });
         if (parent) object->transform().setParent(parent, false);
         return object->getComponent<CountingTweenObject>();
     }
