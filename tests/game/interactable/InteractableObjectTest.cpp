@@ -11,6 +11,14 @@ namespace {
 using QVType = game::QVInteractableType::QVType;
 using QVRotationType = game::QVInteractableType::QVRotationType;
 
+// An outline that starts lit and remembers every switch.
+class LitOutline : public game::QVOutlineBase {
+public:
+    void EnableOutline(bool enable) override { lit = enable; }
+    bool IsEnabled() const override { return lit; }
+    bool lit = true;
+};
+
 class InteractableObjectTest : public WorldObjectTest {
 protected:
     // An interactable with a box collider, an outline and optionally a rigid body.
@@ -29,9 +37,14 @@ protected:
 };
 
 TEST_F(InteractableObjectTest, TypeNoneLeavesOutlineAndColliderAsTheTemplateHasThem) {
-    engine::GameObject* object = nullptr;
-    auto* item = make(QVType::None, true, true, &object);
-    EXPECT_TRUE(object->getComponent<engine::Outline>()->enabled());
+    engine::GameObject* object = build("Item", [](engine::GameObject& o) {
+        o.addComponent<engine::BoxCollider>();
+        o.addComponent<engine::Rigidbody>();
+        o.addComponent<LitOutline>();
+        o.addComponent<RecordingInteractable>();
+    });
+    auto* item = object->getComponent<RecordingInteractable>();
+    EXPECT_TRUE(object->getComponent<LitOutline>()->lit);
     EXPECT_EQ(item->GetInteractableCollider(), nullptr);
     EXPECT_EQ(item->Rigid(), nullptr);
 }
