@@ -153,7 +153,7 @@ void QVPfIngredientSpace::_LayOut() {
     GridLayout grid;
     CircleLayout circle;
     if (GridOf(_spaceType, grid)) {
-        // The 2x2 types hold three items: they take the first three cells of their grid.
+        // A layout with fewer slots than cells fills the first cells, row by row.
         const int cells = std::min(count, grid.columns * grid.rows);
         for (int k = 0; k < cells; ++k) {
             const int row = k / grid.columns, column = k % grid.columns;
