@@ -62,6 +62,7 @@ private:
     const std::vector<glm::vec3>* _BakedNormalsOf(const engine::Mesh* mesh) const;
     void _Apply();
 
+protected:
     std::vector<engine::Ref<engine::Transform>> _rootRenderers;
     bool _enableAtStart = false;
     bool _precomputeOutline = false;
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<engine::Material> _outlineMaskMaterial;
     std::shared_ptr<engine::Material> _outlineFillMaterial;
 
+private:
     std::vector<engine::Ref<engine::Renderer>> _allRenderers;
     std::set<const engine::Mesh*> _registeredMeshes;
     bool _renderersFound = false;
