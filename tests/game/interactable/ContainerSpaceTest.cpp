@@ -101,6 +101,31 @@ TEST_F(ContainerSpaceTest, TwoByTwoTypesFillTheirGridWithTheSharedSlotCount) {
         EXPECT_NEAR(glm::distance(space->SlotAt(k)->localPosition(), cells[k]), 0.0f, kEps) << k;
 }
 
+TEST_F(ContainerSpaceTest, SlotPosePerSpaceTypeAndIndex) {
+    struct Case {
+        SpaceType type;
+        int index;
+        glm::vec3 position;
+    };
+    const Case cases[] = {
+        {SpaceType::Space1x1, 0, {0.0f, 0.0f, 0.0f}},
+        {SpaceType::Space3x3Wide, 8, {0.2f, 0.0f, -0.2f}},
+        {SpaceType::Space4x2Wide, 0, {-0.3f, 0.0f, 0.1f}},
+        {SpaceType::Space4x2Narrow, 7, {0.15f, 0.0f, -0.05f}},
+        {SpaceType::Space4x3Medium, 5, {-0.075f, 0.0f, 0.0f}},
+        {SpaceType::SpaceCircle12Wide, 6, {0.0f, 0.0f, -0.32f}},
+    };
+    auto* space = builtSpace();
+    for (const Case& c : cases) {
+        space->SetSpaceType(c.type);
+        ASSERT_EQ(space->GetTotalSpaceCount(), game::QVInteractableType::ContainableCountOf(c.type));
+        EXPECT_NEAR(glm::distance(space->SlotAt(c.index)->localPosition(), c.position), 0.0f, kEps)
+            << static_cast<int>(c.type) << "/" << c.index;
+    }
+    space->SetSpaceType(SpaceType::None);
+    EXPECT_EQ(space->GetTotalSpaceCount(), 0);
+}
+
 TEST_F(ContainerSpaceTest, CircleSlotsFaceTheCentre) {
     auto* space = builtSpace();
     space->SetSpaceType(SpaceType::SpaceCircle12Medium);

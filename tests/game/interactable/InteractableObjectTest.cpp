@@ -191,5 +191,39 @@ TEST_F(InteractableObjectTest, PlacementLooksSwapAndRestoreFurnitureMaterials) {
     EXPECT_EQ(food->getComponent<engine::MeshRenderer>()->sharedMaterial(), original);
 }
 
+// Shows the tap pointer through the tutorial services the owner installs.
+class TutorialInteractable : public RecordingInteractable {
+public:
+    bool show(engine::Transform* target, int id, int max) {
+        return _TryToShowTutorialTemporaryHandForClick(target, id, max);
+    }
+};
+
+TEST_F(InteractableObjectTest, OneOffTapPointerCountsUpToItsMaximum) {
+    buildHolder();
+    int shown = 0;
+    std::vector<engine::Transform*> targets;
+    auto& services = game::InteractableTutorialServices::Current();
+    services.shownCount = [&](int) { return shown; };
+    services.showTapPointer = [&](engine::Transform* t) {
+        targets.push_back(t);
+        return true;
+    };
+    services.addShownCount = [&](int) { ++shown; };
+    engine::GameObject* object =
+        build("Cup", [](engine::GameObject& o) { o.addComponent<TutorialInteractable>(); });
+    auto* cup = object->getComponent<TutorialInteractable>();
+    EXPECT_FALSE(cup->show(&cup->transform(), 0, 5));
+    EXPECT_FALSE(cup->show(nullptr, 401, 5));
+    EXPECT_TRUE(cup->show(&cup->transform(), 401, 2));
+    EXPECT_TRUE(cup->show(&cup->transform(), 401, 2));
+    EXPECT_FALSE(cup->show(&cup->transform(), 401, 2));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(targets.size(), 2u);
+    services.showTapPointer = [](engine::Transform*) { return false; };
+    EXPECT_FALSE(cup->show(&cup->transform(), 401, 9));
+    EXPECT_EQ(shown, 2);
+}
+
 } // namespace
 } // namespace worldtest
