@@ -5,6 +5,7 @@
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
+#include "game/map/MapComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
 
@@ -19,6 +20,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerControllerComponents(registry);
     registerGameManagerComponents(registry);
     registerGameplayTaskComponents(registry);
+    registerMapComponents(registry);
 }
 
 } // namespace game

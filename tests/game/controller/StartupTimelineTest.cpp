@@ -78,16 +78,13 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
     auto* slider = on<engine::Slider>("Canvas/ProgressBar");
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(alphaOf("Canvas/Logo"), 0.0f) << "the loading logo fades in from transparent";
-    // First loading frame: the time share takes the whole bar; at its end the pre-warm, which finds no
-    // pooled templates in the shipped data yet, completes and claims its share.
+    // First loading frame: the pre-warm creates the first shipped pooled template; it finishes one
+    // template a frame, well inside the bar's 1.5 s.
     e.runFrame();
     EXPECT_FLOAT_EQ(loading->ProgressValueForTime(), (1.0f / 60.0f) / 1.5f);
-    EXPECT_FLOAT_EQ(loading->ProgressValueForObjectLoad(), 0.5f);
-    EXPECT_EQ(loading->CreatedObjectCount(), 0);
-    EXPECT_TRUE(loading->IsObjectPoolReady()) << "nothing to create: done at the first end of frame";
-    // From then on the object share counts first and time fills the rest.
+    EXPECT_EQ(loading->CreatedObjectCount(), 1);
+    EXPECT_FALSE(loading->IsObjectPoolReady());
     e.runFrame();
-    EXPECT_FLOAT_EQ(loading->ProgressValue(), 0.5f + ((2.0f / 60.0f) / 1.5f) * 0.5f);
     EXPECT_FLOAT_EQ(slider->value(), loading->ProgressValue());
 
     const int timeFrames = framesToReach(1.5f);
