@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -71,6 +72,18 @@ public:
     virtual void ShowMoneyEarningEffect() = 0;
     // World position of the icon; the origin without one.
     virtual glm::vec3 GetMoneyIconPosition() const = 0;
+};
+
+// The pooled speech bubble of the UI canvas, pool item 38007.
+class IQVPfUIEffectChatDialog {
+public:
+    virtual ~IQVPfUIEffectChatDialog() = default;
+    virtual void SetMessage(const std::string& message) = 0;
+    // On the next frame, puts the bubble at that canvas world position.
+    virtual void SetPositionInUI(const glm::vec3& posInUI) = 0;
+    // Fades in, holds, fades out; `onComplete` (may be empty) runs just before the bubble returns to the
+    // pool, and not at all when its owner returns it early.
+    virtual void StartEffect(float delay, std::function<void()> onComplete) = 0;
 };
 
 } // namespace game
