@@ -5,6 +5,7 @@
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
 #include "game/staticdata/StaticDataComponents.h"
+#include "game/ui/UIComponents.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerTaskSystemComponents(registry);
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
+    registerUIComponents(registry);
     registerControllerComponents(registry);
 }
 
