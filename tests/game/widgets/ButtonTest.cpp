@@ -45,7 +45,8 @@ protected:
     }
 
     QVPfUISimpleContinuousButton* BuildContinuous() {
-        Load(engine(), SimpleButton("", "Hold", json::object(), "QVPfUISimpleContinuousButton", "QVContinuousButton"));
+        Load(engine(),
+             SimpleButton("", "Hold", json::object(), "QVPfUISimpleContinuousButton", "QVContinuousButton"));
         auto* button = Find<QVPfUISimpleContinuousButton>(engine(), "Hold");
         button->OnButtonClicked = [this](QVPfUISimpleContinuousButton*) { ++clicks; };
         return button;

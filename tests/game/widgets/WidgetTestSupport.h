@@ -15,11 +15,15 @@ namespace widgettest {
 using nlohmann::json;
 
 // Small UI fixtures written as documents, so the widgets are wired through their registered fields.
-inline json Rect(json fields = json::object()) { return {{"type", "RectTransform"}, {"fields", fields}}; }
+inline json Rect(json fields = json::object()) {
+    return {{"type", "RectTransform"}, {"fields", fields}};
+}
 inline json Comp(const std::string& type, json fields = json::object()) {
     return {{"type", type}, {"fields", fields}};
 }
-inline json Ref(const std::string& path) { return {{"ref", path}}; }
+inline json Ref(const std::string& path) {
+    return {{"ref", path}};
+}
 inline json Ref(const std::string& path, const std::string& component) {
     return {{"ref", path}, {"component", component}};
 }
@@ -37,7 +41,8 @@ inline json EngineButton(const std::string& name, const std::string& type = "But
 
 // A push button `name` under `parent` (a path), with a text, an icon and a scale pulse on its object.
 inline json SimpleButton(const std::string& parent, const std::string& name, json extra = json::object(),
-                         const std::string& widget = "QVPfUISimpleButton", const std::string& normal = "Button") {
+                         const std::string& widget = "QVPfUISimpleButton",
+                         const std::string& normal = "Button") {
     const std::string p = parent.empty() ? name : parent + "/" + name;
     json fields = {{"_pivot", Ref(p)},
                    {"_btnNormal", Ref(p + "/Normal", normal)},
