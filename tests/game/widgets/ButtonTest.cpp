@@ -125,6 +125,7 @@ TEST_F(ButtonTest, HoldingRepeatsOnTheScaledClockAndTheReleaseStillClicks) {
         {"a hold at time scale 0", 0.0f, 60, 1},
     };
     for (const Case& c : cases) {
+        TearDown(); // one fresh engine per case
         SetUp();
         clicks = 0;
         QVPfUISimpleContinuousButton* button = BuildContinuous();
@@ -135,7 +136,6 @@ TEST_F(ButtonTest, HoldingRepeatsOnTheScaledClockAndTheReleaseStillClicks) {
         Release(*button->ButtonNormal());
         engine().runFrames(30);
         EXPECT_EQ(clicks, c.clicks) << c.name;
-        TearDown();
     }
 }
 

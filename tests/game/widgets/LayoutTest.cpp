@@ -59,6 +59,7 @@ TEST_F(LayoutTest, GridRowsOfFixedCells) {
         {"non-square items step rows by their height", 7, {100, 50}, {680, 116}, {-290, 25, 0}},
     };
     for (const Case& c : cases) {
+        TearDown(); // one fresh engine per case
         SetUp();
         Load(engine(), Obj("Grid",
                            {Rect({{"sizeDelta", {1000, 600}}}),
@@ -71,7 +72,6 @@ TEST_F(LayoutTest, GridRowsOfFixedCells) {
         ExpectNear(engine().find("Grid/C0")->transform().localPosition(),
                    {-c.size.x / 2 + c.item[0].get<float>() / 2, c.size.y - c.item[1].get<float>() / 2, 0},
                    c.name);
-        TearDown();
     }
 }
 

@@ -52,14 +52,15 @@ TEST_F(ProgressBarTest, OnlyTheUnscaledBarEasesWhileTimeIsFrozen) {
         bool moves;
     };
     for (const Case c : {Case{true, true}, Case{false, false}}) {
+        TearDown(); // one fresh engine per case
         SetUp();
         game::QVPfUIProgressBarEx* bar = BuildBar(c.unscaled);
         engine().setTimeScale(0.0f);
         bar->SetValue(1.0f, true);
         engine().runFrames(5);
         EXPECT_EQ(fill->fillAmount() > 0.0f, c.moves) << c.unscaled;
-        TearDown();
     }
+    TearDown(); // one fresh engine per case
     SetUp();
     Load(engine(), Obj("Slider",
                        {Rect(),
@@ -87,6 +88,7 @@ TEST_F(ProgressBarTest, StarsFillOneAfterAnother) {
         {7.0f, {1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
+        TearDown(); // one fresh engine per case
         SetUp();
         json stars = json::array();
         json refs = json::array();
@@ -107,7 +109,6 @@ TEST_F(ProgressBarTest, StarsFillOneAfterAnother) {
             EXPECT_NEAR(Find<engine::Image>(engine(), "Stars/Star" + std::to_string(i))->fillAmount(),
                         c.fills[i], 1e-5f)
                 << c.score << " star " << i;
-        TearDown();
     }
 }
 

@@ -91,13 +91,13 @@ TEST_F(TabMenuTest, ListsThatCanNeverCompleteTheirSetUpLayNothingOut) {
         {"a single tab", {Type::Store}},
     };
     for (const Case& c : cases) {
+        TearDown(); // one fresh engine per case
         SetUp();
         QVPfUITabMenuControl* bar = Build(c.types);
         engine().runFrame();
         bar->SetActiveMenuItem(0, false);
         bar->RefreshLayout(false);
         EXPECT_EQ(TabRect(0)->sizeDelta(), glm::vec2(10.0f)) << c.name << ": the editor size stays";
-        TearDown();
     }
 }
 
