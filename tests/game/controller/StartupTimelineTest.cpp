@@ -78,20 +78,22 @@ TEST_F(StartupTimelineTest, SplashThenLoadingThenPlayFrameByFrame) {
     auto* slider = on<engine::Slider>("Canvas/ProgressBar");
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(alphaOf("Canvas/Logo"), 0.0f) << "the loading logo fades in from transparent";
-    // First loading frame: the time share takes the whole bar; at its end the pre-warm, which finds no
-    // pooled templates in the shipped data yet, completes and claims its share.
+    // First loading frame: the time share takes the whole bar; at its end the pre-warm creates the one
+    // listed template the shipped data has (the target indicator), and it completes at the next end of frame.
     e.runFrame();
     EXPECT_FLOAT_EQ(loading->ProgressValueForTime(), (1.0f / 60.0f) / 1.5f);
+    EXPECT_EQ(loading->CreatedObjectCount(), 1);
+    EXPECT_FALSE(loading->IsObjectPoolReady());
+    e.runFrame();
     EXPECT_FLOAT_EQ(loading->ProgressValueForObjectLoad(), 0.5f);
-    EXPECT_EQ(loading->CreatedObjectCount(), 0);
-    EXPECT_TRUE(loading->IsObjectPoolReady()) << "nothing to create: done at the first end of frame";
+    EXPECT_TRUE(loading->IsObjectPoolReady());
     // From then on the object share counts first and time fills the rest.
     e.runFrame();
-    EXPECT_FLOAT_EQ(loading->ProgressValue(), 0.5f + ((2.0f / 60.0f) / 1.5f) * 0.5f);
+    EXPECT_FLOAT_EQ(loading->ProgressValue(), 0.5f + ((3.0f / 60.0f) / 1.5f) * 0.5f);
     EXPECT_FLOAT_EQ(slider->value(), loading->ProgressValue());
 
     const int timeFrames = framesToReach(1.5f);
-    e.runFrames(timeFrames - 2);
+    e.runFrames(timeFrames - 3);
     EXPECT_TRUE(loading->IsProgressReady());
     EXPECT_FLOAT_EQ(loading->ProgressValue(), 1.0f);
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);

@@ -2,7 +2,10 @@
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/registry/GameBoot.h"
+#include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
+#include "game/ui/targetindicator/QVPfUITargetIndicator.h"
 #include "game/ui/widgets/QVPfUIConfirmDialogBox.h"
+#include "game/ui/widgets/QVPfUIPendingCircle.h"
 #include "tests/game/widgets/WidgetTestSupport.h"
 
 #include <filesystem>
@@ -139,4 +142,28 @@ TEST_F(ConfirmDialogBoxTest, TheCleanUpOverwritesATimeScaleTheCallbackSet) {
     box->ShowDialogBox(Style::Button_OK, true, false, [&](Value) { engine().setTimeScale(2.0f); });
     box->ButtonOK()->ButtonNormal()->click();
     EXPECT_EQ(engine().time().timeScale, 1.0f);
+}
+
+TEST_F(ConfirmDialogBoxTest, ThePoolHandsOutEveryShippedWidgetTemplate) {
+    auto* circle =
+        pool->PopupObject<game::QVPfUIPendingCircle>(QVObjectPoolItemType::QVPfUIPendingCircle, nullptr);
+    auto* indicator =
+        pool->PopupObject<game::QVPfUITargetIndicator>(QVObjectPoolItemType::QVPfUITargetIndicator, nullptr);
+    auto* fade =
+        pool->PopupObject<game::QVPfUISceneFadeInOut>(QVObjectPoolItemType::QVPfUISceneFadeInOut, nullptr);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_NE(fade, nullptr);
+    ASSERT_NE(Pop(), nullptr);
+
+    auto* description = circle->transform().find("Description")->gameObject().getComponent<engine::Text>();
+    circle->SetDescription("Loading");
+    EXPECT_EQ(description->text(), "Loading");
+    circle->DestroySelf(0.0f, 0.0f);
+    EXPECT_TRUE(circle->IsObjectPooled());
+    EXPECT_EQ(description->text(), "") << "emptied by the pool's clean-up";
+
+    fade->StartEffect(true);
+    engine().runFrames(66);
+    EXPECT_TRUE(fade->IsObjectPooled()) << "the shipped fade returns itself 1.1 s after its start";
 }
