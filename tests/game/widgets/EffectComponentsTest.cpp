@@ -1,5 +1,8 @@
+#include "engine/render/SpriteAssets.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/widgets/QVFXScaleUpDown.h"
+#include "game/ui/widgets/QVPfUIButtonShiningEffect.h"
 #include "game/ui/widgets/QVTextEffectShowUp.h"
 #include "tests/game/widgets/WidgetTestSupport.h"
 
@@ -75,4 +78,26 @@ TEST_F(EffectComponentsTest, EmptyTextCallsBackAtOnceAndAZeroPeriodRevealsEveryt
     engine().runFrame();
     EXPECT_EQ(text->text(), "abc");
     EXPECT_EQ(completed, 2);
+}
+
+TEST_F(EffectComponentsTest, TheShineSweepsAcrossTheMaskOnceEveryPeriodPlusDuration) {
+    auto texture = std::make_shared<engine::Texture2D>(20, 50, "LightTexture");
+    engine::SpriteAssets::of(engine()).add(std::make_shared<engine::Sprite>(
+        texture, engine::Rect{0, 0, 20, 50}, glm::vec2(0.5f), 100.0f, glm::vec4(0.0f), "Light"));
+    engine::GameObject* button =
+        Load(engine(), Obj("Shine",
+                           {Rect({{"sizeDelta", {200, 50}}}), Comp("Image"), Comp("Mask"),
+                            Comp("QVPfUIButtonShiningEffect", {{"_imgShiningLight", Ref("Shine/Light")}})},
+                           {Obj("Light", {Rect(), Comp("Image", {{"sprite", "Light"}})})}));
+    engine::Transform& light = *button->transform().find("Light");
+    // The band is as tall as the mask, keeps its texture's aspect and starts just outside the left edge.
+    EXPECT_EQ(light.gameObject().getComponent<engine::RectTransform>()->sizeDelta(), glm::vec2(20.0f, 50.0f));
+    EXPECT_EQ(light.localPosition().x, -110.0f);
+
+    engine().runFrames(61);
+    EXPECT_NEAR(light.localPosition().x, 110.0f, 1e-3f) << "the first sweep starts at once and lasts 1 s";
+    engine().runFrames(59);
+    EXPECT_NEAR(light.localPosition().x, 110.0f, 1e-3f) << "resting for the period";
+    engine().runFrames(2);
+    EXPECT_LT(light.localPosition().x, 0.0f) << "the next sweep 2 s after the first";
 }
