@@ -92,8 +92,8 @@ TEST_F(LayoutTest, ThreeDimensionalPlacementOnACircleAndOnAGrid) {
         engine(),
         json{{"objects",
               {{{"name", "Ring"},
-                {"components",
-                 {Comp("QVUtilLayoutHelper", {{"_layoutMethod", 1}, {"_circleSpreadRadius", 2}})}},
+                {"components", json::array({Comp("QVUtilLayoutHelper",
+                                                 {{"_layoutMethod", 1}, {"_circleSpreadRadius", 2}})})},
                 {"children", plain}}}}},
         "fixture");
     ASSERT_TRUE(result.ok());

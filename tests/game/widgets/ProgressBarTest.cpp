@@ -119,8 +119,8 @@ TEST_F(ProgressBarTest, TheOlderBarSizesItsGaugeAndNeverValidatesWithHalfTheReco
                        {"_imgGuage", Ref("Gauge/Inside/Fill")},
                        {"_textCustom", Ref("Gauge/Text")},
                        {"_gradientMaker", Ref("Gauge")},
-                       {"_imgRecordGuage", {Ref("Gauge/Record")}}};
-        if (withIndicators) fields["_imgRecordIndicator"] = {Ref("Gauge/Mark")};
+                       {"_imgRecordGuage", json::array({Ref("Gauge/Record")})}};
+        if (withIndicators) fields["_imgRecordIndicator"] = json::array({Ref("Gauge/Mark")});
         Load(engine(), Obj("Gauge",
                            {Rect({{"sizeDelta", {400, 40}}}), Comp("QVTextureGradientMakerUIImage"),
                             Comp("QVPfUIProgressBar", fields)},

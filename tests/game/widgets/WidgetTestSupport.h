@@ -27,7 +27,14 @@ inline json Ref(const std::string& path) {
 inline json Ref(const std::string& path, const std::string& component) {
     return {{"ref", path}, {"component", component}};
 }
+// A braced list of one json element may read as that element, not as a list: lists are made lists here.
+inline json AsList(const json& value) {
+    return value.is_array() ? value : json::array({value});
+}
+
 inline json Obj(const std::string& name, json components, json children = json::array(), bool active = true) {
+    components = AsList(components);
+    children = AsList(children);
     json o = {{"name", name}, {"layer", "UI"}, {"components", components}};
     if (!children.empty()) o["children"] = children;
     if (!active) o["active"] = false;
