@@ -1,4 +1,5 @@
 #include "engine/data/Resources.h"
+#include "engine/services/PublisherService.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/registry/GameBoot.h"
@@ -20,8 +21,8 @@ using game::QVObjectPoolItemType;
 
 namespace {
 
-// The shipped service holder and its pool hand out the shipped box template.
-class ConfirmDialogBoxTest : public testsupport::EngineTest {
+// The shipped service holder: its pool hands out the shipped templates, its advert module the advert state.
+class ShippedWidgetsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         m_saves = std::filesystem::temp_directory_path() / ("pizzeria_widgets_" + std::to_string(::getpid()));
@@ -48,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(ConfirmDialogBoxTest, EachStyleCaptionsItsButtonsAndReportsThePressedOne) {
+TEST_F(ShippedWidgetsTest, EachStyleCaptionsItsButtonsAndReportsThePressedOne) {
     struct Case {
         Style style;
         bool pressOK;
@@ -83,14 +84,14 @@ TEST_F(ConfirmDialogBoxTest, EachStyleCaptionsItsButtonsAndReportsThePressedOne)
     }
 }
 
-TEST_F(ConfirmDialogBoxTest, AShowingWithoutACallbackGoesStraightBack) {
+TEST_F(ShippedWidgetsTest, AShowingWithoutACallbackGoesStraightBack) {
     Box* box = Pop();
     box->ShowDialogBox(Style::Button_OK, true, true, nullptr);
     EXPECT_TRUE(box->IsObjectPooled());
     EXPECT_EQ(engine().time().timeScale, 1.0f) << "nothing paused";
 }
 
-TEST_F(ConfirmDialogBoxTest, APausingBoxFreezesTimeButPopsInOnUnscaledTime) {
+TEST_F(ShippedWidgetsTest, APausingBoxFreezesTimeButPopsInOnUnscaledTime) {
     Box* box = Pop();
     float scaleSeenByCallback = -1.0f;
     box->ShowDialogBox(Style::Button_OK, true, true,
@@ -109,14 +110,14 @@ TEST_F(ConfirmDialogBoxTest, APausingBoxFreezesTimeButPopsInOnUnscaledTime) {
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 }
 
-TEST_F(ConfirmDialogBoxTest, WithoutEffectTheBoxIsAtFullScaleAtOnce) {
+TEST_F(ShippedWidgetsTest, WithoutEffectTheBoxIsAtFullScaleAtOnce) {
     Box* box = Pop();
     box->ShowDialogBox(Style::Button_OK, false, false, [](Value) {});
     EXPECT_EQ(engine().find("QVPfUIConfirmDialogBox(Clone)/Pivot/RootScale")->transform().localScale(),
               glm::vec3(1.0f));
 }
 
-TEST_F(ConfirmDialogBoxTest, PausesDoNotNest) {
+TEST_F(ShippedWidgetsTest, PausesDoNotNest) {
     struct Case {
         const char* name;
         bool firstClosesFirst;
@@ -137,14 +138,14 @@ TEST_F(ConfirmDialogBoxTest, PausesDoNotNest) {
     }
 }
 
-TEST_F(ConfirmDialogBoxTest, TheCleanUpOverwritesATimeScaleTheCallbackSet) {
+TEST_F(ShippedWidgetsTest, TheCleanUpOverwritesATimeScaleTheCallbackSet) {
     Box* box = Pop();
     box->ShowDialogBox(Style::Button_OK, true, false, [&](Value) { engine().setTimeScale(2.0f); });
     box->ButtonOK()->ButtonNormal()->click();
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 }
 
-TEST_F(ConfirmDialogBoxTest, ThePoolHandsOutEveryShippedWidgetTemplate) {
+TEST_F(ShippedWidgetsTest, ThePoolHandsOutEveryShippedWidgetTemplate) {
     auto* circle =
         pool->PopupObject<game::QVPfUIPendingCircle>(QVObjectPoolItemType::QVPfUIPendingCircle, nullptr);
     auto* indicator =
@@ -166,4 +167,19 @@ TEST_F(ConfirmDialogBoxTest, ThePoolHandsOutEveryShippedWidgetTemplate) {
     fade->StartEffect(true);
     engine().runFrames(66);
     EXPECT_TRUE(fade->IsObjectPooled()) << "the shipped fade returns itself 1.1 s after its start";
+}
+
+TEST_F(ShippedWidgetsTest, TheAdvertMarkerShowsWithinOnePeriodOfTheRewardGoingAwayAlsoWhileFrozen) {
+    using namespace widgettest;
+    engine::GameObject* root = Load(
+        engine(), Obj("Checker", {Rect(), Comp("QVPfUIADLoadChecker", {{"_pivot", Ref("Checker/Marker")}})},
+                      {Obj("Marker", {Rect()})}));
+    engine::GameObject* marker = &root->transform().find("Marker")->gameObject();
+    engine().runFrame();
+    EXPECT_FALSE(marker->activeSelf()) << "a rewarded advert is ready";
+
+    engine::PublisherService::of(engine()).script().set("rewardedReady", engine::ServiceBehaviour::fail());
+    engine().setTimeScale(0.0f);
+    engine().runFrames(6);
+    EXPECT_TRUE(marker->activeSelf()) << "0.1 s of unscaled time later";
 }
