@@ -8,6 +8,7 @@
 #include "game/map/MapComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
+#include "game/ui/UIComponents.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerTaskSystemComponents(registry);
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
+    registerUIComponents(registry);
     registerControllerComponents(registry);
     registerGameManagerComponents(registry);
     registerGameplayTaskComponents(registry);

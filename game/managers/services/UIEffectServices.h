@@ -105,14 +105,6 @@ public:
     virtual void DestroySelf() = 0;
 };
 
-// A currency counter of the HUD (`QVPfUIMoney`).
-class IQVPfUIMoney {
-public:
-    virtual ~IQVPfUIMoney() = default;
-    // The screen position of the counter's icon.
-    virtual glm::vec3 GetMoneyIconPosition() const = 0;
-};
-
 // The drink stream of an outlet (`QVPfEffectLiquidDrip`).
 class IQVPfEffectLiquidDrip {
 public:
@@ -136,6 +128,28 @@ public:
     virtual ~IQVPfVisualEffectPizzaKnife() = default;
     virtual void StartVisualEffect(const glm::vec3& fromPosition, const glm::vec3& toPosition,
                                    float duration) = 0;
+};
+
+// The currency counter whose icon the fly effects land on.
+class IQVPfUIMoney {
+public:
+    virtual ~IQVPfUIMoney() = default;
+    // Pulses the currency icon.
+    virtual void ShowMoneyEarningEffect() = 0;
+    // World position of the icon; the origin without one.
+    virtual glm::vec3 GetMoneyIconPosition() const = 0;
+};
+
+// The pooled speech bubble of the UI canvas, pool item 38007.
+class IQVPfUIEffectChatDialog {
+public:
+    virtual ~IQVPfUIEffectChatDialog() = default;
+    virtual void SetMessage(const std::string& message) = 0;
+    // On the next frame, puts the bubble at that canvas world position.
+    virtual void SetPositionInUI(const glm::vec3& posInUI) = 0;
+    // Fades in, holds, fades out; `onComplete` (may be empty) runs just before the bubble returns to the
+    // pool, and not at all when its owner returns it early.
+    virtual void StartEffect(float delay, std::function<void()> onComplete) = 0;
 };
 
 } // namespace game

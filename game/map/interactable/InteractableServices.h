@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/framework/tasksystem/InputCameraServices.h"
+#include "game/map/npc/NPCServices.h"
+
 #include <functional>
 #include <vector>
 
@@ -10,17 +13,9 @@ class Transform;
 
 namespace game {
 
-// What the world-object bases use of their neighbours (wait lines, install areas, the player, staff, tap
-// input, the tutorial tap pointer). The neighbours' components implement these; the bases find them on
-// their own scene objects by interface.
-
-// A customer wait line linked to a facility.
-class IQVCustomerWaitLine {
-public:
-    virtual ~IQVCustomerWaitLine() = default;
-    // Empties its occupants and its waiting objects.
-    virtual void Cleanup() = 0;
-};
+// What the world-object bases use of their neighbours: install areas and the tutorial tap pointer here;
+// wait lines, staff, the player and tap input through the neighbours' own headers. The neighbours'
+// components implement these; the bases find them on their own scene objects by interface.
 
 // The marker shown around a piece of furniture while it is being placed.
 class IQVPfInstallArea {
@@ -35,29 +30,6 @@ public:
 class IQVPfUnInstallableArea {
 public:
     virtual ~IQVPfUnInstallableArea() = default;
-};
-
-// The player character as a facility's occupant.
-class IQVPfCharacterPlayer {
-public:
-    virtual ~IQVPfCharacterPlayer() = default;
-};
-
-// A staff member as a facility's occupant.
-class IQVPfNPCStaffBase {
-public:
-    virtual ~IQVPfNPCStaffBase() = default;
-    // Gives way to the player at its facility.
-    virtual void YieldToPlayer() = 0;
-};
-
-// The tap-on-collider input handler of an object.
-class IQVInputHandler3DClick {
-public:
-    virtual ~IQVInputHandler3DClick() = default;
-    // Replaces any callback set before.
-    virtual void SetClickCallback(std::function<void(engine::Collider*)> onClick) = 0;
-    virtual void SetEnabled(bool enabled) = 0;
 };
 
 // The one-off tutorial tap pointer and its shown counts, installed per run by whoever owns them.

@@ -15,7 +15,7 @@ void QVPfInteractableTappableObject::_MyAwake() {
         }
     }
     if (auto* handler = _InputHandler())
-        handler->SetClickCallback(boundArgs<engine::Collider*>(
+        handler->SetOnClickObject(boundArgs<engine::Collider*>(
             std::function<void(engine::Collider*)>([this](engine::Collider* c) { OnClickCollider(c); })));
 }
 

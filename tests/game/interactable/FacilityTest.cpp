@@ -1,4 +1,5 @@
 #include "tests/game/interactable/WorldObjectTestSupport.h"
+#include "tests/support/NeighbourDoubles.h"
 
 #include "game/map/interactable/QVPfInteractableObjectGroup.h"
 #include "game/map/interactable/QVPfInteractableTappableObject.h"
@@ -9,9 +10,9 @@ namespace {
 
 using QVType = game::QVInteractableType::QVType;
 
-class TestPlayer : public game::IQVPfCharacterPlayer {};
+class TestPlayer : public testdoubles::NullPlayer {};
 
-class TestStaff : public game::IQVPfNPCStaffBase {
+class TestStaff : public testdoubles::NullStaff {
 public:
     void YieldToPlayer() override { journal().calls.push_back("staff:yield"); }
 };
@@ -41,7 +42,7 @@ class TestOven : public RecordingInteractable {};
 
 class TestClickHandler : public engine::Component, public game::IQVInputHandler3DClick {
 public:
-    void SetClickCallback(std::function<void(engine::Collider*)> onClick) override {
+    void SetOnClickObject(std::function<void(engine::Collider*)> onClick) override {
         click = std::move(onClick);
     }
     void SetEnabled(bool on) override { setEnabled(on); }

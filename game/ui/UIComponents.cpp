@@ -1,0 +1,88 @@
+#include "game/ui/UIComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "game/ui/gradient/QVTextureGradientMakerBaseByGradient.h"
+#include "game/ui/gradient/QVTextureGradientMakerMesh.h"
+#include "game/ui/gradient/QVTextureGradientMakerUIImage.h"
+#include "game/ui/layout/QVUILayoutFit.h"
+#include "game/ui/layout/QVUILayoutGrid.h"
+#include "game/ui/layout/QVUILayoutVertical.h"
+#include "game/ui/layout/QVUtilLayoutHelper.h"
+#include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
+#include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
+#include "game/ui/tabmenu/QVPfUITabMenuControl.h"
+#include "game/ui/tabmenu/QVPfUITabMenuItem.h"
+#include "game/ui/targetindicator/QVPfUITargetIndicator.h"
+#include "game/ui/util/QVEventSystemSingleton.h"
+#include "game/ui/util/QVUISpriteAnimation.h"
+#include "game/ui/util/QVUtilObjectOnOff.h"
+#include "game/ui/widgets/QVContinuousButton.h"
+#include "game/ui/widgets/QVEffectRawImage.h"
+#include "game/ui/widgets/QVFXBase.h"
+#include "game/ui/widgets/QVFXScaleUpDown.h"
+#include "game/ui/widgets/QVPfUIADLoadChecker.h"
+#include "game/ui/widgets/QVPfUIBadge.h"
+#include "game/ui/widgets/QVPfUIButtonShiningEffect.h"
+#include "game/ui/widgets/QVPfUIButtonSpeedUp.h"
+#include "game/ui/widgets/QVPfUIConfirmDialogBox.h"
+#include "game/ui/widgets/QVPfUIMoney.h"
+#include "game/ui/widgets/QVPfUIPendingCircle.h"
+#include "game/ui/widgets/QVPfUIProgressBar.h"
+#include "game/ui/widgets/QVPfUIProgressBarEx.h"
+#include "game/ui/widgets/QVPfUIProgressBarExSlider.h"
+#include "game/ui/widgets/QVPfUISimpleButton.h"
+#include "game/ui/widgets/QVPfUISimpleContinuousButton.h"
+#include "game/ui/widgets/QVPfUIStarProgress.h"
+#include "game/ui/widgets/QVTextEffectShowUp.h"
+#include "game/ui/widgets/QVUIImageEffectTiling.h"
+#include "game/ui/widgets/QVUISimpleToggle.h"
+#include "game/ui/widgets/QVUISimpleTrippleToggle.h"
+
+namespace game {
+
+void registerUIComponents(engine::ComponentRegistry& registry) {
+    // Click effects and effect components.
+    registry.add<QVFXBase>("QVFXBase");
+    registry.add<QVFXScaleUpDown>("QVFXScaleUpDown");
+    registry.add<QVPfUIButtonShiningEffect>("QVPfUIButtonShiningEffect");
+    registry.add<QVEffectRawImage>("QVEffectRawImage");
+    registry.add<QVUIImageEffectTiling>("QVUIImageEffectTiling");
+    registry.add<QVTextEffectShowUp>("QVTextEffectShowUp");
+    // Buttons, dialog, counters and bars.
+    registry.add<QVPfUIBadge>("QVPfUIBadge");
+    registry.add<QVContinuousButton>("QVContinuousButton");
+    registry.add<QVPfUISimpleButton>("QVPfUISimpleButton");
+    registry.add<QVPfUISimpleContinuousButton>("QVPfUISimpleContinuousButton");
+    registry.add<QVPfUIConfirmDialogBox>("QVPfUIConfirmDialogBox");
+    registry.add<QVPfUIMoney>("QVPfUIMoney");
+    registry.add<QVPfUIProgressBarEx>("QVPfUIProgressBarEx");
+    registry.add<QVPfUIProgressBarExSlider>("QVPfUIProgressBarExSlider");
+    registry.add<QVPfUIProgressBar>("QVPfUIProgressBar");
+    registry.add<QVPfUIStarProgress>("QVPfUIStarProgress");
+    // Toggles and markers.
+    registry.add<QVUISimpleToggle>("QVUISimpleToggle");
+    registry.add<QVUISimpleTrippleToggle>("QVUISimpleTrippleToggle");
+    registry.add<QVPfUIButtonSpeedUp>("QVPfUIButtonSpeedUp");
+    registry.add<QVPfUIPendingCircle>("QVPfUIPendingCircle");
+    registry.add<QVPfUIADLoadChecker>("QVPfUIADLoadChecker");
+    // Tab bar.
+    registry.add<QVPfUITabMenuItem>("QVPfUITabMenuItem");
+    registry.add<QVPfUITabMenuControl>("QVPfUITabMenuControl");
+    registry.add<QVPfUIMyGameTabMenuHandler>("QVPfUIMyGameTabMenuHandler");
+    // Layouts.
+    registry.add<QVUILayoutFit>("QVUILayoutFit");
+    registry.add<QVUILayoutGrid>("QVUILayoutGrid");
+    registry.add<QVUILayoutVertical>("QVUILayoutVertical");
+    registry.add<QVUtilLayoutHelper>("QVUtilLayoutHelper");
+    // Indicator, fade, gradients and utilities.
+    registry.add<QVPfUITargetIndicator>("QVPfUITargetIndicator");
+    registry.add<QVPfUISceneFadeInOut>("QVPfUISceneFadeInOut");
+    registry.add<QVTextureGradientMakerUIImage>("QVTextureGradientMakerUIImage");
+    registry.add<QVTextureGradientMakerMesh>("QVTextureGradientMakerMesh");
+    registry.add<QVTextureGradientMakerBaseByGradient>("QVTextureGradientMakerBaseByGradient");
+    registry.add<QVEventSystemSingleton>("QVEventSystemSingleton");
+    registry.add<QVUtilObjectOnOff>("QVUtilObjectOnOff");
+    registry.add<QVUISpriteAnimation>("QVUISpriteAnimation");
+}
+
+} // namespace game
