@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include "engine/platform/FileFlusher.h"
-#include "engine/platform/Files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,6 @@ Engine::Engine(EngineSettings settings) : m_settings(std::move(settings)), m_ran
     m_clock.configure(m_settings.startInstant, m_settings.localOffsetSeconds, m_settings.realtime);
     m_app.dataPath = m_settings.dataPath;
     m_app.persistentDataPath = m_settings.persistentDataPath;
-    // A write cut short by a crash leaves its temporary file; the previous save beside it is intact.
-    Files::removeLeftoverTemporaries(m_app.persistentDataPath);
     m_phases.resize(static_cast<std::size_t>(FramePhase::Count));
     m_routines.setClock(&m_time.time, &m_time.unscaledTime, &m_time.frameCount);
 }

@@ -1,7 +1,5 @@
 #include "engine/platform/Files.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/FileFlusher.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/SaveFileTesting.h"
 
 #include <cerrno>
@@ -135,14 +133,12 @@ TEST_F(FilesTest, SavesAreSyncedInTheBackgroundAndDrainedOnDemand) {
     EXPECT_LE(synced, 21u);
 }
 
-TEST_F(FilesTest, AStartingEngineRemovesTemporariesACrashLeftInTheSaveFolder) {
+TEST_F(FilesTest, TemporariesACrashLeftInTheSaveFolderAreRemoved) {
     write("save", "kept");
     write("save.tmp", "half");
     std::filesystem::create_directory(path("folder.tmp"));
     write("notes.tmpl", "kept");
-    EngineSettings settings = testsupport::EngineTest::defaultSettings();
-    settings.persistentDataPath = m_folder.string();
-    Engine e(settings);
+    EXPECT_EQ(Files::removeLeftoverTemporaries(m_folder.string()), 1);
     EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
     EXPECT_TRUE(std::filesystem::is_directory(path("folder.tmp")));
     EXPECT_EQ(Files::readAllText(path("save")), "kept");
