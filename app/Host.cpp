@@ -113,6 +113,8 @@ int runHost(int argc, char** argv) {
         std::fprintf(stderr, "pizzeria: cannot create the save folder: %s\n", options.saveDir.c_str());
         return 2;
     }
+    // A write cut short by a crash leaves its temporary file; the previous save beside it is intact.
+    engine::Files::removeLeftoverTemporaries(options.saveDir);
 
     const auto wallStart = std::chrono::steady_clock::now();
     std::int64_t frames = 0;

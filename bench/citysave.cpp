@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace game;
 using QVType = QVInteractableType::QVType;
@@ -11,16 +14,31 @@ using QVMenuType = QVInteractableType::QVMenuType;
 
 namespace {
 
-std::string cityBase() {
-    const auto folder = std::filesystem::temp_directory_path() / "pizzeria_bench_citysave";
-    std::filesystem::create_directories(folder);
-    return (folder / "vexdata_city2_1").string();
-}
+// A folder of its own for each benchmark run, removed afterwards, so no run starts from another's files.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pizzeria_bench_citysave_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    std::string cityBase() const { return (std::filesystem::path(m_path) / "vexdata_city2_1").string(); }
+
+private:
+    std::string m_path;
+};
 
 // A busy store: 500 boxes with their stock, 60 machines with contents and 200 paid orders waiting.
-void writeBusyCity() {
+// Built in an empty folder, so every run measures the same 500 boxes.
+void writeBusyCity(const std::string& cityBase) {
     ArchiveCityDataWrapper city;
-    city.Load(cityBase());
+    city.Load(cityBase);
     for (int i = 0; i < 500; ++i) {
         auto box = std::make_shared<QVArchiveTypeContainerBox>();
         box->ID = city.ID()._GetNextID(ArchiveCityDataID::_QVIDType::InteractableObject, false);
@@ -48,39 +66,50 @@ void writeBusyCity() {
 }
 
 void BM_CityStartUpLoad(benchmark::State& state) {
-    writeBusyCity();
+    BenchFolder folder;
+    writeBusyCity(folder.cityBase());
     for (auto _ : state) {
         ArchiveCityDataWrapper city;
-        benchmark::DoNotOptimize(city.Load(cityBase()));
+        benchmark::DoNotOptimize(city.Load(folder.cityBase()));
     }
 }
 BENCHMARK(BM_CityStartUpLoad)->Unit(benchmark::kMillisecond);
 
-// One mutator with its save: a box opened in a full box part, which rewrites the whole part.
+// One mutator with its save: a box opened or closed in a full box part, which rewrites the whole part.
 void BM_MutatorWithSave(benchmark::State& state) {
-    writeBusyCity();
+    BenchFolder folder;
+    writeBusyCity(folder.cityBase());
     ArchiveCityDataWrapper city;
-    city.Load(cityBase());
+    city.Load(folder.cityBase());
     auto& boxes = city.StockContainerBox();
     const std::uint64_t first = boxes.GetAllBoxes().first()->first;
+    bool opened = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(boxes.SetIsOpened(first, true, true));
+        opened = !opened;
+        benchmark::DoNotOptimize(boxes.SetIsOpened(first, opened, true));
     }
 }
 BENCHMARK(BM_MutatorWithSave)->Unit(benchmark::kMicrosecond);
 
-// The same bytes written bare, for comparison with the mutator above.
-void BM_BareWriteOfTheSameBytes(benchmark::State& state) {
-    writeBusyCity();
+// The bytes that mutator saves, written in place with no temporary file: what the save costs beyond
+// writing its bytes.
+std::vector<std::uint8_t> boxPartBytes(const std::string& cityBase) {
+    writeBusyCity(cityBase);
     ArchiveCityDataWrapper city;
-    city.Load(cityBase());
+    city.Load(cityBase);
     BinaryWriter writer;
     city.StockContainerBox().Save(writer);
-    const std::string path = cityBase() + "_bare";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::Files::writeAllBytesAtomic(path, writer.bytes()));
+    return writer.bytes();
 }
-BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+    BenchFolder folder;
+    const auto bytes = boxPartBytes(folder.cityBase());
+    const std::string path = folder.cityBase() + "_plain";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::Files::writeAllBytesInPlace(path, bytes));
+}
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -46,6 +46,49 @@ const AnimatorParameter* Animator::parameter(int id) const {
     return it == m_parameters.end() ? nullptr : &it->second;
 }
 
+std::vector<AnimatorParameter> Animator::declaredParameters() const {
+    std::vector<AnimatorParameter> out;
+    for (int id : m_order)
+        out.push_back(m_parameters.at(id));
+    return out;
+}
+
+void Animator::declareParameters(const std::vector<AnimatorParameter>& parameters) {
+    m_parameters.clear();
+    m_order.clear();
+    for (const AnimatorParameter& p : parameters)
+        addParameter(p.name, p.type, p.value);
+}
+
+// The animators that set a trigger this frame, consumed together after the late updates.
+struct AnimatorTriggerQueue {
+    std::vector<Ref<Animator>> animators;
+    bool hooked = false;
+};
+
+void Animator::queueTriggerConsumption() {
+    m_triggerQueued = true;
+    Engine& e = engine();
+    auto& queue = e.store<AnimatorTriggerQueue>();
+    queue.animators.emplace_back(this);
+    if (queue.hooked) return;
+    queue.hooked = true;
+    e.addPhaseHandler(FramePhase::LateUpdate, [&queue] {
+        auto due = std::move(queue.animators);
+        queue.animators.clear();
+        for (auto& ref : due) {
+            if (Animator* a = ref.get()) a->consumeTriggers();
+        }
+    });
+}
+
+void Animator::consumeTriggers() {
+    m_triggerQueued = false;
+    for (auto& [id, p] : m_parameters) {
+        if (p.type == AnimatorParameterType::Trigger) p.value = 0.0f;
+    }
+}
+
 std::vector<const AnimatorParameter*> Animator::parameters() const {
     std::vector<const AnimatorParameter*> out;
     for (int id : m_order)
@@ -90,7 +133,10 @@ void Animator::store(int id, std::string_view name, AnimatorParameterType type, 
         return;
     }
     it->second.value = value;
-    m_writes.push_back(AnimatorWrite{it->second.name, type, value, engine().time().frameCount});
+    if (type == AnimatorParameterType::Trigger && value != 0.0f && !m_triggerQueued)
+        queueTriggerConsumption();
+    m_writes.add(AnimatorWrite{it->second.name, type, value, engine().time().frameCount},
+                 engine().settings().callRecordLimit);
 }
 
 float Animator::read(int id) const {

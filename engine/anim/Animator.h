@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
+#include "engine/util/RecentRecords.h"
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,13 @@ struct AnimatorParameter {
     AnimatorParameterType type = AnimatorParameterType::Float;
     // Every kind is kept as a float: ints as whole numbers, bools and triggers as 0 or 1.
     float value = 0.0f;
+
+    // Documents declare parameters as {"name": "Speed", "type": 1, "value": 0}, the type by its number.
+    static void describe(FieldList<AnimatorParameter>& fields) {
+        fields.field("name", &AnimatorParameter::name)
+            .field("type", &AnimatorParameter::type)
+            .field("value", &AnimatorParameter::value);
+    }
 };
 
 // One write to a parameter, in the order they were made. A reset trigger is recorded with value 0.
@@ -30,15 +38,20 @@ struct AnimatorWrite {
 };
 
 // An animation controller's parameters, without states or transitions: what game code sets and reads,
-// with every write recorded. Values are kept while the object is deactivated (pooled). A parameter is
-// declared by `addParameter` (or by data) or by its first write; a write of another kind to a declared
-// parameter is refused with a warning.
+// with the latest writes recorded. Values are kept while the object is deactivated (pooled). A parameter is
+// declared by `addParameter`, by the document's "parameters" list or by its first write; a write of another
+// kind to a declared parameter is refused with a warning. A trigger stays set for the rest of the frame
+// that set it and is consumed at the end of that frame (after the late updates), as a controller that
+// takes it would.
 class Animator : public Component {
 public:
     // Playback speed multiplier; recorded state only.
     float speed = 1.0f;
 
-    static void describe(FieldList<Animator>& fields) { fields.field("speed", &Animator::speed); }
+    static void describe(FieldList<Animator>& fields) {
+        fields.field("speed", &Animator::speed)
+            .property("parameters", &Animator::declaredParameters, &Animator::declareParameters);
+    }
 
     // A stable hash of a parameter name (FNV-1a): compute once, address by id.
     static int stringToHash(std::string_view name);
@@ -71,20 +84,27 @@ public:
     bool isTriggerSet(std::string_view name) const { return getBool(name); }
     bool isTriggerSet(int id) const { return getBool(id); }
 
-    const std::vector<AnimatorWrite>& writes() const { return m_writes; }
+    const RecentRecords<AnimatorWrite>& writes() const { return m_writes; }
     void clearWrites() { m_writes.clear(); }
     // Declared parameters in declaration order.
     std::vector<const AnimatorParameter*> parameters() const;
+    std::vector<AnimatorParameter> declaredParameters() const;
+    // Replaces every declaration (and value) with the given list.
+    void declareParameters(const std::vector<AnimatorParameter>& parameters);
+    // Resets every set trigger; the engine calls it at the end of a frame that set one.
+    void consumeTriggers();
 
 private:
     void write(std::string_view name, AnimatorParameterType type, float value);
     void write(int id, AnimatorParameterType type, float value);
     void store(int id, std::string_view name, AnimatorParameterType type, float value);
     float read(int id) const;
+    void queueTriggerConsumption();
 
     std::map<int, AnimatorParameter> m_parameters;
     std::vector<int> m_order;
-    std::vector<AnimatorWrite> m_writes;
+    RecentRecords<AnimatorWrite> m_writes;
+    bool m_triggerQueued = false;
 };
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/util/RecentRecords.h"
 #include <cstdint>
 #include <string>
+
 #include <vector>
 
 namespace engine {
@@ -23,17 +25,17 @@ struct AudioPlayRecord {
     std::string source; // the playing object's path
 };
 
-// Everything that sounded in this run, in order, so tests and the host can show it.
+// The latest sounds of this run, in order, so tests and the host can show them.
 class AudioLog {
 public:
     static AudioLog& of(Engine& engine);
 
-    void record(AudioPlayRecord play) { m_plays.push_back(std::move(play)); }
-    const std::vector<AudioPlayRecord>& plays() const { return m_plays; }
+    void record(AudioPlayRecord play, std::size_t limit) { m_plays.add(std::move(play), limit); }
+    const RecentRecords<AudioPlayRecord>& plays() const { return m_plays; }
     void clear() { m_plays.clear(); }
 
 private:
-    std::vector<AudioPlayRecord> m_plays;
+    RecentRecords<AudioPlayRecord> m_plays;
 };
 
 } // namespace engine

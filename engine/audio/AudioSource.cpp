@@ -70,7 +70,7 @@ void AudioSource::record(const AudioClip& played, bool oneShot, float playVolume
     r.volume = playVolume;
     r.oneShot = oneShot;
     r.source = transform().path();
-    AudioLog::of(engine()).record(std::move(r));
+    AudioLog::of(engine()).record(std::move(r), engine().settings().callRecordLimit);
 }
 
 } // namespace engine

@@ -21,6 +21,8 @@ Registry::Registry() {
     registerTask<Wait>("Wait");
     registerTask<CompareSharedVariable>("CompareSharedVariable");
     registerTask<SetSharedVariable>("SetSharedVariable");
+    registerTask<ClearSharedVariable>("ClearSharedVariable");
+    registerTask<HasSharedVariableValue>("HasSharedVariableValue");
 
     registerVariableType<SharedBool>("SharedBool");
     registerVariableType<SharedInt>("SharedInt");

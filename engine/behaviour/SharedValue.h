@@ -163,6 +163,14 @@ public:
         return true;
     }
 
+    void clear() override {
+        if (m_get) {
+            m_set(T{});
+            return;
+        }
+        m_value.reset();
+    }
+
 protected:
     std::optional<T> m_value;
 

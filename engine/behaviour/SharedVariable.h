@@ -33,6 +33,9 @@ public:
     virtual bool equals(const SharedVariable& other) const = 0;
     // Copies the other's value; false when the types differ or the other holds no value.
     virtual bool assign(const SharedVariable& other) = 0;
+    // Leaves the variable without a value (a property-bound one writes its type's empty value, such as a
+    // null handle, through the setter).
+    virtual void clear() = 0;
 
     bool sameType(const SharedVariable& other) const;
 

@@ -32,4 +32,30 @@ void SetSharedVariable::onReset() {
     value.reset();
 }
 
+void ClearSharedVariable::declareParameters(Parameters& params) {
+    params.add("variable", variable);
+}
+
+TaskStatus ClearSharedVariable::onTick() {
+    if (!variable) return TaskStatus::Failure;
+    variable->clear();
+    return TaskStatus::Success;
+}
+
+void ClearSharedVariable::onReset() {
+    variable.reset();
+}
+
+void HasSharedVariableValue::declareParameters(Parameters& params) {
+    params.add("variable", variable);
+}
+
+TaskStatus HasSharedVariableValue::onTick() {
+    return variable && variable->hasValue() ? TaskStatus::Success : TaskStatus::Failure;
+}
+
+void HasSharedVariableValue::onReset() {
+    variable.reset();
+}
+
 } // namespace engine::bt

@@ -32,4 +32,26 @@ public:
     void onReset() override;
 };
 
+// Leaves a tree variable without a value: Success, or Failure when no variable is given.
+// Parameters: variable.
+class ClearSharedVariable final : public Action {
+public:
+    std::shared_ptr<SharedVariable> variable;
+
+    void declareParameters(Parameters& params) override;
+    TaskStatus onTick() override;
+    void onReset() override;
+};
+
+// Success when a tree variable holds a value (a live handle, a list, any number), Failure otherwise.
+// Parameters: variable.
+class HasSharedVariableValue final : public Condition {
+public:
+    std::shared_ptr<SharedVariable> variable;
+
+    void declareParameters(Parameters& params) override;
+    TaskStatus onTick() override;
+    void onReset() override;
+};
+
 } // namespace engine::bt

@@ -1,9 +1,7 @@
 #include "engine/behaviour/TreeDocument.h"
 
 #include "engine/core/Engine.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/platform/Files.h"
 
 namespace engine::bt {
 
@@ -235,11 +233,9 @@ TreeDocument::LoadResult TreeDocument::fromJson(const nlohmann::json& json, std:
 }
 
 TreeDocument::LoadResult TreeDocument::fromFile(const std::string& path, const Registry& registry) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, "tree '" + path + "': cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    const json parsed = json::parse(text.str(), nullptr, false);
+    const auto text = Files::readAllText(path);
+    if (!text) return {nullptr, "tree '" + path + "': cannot read the file"};
+    const json parsed = json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) return {nullptr, "tree '" + path + "': not valid JSON"};
     return fromJson(parsed, path, registry);
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/platform/FileFlusher.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -372,6 +374,7 @@ void Engine::teardown() {
     m_pendingStarts.clear();
     m_store.clear();
     m_objects.clear();
+    FileFlusher::instance().flushAll();
 }
 
 // ---- frame loop ----------------------------------------------------------------------------------------
@@ -414,6 +417,8 @@ void Engine::runStarts() {
     if (m_pendingStarts.empty()) return;
     std::vector<Ref<Component>> batch;
     batch.swap(m_pendingStarts);
+    // A queued component may have been destroyed since it was queued: drop it before its id is read.
+    std::erase_if(batch, [](const Ref<Component>& ref) { return !ref.get(); });
     std::sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         return a.rawUnchecked()->instanceId() < b.rawUnchecked()->instanceId();
     });
@@ -430,7 +435,9 @@ void Engine::runStarts() {
 void Engine::runFixedSteps() {
     const double step = m_time.fixedDeltaTime;
     while (m_time.fixedTime + step <= m_time.time + kTimeEpsilon) {
-        m_time.fixedTime += step;
+        // Derived from the step count, so a long run does not drift by summing a rounded step.
+        m_time.fixedStepCount += 1;
+        m_time.fixedTime = static_cast<double>(m_time.fixedStepCount) * step;
         forEachRunning([](Component& c) { c.fixedUpdate(); });
         runPhase(FramePhase::FixedStep);
     }
@@ -481,6 +488,7 @@ void Engine::sendQuit() {
         Component* c = m_componentOrder[i];
         if (c && c->m_woke) c->onApplicationQuit();
     }
+    FileFlusher::instance().flushAll();
 }
 
 void Engine::sendPause(bool paused) {
@@ -488,6 +496,7 @@ void Engine::sendPause(bool paused) {
         Component* c = m_componentOrder[i];
         if (c && c->m_woke) c->onApplicationPause(paused);
     }
+    if (paused) FileFlusher::instance().flushAll();
 }
 
 } // namespace engine

@@ -37,6 +37,9 @@ struct EngineSettings {
     std::string persistentDataPath = "savedata";
     LogLevel logLevel = LogLevel::Info;
     bool echoLog = true;
+    // How many of the latest call records (sounds, animator writes, particle calls, vibrations, service
+    // calls) each log keeps; older ones are dropped so a long run stays in bounded memory.
+    std::size_t callRecordLimit = 512;
 };
 
 // One run of the game: the objects, their components and every per-run service. Tests make a fresh one

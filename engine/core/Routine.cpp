@@ -40,6 +40,8 @@ bool RoutineHandle::isRunning() const {
 }
 
 bool RoutineHandle::await_ready() const noexcept {
+    // An empty handle has nothing to wait for; a stopped routine stops its waiter in await_suspend.
+    if (wasStopped()) return false;
     auto s = m_state.lock();
     return !s || s->done;
 }
@@ -125,6 +127,7 @@ void RoutineScheduler::destroyFrame(RoutineState& state) {
 void RoutineScheduler::stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->done || state->stopped) return;
     state->stopped = true;
+    *state->stoppedFlag = true;
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
     destroyFrame(*state);

@@ -67,13 +67,17 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::function<bool()> condition;
     // Routines waiting for this one to end; they continue right after its last step.
     std::vector<std::shared_ptr<RoutineState>> waiters;
+    // Outlives the state in every handle, so a routine awaited after it was stopped and released is still
+    // known to have been stopped rather than finished.
+    std::shared_ptr<bool> stoppedFlag = std::make_shared<bool>(false);
 };
 
 // A started routine. Empty when nothing was started; co_await on it waits for that routine to end.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : m_state(std::move(state)) {}
+    explicit RoutineHandle(const std::shared_ptr<RoutineState>& state)
+        : m_state(state), m_stopped(state ? state->stoppedFlag : nullptr) {}
     bool isRunning() const;
     explicit operator bool() const { return isRunning(); }
     const std::weak_ptr<RoutineState>& state() const { return m_state; }
@@ -83,7 +87,10 @@ public:
     void await_resume() const noexcept {}
 
 private:
+    bool wasStopped() const noexcept { return m_stopped && *m_stopped; }
+
     std::weak_ptr<RoutineState> m_state;
+    std::shared_ptr<const bool> m_stopped;
 };
 
 // Waits. Timed waits on game time stand still while the time scale is 0; a wait of 0 or less resumes in

@@ -49,4 +49,18 @@ std::vector<std::string> ComponentRegistry::names() const {
     return out;
 }
 
+ComponentType* ComponentRegistry::mutableTypeOf(std::type_index type) {
+    auto it = m_byType.find(type);
+    return it == m_byType.end() ? nullptr : &m_types[it->second];
+}
+
+const std::function<void(Component&)>* ComponentRegistry::findMethod(const Component& component,
+                                                                     std::string_view name) const {
+    for (const ComponentType& type : m_types) {
+        if (!type.matches(component)) continue;
+        if (auto it = type.methods.find(name); it != type.methods.end()) return &it->second;
+    }
+    return nullptr;
+}
+
 } // namespace engine

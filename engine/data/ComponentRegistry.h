@@ -27,6 +27,8 @@ struct ComponentType {
     std::function<void*(Component&)> fieldOwner;
     std::function<const void*(const Component&)> constFieldOwner;
     std::vector<FieldInfo> fields;
+    // Methods without arguments that documents may name as listeners (a button's click), by name.
+    std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
 
     const FieldInfo* field(std::string_view fieldName) const { return findField(fields, fieldName); }
 };
@@ -53,6 +55,20 @@ public:
         return insert(std::move(type));
     }
 
+    // Makes T's method callable by name from documents (T registered first); false when T is not.
+    template <class T> bool addMethod(const std::string& name, void (T::*method)()) {
+        ComponentType* type = mutableTypeOf(typeid(T));
+        if (!type) return false;
+        type->methods[name] = [method](Component& c) {
+            if (T* target = dynamic_cast<T*>(&c)) (target->*method)();
+        };
+        return true;
+    }
+    // The method named `name` registered for the component's class or one of its registered bases; null
+    // when there is none.
+    const std::function<void(Component&)>* findMethod(const Component& component,
+                                                      std::string_view name) const;
+
     const ComponentType* find(std::string_view name) const;
     // The registration of a live component's exact class; null when its class is not registered.
     const ComponentType* typeOf(const Component& component) const;
@@ -61,6 +77,7 @@ public:
 
 private:
     bool insert(ComponentType type);
+    ComponentType* mutableTypeOf(std::type_index type);
 
     std::deque<ComponentType> m_types; // stable addresses: builds hold pointers into it
     std::map<std::string, std::size_t, std::less<>> m_byName;

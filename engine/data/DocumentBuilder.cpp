@@ -14,6 +14,7 @@ namespace {
 using nlohmann::json;
 
 std::string joinPath(const std::string& parent, const std::string& name) {
+    if (name.empty()) return parent;
     return parent.empty() ? name : parent + "/" + name;
 }
 
@@ -25,6 +26,42 @@ const json* member(const json& entry, const char* key) {
 std::string templateDocument(const std::string& path) {
     return "resources/" + path + ".json";
 }
+
+// Keys of an override target that set the object itself rather than one of its components.
+bool isHeaderKey(const std::string& key) {
+    static const char* const keys[] = {"active", "tag", "layer", "position", "rotation", "scale"};
+    return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
+}
+
+// "Type" is the first component of that class on the object, "Type[1]" the second.
+bool splitComponentKey(const std::string& key, std::string& typeName, std::size_t& index) {
+    index = 0;
+    const std::size_t open = key.find('[');
+    if (open == std::string::npos) {
+        typeName = key;
+        return true;
+    }
+    if (key.back() != ']' || open + 2 >= key.size()) return false;
+    const std::string digits = key.substr(open + 1, key.size() - open - 2);
+    if (digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    typeName = key.substr(0, open);
+    index = static_cast<std::size_t>(std::stoi(digits));
+    return true;
+}
+
+// Counts the nesting of the entry being built, for the whole build.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
 
 } // namespace
 
@@ -79,6 +116,12 @@ bool DocumentBuilder::buildObject(const json& entry, const std::string& document
 
 GameObject* DocumentBuilder::buildEntry(const json& entry, Transform* parent, Context& context,
                                         const std::string& parentPath, bool topLevel) {
+    DepthGuard guard(m_depth);
+    if (m_depth > MaxDepth) {
+        fail(context, parentPath, "children",
+             "objects nest deeper than " + std::to_string(MaxDepth) + " levels");
+        return nullptr;
+    }
     if (!entry.is_object()) {
         fail(context, parentPath, "", "wrong value kind: an object entry must be a JSON object");
         return nullptr;
@@ -135,10 +178,10 @@ GameObject* DocumentBuilder::buildInstance(const json& entry, Transform* parent,
     const json* givenName = member(entry, "name");
     const std::string label =
         givenName && givenName->is_string() ? givenName->get<std::string>() : templatePath;
-    if (!checkKeys(
-            entry,
-            {"template", "name", "active", "tag", "layer", "position", "rotation", "scale", "overrides"},
-            context, joinPath(parentPath, label)))
+    if (!checkKeys(entry,
+                   {"template", "name", "active", "tag", "layer", "position", "rotation", "scale",
+                    "overrides", "components", "children"},
+                   context, joinPath(parentPath, label)))
         return nullptr;
     if (std::find(context.templates.begin(), context.templates.end(), templatePath) !=
         context.templates.end()) {
@@ -172,7 +215,24 @@ GameObject* DocumentBuilder::buildInstance(const json& entry, Transform* parent,
     if (const json* overrides = member(entry, "overrides")) {
         if (!readOverrides(*overrides, *root, context, path)) return nullptr;
     }
+    if (!buildAdditions(entry, *root, context, path)) return nullptr;
     return root;
+}
+
+// Components and children an instance entry adds to its template's root, after the template's own.
+bool DocumentBuilder::buildAdditions(const json& entry, GameObject& object, Context& context,
+                                     const std::string& path) {
+    if (const json* components = member(entry, "components")) {
+        if (!buildComponents(*components, object, context, path)) return false;
+    }
+    if (const json* children = member(entry, "children")) {
+        if (!children->is_array())
+            return fail(context, path, "children", "wrong value kind: expected an array of objects");
+        for (const json& child : *children) {
+            if (!buildEntry(child, &object.transform(), context, path, false)) return false;
+        }
+    }
+    return true;
 }
 
 bool DocumentBuilder::readHeader(const json& entry, GameObject& object, const Context& context,
@@ -258,13 +318,13 @@ bool DocumentBuilder::buildComponents(const json& list, GameObject& object, cons
     return true;
 }
 
-// {"Child/Path": {"TypeName": {"field": value}}}; the path is relative to the instance's root, "" for the
-// root.
+// {"Child/Path": {"TypeName": {"field": value}, "TypeName[1]": {...}, "active": false, ...}}; the path is
+// relative to the instance's root, "" for the root. "TypeName[i]" reaches the i-th component of that class
+// (counting from 0), and the object's own keys (active, tag, layer, placement) set the object itself.
 bool DocumentBuilder::readOverrides(const json& overrides, GameObject& root, const Context& context,
                                     const std::string& path) {
     if (!overrides.is_object())
         return fail(context, path, "overrides", "wrong value kind: expected an object");
-    const ComponentRegistry& registry = ComponentRegistry::of(m_engine);
     for (auto target = overrides.begin(); target != overrides.end(); ++target) {
         GameObject* object = &root;
         if (!target.key().empty()) {
@@ -277,22 +337,51 @@ bool DocumentBuilder::readOverrides(const json& overrides, GameObject& root, con
         const std::string targetPath = joinPath(path, target.key());
         if (!target->is_object())
             return fail(context, targetPath, "overrides", "wrong value kind: expected an object");
-        for (auto byType = target->begin(); byType != target->end(); ++byType) {
-            const ComponentType* type = registry.find(byType.key());
-            if (!type)
-                return fail(context, targetPath, byType.key(), "unknown component '" + byType.key() + "'");
-            const auto& list = object->components();
-            auto it =
-                std::find_if(list.begin(), list.end(), [&](const auto& c) { return type->matches(*c); });
-            if (it == list.end())
-                return fail(context, targetPath, byType.key(),
-                            "dangling reference: the object has no component '" + byType.key() + "'");
-            if (!byType->is_object())
-                return fail(context, targetPath, byType.key(), "wrong value kind: fields must be an object");
-            m_pending.push_back({it->get(), type, &*byType, &context, targetPath});
-        }
+        if (!readOverride(*target, *object, context, targetPath)) return false;
     }
     return true;
+}
+
+bool DocumentBuilder::readOverride(const json& target, GameObject& object, const Context& context,
+                                   const std::string& path) {
+    if (!readHeader(target, object, context, path)) return false;
+    for (auto byType = target.begin(); byType != target.end(); ++byType) {
+        if (isHeaderKey(byType.key())) continue;
+        const ComponentType* type = nullptr;
+        Component* component = overriddenComponent(byType.key(), object, type, context, path);
+        if (!component) return false;
+        if (!byType->is_object())
+            return fail(context, path, byType.key(), "wrong value kind: fields must be an object");
+        m_pending.push_back({component, type, &*byType, &context, path});
+    }
+    return true;
+}
+
+Component* DocumentBuilder::overriddenComponent(const std::string& key, GameObject& object,
+                                                const ComponentType*& type, const Context& context,
+                                                const std::string& path) {
+    std::string typeName;
+    std::size_t index = 0;
+    if (!splitComponentKey(key, typeName, index)) {
+        fail(context, path, key, "expected a component class, optionally with an index: 'Type[1]'");
+        return nullptr;
+    }
+    type = ComponentRegistry::of(m_engine).find(typeName);
+    if (!type) {
+        fail(context, path, key, "unknown component '" + typeName + "'");
+        return nullptr;
+    }
+    std::size_t seen = 0;
+    for (const auto& c : object.components()) {
+        if (!type->matches(*c)) continue;
+        if (seen == index) return c.get();
+        ++seen;
+    }
+    fail(context, path, key,
+         index == 0 ? "dangling reference: the object has no component '" + typeName + "'"
+                    : "dangling reference: the object has " + std::to_string(seen) + " component(s) '" +
+                          typeName + "', not " + std::to_string(index + 1));
+    return nullptr;
 }
 
 // ---- fields --------------------------------------------------------------------------------------------

@@ -26,6 +26,9 @@ struct ComponentType;
 // build; discard() removes it (nothing in it ever woke, so no hook runs).
 class DocumentBuilder {
 public:
+    // Objects nest at most this deep (templates' insides included); deeper documents fail with an error.
+    static constexpr int MaxDepth = 64;
+
     explicit DocumentBuilder(Engine& engine);
     DocumentBuilder(const DocumentBuilder&) = delete;
     DocumentBuilder& operator=(const DocumentBuilder&) = delete;
@@ -71,6 +74,12 @@ private:
                          const std::string& path);
     bool readOverrides(const nlohmann::json& overrides, GameObject& root, const Context& context,
                        const std::string& path);
+    bool readOverride(const nlohmann::json& target, GameObject& object, const Context& context,
+                      const std::string& path);
+    Component* overriddenComponent(const std::string& key, GameObject& object, const ComponentType*& type,
+                                   const Context& context, const std::string& path);
+    bool buildAdditions(const nlohmann::json& entry, GameObject& object, Context& context,
+                        const std::string& path);
     bool applyFields();
     bool applyFields(const PendingFields& pending);
     bool checkKeys(const nlohmann::json& entry, std::initializer_list<const char*> allowed,
@@ -85,6 +94,7 @@ private:
     std::vector<GameObject*> m_roots;
     std::vector<std::shared_ptr<const Template>> m_templates; // keeps the entries being read alive
     std::optional<DocumentError> m_error;
+    int m_depth = 0;
 };
 
 } // namespace engine

@@ -11,16 +11,30 @@
 namespace engine {
 
 // A box in the space of whatever holds it: `position` is its centre, `size` its full extent along its own
-// axes. A box whose height (size.y) is zero is a flat quad.
+// axes. A box whose height (size.y) is zero is a flat quad. Documents give it as a value record:
+// {"position": [x, y, z], "rotation": [x, y, z] (Euler degrees) or a quaternion, "size": [x, y, z]}.
 struct NavMeshBox {
+    static void describe(FieldList<NavMeshBox>& fields) {
+        fields.field("position", &NavMeshBox::position)
+            .field("rotation", &NavMeshBox::rotation)
+            .field("size", &NavMeshBox::size);
+    }
+
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 size{1.0f};
 };
 
 // Everything a navigation mesh is built from: the surfaces agents walk on and the static obstacles that
-// cut holes in them, in the data set's own space, with the settings of the build.
+// cut holes in them, in the data set's own space, with the settings of the build. A component carries one
+// as a field, written in documents as {"settings": {...}, "walkables": [boxes], "obstacles": [boxes]}.
 struct NavMeshData {
+    static void describe(FieldList<NavMeshData>& fields) {
+        fields.field("settings", &NavMeshData::settings)
+            .field("walkables", &NavMeshData::walkables)
+            .field("obstacles", &NavMeshData::obstacles);
+    }
+
     NavMeshBuildSettings settings;
     std::vector<NavMeshBox> walkables;
     std::vector<NavMeshBox> obstacles;

@@ -17,7 +17,9 @@ void Haptics::play(HapticImpact impact) {
         r.unscaledTime = m_engine->time().unscaledTime;
         r.frame = m_engine->time().frameCount;
     }
-    m_records.push_back(r);
+    const std::size_t limit =
+        m_engine ? m_engine->settings().callRecordLimit : EngineSettings{}.callRecordLimit;
+    m_records.add(r, limit);
 }
 
 } // namespace engine

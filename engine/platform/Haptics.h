@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/util/RecentRecords.h"
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -16,7 +16,7 @@ struct HapticRecord {
     std::int64_t frame = 0;
 };
 
-// Vibration feedback, without a device: every impact played is recorded in order.
+// Vibration feedback, without a device: the latest impacts played are recorded in order.
 class Haptics {
 public:
     static Haptics& of(Engine& engine);
@@ -26,12 +26,12 @@ public:
     void medium() { play(HapticImpact::Medium); }
     void heavy() { play(HapticImpact::Heavy); }
 
-    const std::vector<HapticRecord>& records() const { return m_records; }
+    const RecentRecords<HapticRecord>& records() const { return m_records; }
     void clear() { m_records.clear(); }
 
 private:
     Engine* m_engine = nullptr;
-    std::vector<HapticRecord> m_records;
+    RecentRecords<HapticRecord> m_records;
 };
 
 } // namespace engine

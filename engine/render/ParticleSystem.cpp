@@ -38,14 +38,14 @@ void ParticleSystem::stop(bool withChildren, ParticleStopBehavior behavior) {
     for (ParticleSystem* system : targets(withChildren)) {
         system->stopSelf();
         if (behavior == ParticleStopBehavior::StopEmittingAndClear)
-            system->m_calls.push_back(ParticleSystemCall::Clear);
+            system->recordCall(ParticleSystemCall::Clear);
     }
 }
 
 void ParticleSystem::clear(bool withChildren) {
     for (ParticleSystem* system : targets(withChildren)) {
         system->settleAutoPlay();
-        system->m_calls.push_back(ParticleSystemCall::Clear);
+        system->recordCall(ParticleSystemCall::Clear);
     }
 }
 
@@ -63,7 +63,13 @@ float ParticleSystem::time() const {
 }
 
 int ParticleSystem::callCount(ParticleSystemCall call) const {
-    return static_cast<int>(std::count(m_calls.begin(), m_calls.end(), call));
+    const auto index = static_cast<std::size_t>(call);
+    return index < m_callCounts.size() ? m_callCounts[index] : 0;
+}
+
+void ParticleSystem::recordCall(ParticleSystemCall call) {
+    m_callCounts[static_cast<std::size_t>(call)] += 1;
+    m_calls.add(call, engine().settings().callRecordLimit);
 }
 
 void ParticleSystem::raiseParticleCollision(GameObject& other) {
@@ -106,7 +112,7 @@ std::vector<ParticleSystem*> ParticleSystem::targets(bool withChildren) {
 
 void ParticleSystem::playSelf() {
     settleAutoPlay();
-    m_calls.push_back(ParticleSystemCall::Play);
+    recordCall(ParticleSystemCall::Play);
     if (isPlaying()) return;
     m_playing = true;
     m_playStart = now();
@@ -114,7 +120,7 @@ void ParticleSystem::playSelf() {
 
 void ParticleSystem::stopSelf() {
     settleAutoPlay();
-    m_calls.push_back(ParticleSystemCall::Stop);
+    recordCall(ParticleSystemCall::Stop);
     m_playing = false;
 }
 

@@ -3,12 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
 
+#include "engine/util/RecentRecords.h"
+
+#include <array>
 #include <vector>
 
 namespace engine {
 
 // What was asked of a particle system, in order.
-enum class ParticleSystemCall { Play, Stop, Clear };
+enum class ParticleSystemCall { Play, Stop, Clear, Count };
 
 enum class ParticleStopBehavior {
     StopEmitting,         // particles already emitted live on
@@ -46,9 +49,14 @@ public:
     // Game seconds into the current play (within the loop when looping); 0 when not playing.
     float time() const;
 
-    const std::vector<ParticleSystemCall>& calls() const { return m_calls; }
+    // The latest calls (as many as the engine's call-record limit), oldest first.
+    const RecentRecords<ParticleSystemCall>& calls() const { return m_calls; }
+    // Every call of that kind since the last clearCalls(), however many the record keeps.
     int callCount(ParticleSystemCall call) const;
-    void clearCalls() { m_calls.clear(); }
+    void clearCalls() {
+        m_calls.clear();
+        m_callCounts.fill(0);
+    }
 
     // Raises the particle-collision hook as a hit would: every woken component of this system's object
     // hears of `other`, and every woken component of `other` hears of this system's object. Nothing
@@ -61,6 +69,7 @@ public:
 
 private:
     std::vector<ParticleSystem*> targets(bool withChildren);
+    void recordCall(ParticleSystemCall call);
     void playSelf();
     void stopSelf();
     void settleAutoPlay();
@@ -71,7 +80,8 @@ private:
     // Set on activation with play-on-awake until the next update confirms it.
     bool m_autoPlayPending = false;
     double m_playStart = 0.0;
-    std::vector<ParticleSystemCall> m_calls;
+    RecentRecords<ParticleSystemCall> m_calls;
+    std::array<int, static_cast<std::size_t>(ParticleSystemCall::Count)> m_callCounts{};
 };
 
 } // namespace engine

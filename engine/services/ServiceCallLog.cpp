@@ -11,8 +11,9 @@ ServiceCallLog& ServiceCallLog::of(Engine& engine) {
 }
 
 void ServiceCallLog::record(Engine& engine, std::string service, std::string operation, nlohmann::json args) {
-    m_calls.push_back(ServiceCall{std::move(service), std::move(operation), std::move(args),
-                                  engine.time().unscaledTime, engine.time().frameCount});
+    m_calls.add(ServiceCall{std::move(service), std::move(operation), std::move(args),
+                            engine.time().unscaledTime, engine.time().frameCount},
+                engine.settings().callRecordLimit);
 }
 
 std::vector<ServiceCall> ServiceCallLog::callsOf(std::string_view service) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/util/RecentRecords.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -20,14 +22,14 @@ struct ServiceCall {
     std::int64_t frame = 0;
 };
 
-// Every service call of the run, in order, so tests and the host can show each path.
+// The latest service calls of the run, in order, so tests and the host can show each path.
 class ServiceCallLog {
 public:
     static ServiceCallLog& of(Engine& engine);
 
     void record(Engine& engine, std::string service, std::string operation,
                 nlohmann::json args = nlohmann::json::object());
-    const std::vector<ServiceCall>& calls() const { return m_calls; }
+    const RecentRecords<ServiceCall>& calls() const { return m_calls; }
     std::vector<ServiceCall> callsOf(std::string_view service) const;
     int count(std::string_view service, std::string_view operation) const;
     // "operation" names of one service, in order.
@@ -35,7 +37,7 @@ public:
     void clear() { m_calls.clear(); }
 
 private:
-    std::vector<ServiceCall> m_calls;
+    RecentRecords<ServiceCall> m_calls;
 };
 
 } // namespace engine

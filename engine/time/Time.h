@@ -13,8 +13,10 @@ struct Time {
     // Game (scaled) and unscaled seconds since the run began, in double precision.
     double time = 0.0;
     double unscaledTime = 0.0;
-    float fixedDeltaTime = 0.02f;
+    // The fixed step is a double so fixed time, the step count times the step, stays on the decimal grid.
+    double fixedDeltaTime = 0.02;
     double fixedTime = 0.0;
+    std::int64_t fixedStepCount = 0;
     // 0 before the first frame; the first frame is frame 1.
     std::int64_t frameCount = 0;
     int fps = 60;

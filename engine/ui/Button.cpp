@@ -4,6 +4,9 @@ namespace engine {
 
 void Button::click() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
+    const auto listeners = documentListeners; // a listener may change the list
+    for (const ButtonListener& listener : listeners)
+        listener.invoke(engine());
     onClick.invoke();
 }
 

@@ -8,6 +8,7 @@ engine::EngineSettings EngineTest::defaultSettings() {
     engine::EngineSettings s;
     s.echoLog = false;
     s.seed = 12345;
+    s.callRecordLimit = 100000; // tests look at whole histories
     return s;
 }
 

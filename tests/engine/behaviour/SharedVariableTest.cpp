@@ -105,6 +105,34 @@ TEST_F(BehaviourTest, TasksOfOneTreeShareANamedVariable) {
     EXPECT_EQ(tree->variable<SharedInt>("Count")->value(), 4);
 }
 
+TEST_F(BehaviourTest, ATreeClearsAVariableAndTestsWhetherItHoldsAValue) {
+    auto tree =
+        instance({{"variables",
+                   {{{"name", "Target"}, {"type", "SharedTransform"}},
+                    {{"name", "Count"}, {"type", "SharedInt"}, {"value", 0}}}},
+                  {"root",
+                   {{"type", "Sequence"},
+                    {"children",
+                     {{{"type", "HasSharedVariableValue"}, {"params", {{"variable", {{"var", "Target"}}}}}},
+                      {{"type", "HasSharedVariableValue"}, {"params", {{"variable", {{"var", "Count"}}}}}},
+                      {{"type", "ClearSharedVariable"}, {"params", {{"variable", {{"var", "Target"}}}}}},
+                      {{"type", "ClearSharedVariable"}, {"params", {{"variable", {{"var", "Count"}}}}}}}}}}});
+    auto target = tree->variable<SharedTransform>("Target");
+    tree->start();
+    tree->tick();
+    EXPECT_EQ(tree->result(), TaskStatus::Failure) << "a transform variable starts with none";
+
+    target->setValue(engine::Ref<engine::Transform>(&engine.createObject("seat")->transform()));
+    tree->start();
+    tree->tick();
+    EXPECT_EQ(tree->result(), TaskStatus::Success) << "a handle and a 0 both count as values";
+    EXPECT_FALSE(target->hasValue());
+    EXPECT_FALSE(tree->variable<SharedInt>("Count")->hasValue());
+    tree->start();
+    tree->tick();
+    EXPECT_EQ(tree->result(), TaskStatus::Failure);
+}
+
 TEST_F(BehaviourTest, APropertyBoundVariableReadsTheGetterAndWritesTheSetter) {
     owner = engine.createObject("customer");
     auto* customer = owner->addComponent<FakeCustomer>();

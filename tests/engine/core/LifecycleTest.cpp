@@ -91,6 +91,23 @@ TEST_F(LifecycleTest, SixFramesHoldFiveFixedSteps) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "p.update"), 6);
 }
 
+TEST_F(LifecycleTest, FixedTimeStaysOnTheStepGridOverALongRun) {
+    engine().runFrames(36000); // 600 s at 60 fps
+    EXPECT_EQ(engine().time().fixedStepCount, 30000);
+    EXPECT_NEAR(engine().time().fixedTime, 600.0, 1e-9);
+}
+
+TEST_F(LifecycleTest, AQueuedStartWhoseComponentWasDestroyedIsDropped) {
+    GameObject* kept = engine().createObject("kept");
+    addProbe(kept, j, "k");
+    GameObject* gone = engine().createObject("gone");
+    addProbe(gone, j, "g");
+    engine().destroyImmediate(gone); // freed while its start is still queued
+    j.take();
+    engine().runFrame();
+    EXPECT_EQ(j.take(), (Lines{"k.start"}));
+}
+
 TEST_F(LifecycleTest, ADisabledComponentWakesButNeitherEnablesNorStarts) {
     GameObject* root = engine().createForBuild("root");
     JournalProbe* p = addProbe(root, j, "p");

@@ -136,6 +136,23 @@ TEST_F(RoutineTest, StoppingTheAwaitedRoutineStopsItsWaiter) {
     EXPECT_EQ(t.marks, (Marks{{"begin", 0}}));
 }
 
+TEST_F(RoutineTest, AwaitingARoutineStoppedInAnEarlierFrameStopsTheWaiter) {
+    RoutineHandle inner = host->startRoutine(waitSeconds(&t, 1.0));
+    host->stopRoutine(inner);
+    engine().runFrames(2); // the stopped routine's state is long released
+    RoutineHandle outer = host->startRoutine(waitOn(&t, inner));
+    engine().runFrames(2);
+    EXPECT_FALSE(outer.isRunning());
+    EXPECT_EQ(t.marks, (Marks{{"begin", 0}}));
+}
+
+TEST_F(RoutineTest, AwaitingARoutineThatFinishedEarlierContinuesAtOnce) {
+    RoutineHandle inner = host->startRoutine(immediate(&t));
+    engine().runFrame();
+    host->startRoutine(waitOn(&t, inner));
+    EXPECT_EQ(t.marks, (Marks{{"child", 0}, {"after", 1}}));
+}
+
 TEST_F(RoutineTest, RoutinesDueInOnePhaseResumeInTheOrderTheyBeganWaiting) {
     host->startRoutine(named(&t, "a"));
     host->startRoutine(named(&t, "b"));

@@ -1,3 +1,4 @@
+#include "engine/data/DocumentBuilder.h"
 #include "tests/engine/data/DataTest.h"
 
 #include <cctype>
@@ -49,6 +50,15 @@ const ErrorCase kCases[] = {
     {"override of a missing component",
      R"({"objects":[{"template":"Props/Crate","overrides":{"Lid":{"Recorder":{"label":"x"}}}}]})", "inline",
      "Crate/Lid", "Recorder", "no component 'Recorder'"},
+    {"override of a component index past the last",
+     R"({"objects":[{"template":"Props/Pair","overrides":{"":{"Mover[2]":{"speed":1}}}}]})", "inline", "Pair",
+     "Mover[2]", "has 2 component(s) 'Mover', not 3"},
+    {"override with a malformed component index",
+     R"({"objects":[{"template":"Props/Pair","overrides":{"":{"Mover[x]":{"speed":1}}}}]})", "inline", "Pair",
+     "Mover[x]", "optionally with an index"},
+    {"override of an object flag with the wrong kind",
+     R"({"objects":[{"template":"Props/Pair","overrides":{"Light":{"active":1}}}]})", "inline", "Pair/Light",
+     "active", "expected a boolean"},
     {"override of an unknown field",
      R"({"objects":[{"template":"Props/Crate","overrides":{"Lid":{"Mover":{"colour":1}}}}]})", "inline",
      "Crate/Lid", "Mover.colour", "unknown field 'colour'"},
@@ -104,6 +114,34 @@ TEST_F(DocumentFailureTest, NothingWakesInADocumentThatFails) {
     engine.runFrames(2);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST_F(DocumentFailureTest, NestingIsBoundedWithAnErrorNamingTheDocument) {
+    for (int depth : {DocumentBuilder::MaxDepth, 30000}) {
+        std::string text = R"({"objects":[)";
+        for (int i = 0; i < depth; ++i)
+            text += R"({"name":"n","children":[)";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        text += "]}";
+        DocumentResult result = load(text);
+        if (depth == DocumentBuilder::MaxDepth) {
+            EXPECT_TRUE(result.ok()) << result.error->text();
+            continue;
+        }
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error->document, "inline");
+        EXPECT_NE(result.error->message.find("deeper than 64"), std::string::npos) << result.error->message;
+        EXPECT_EQ(engine.objectCount(), static_cast<std::size_t>(DocumentBuilder::MaxDepth))
+            << "only the earlier, whole document stays";
+    }
+}
+
+TEST_F(DocumentFailureTest, AFolderInPlaceOfADocumentIsNoFile) {
+    const std::string folder = fixturesPath() + "/resources/Props";
+    DocumentResult result = loadDocumentFile(engine, folder, "Props");
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error->message.find("cannot read the file"), std::string::npos);
 }
 
 TEST_F(DocumentFailureTest, MalformedJsonFilesAreErrorsNotCrashes) {

@@ -128,6 +128,31 @@ TEST_F(ResourcesTest, OverridesInADocumentReachIntoNestedInstances) {
     EXPECT_EQ(result.roots[1]->getComponent<Holder>()->mover.get(), lidMover);
 }
 
+TEST_F(ResourcesTest, OverridesReachASecondComponentAndAnInnerObjectsOwnFlags) {
+    DocumentResult result = load(R"({"objects":[
+        {"template": "Props/Pair",
+         "overrides": {"": {"Mover[1]": {"speed": 7}},
+                       "Light": {"active": false, "tag": "Lamp", "layer": 5, "position": [1, 2, 3]}},
+         "components": [{"type": "Recorder", "fields": {"label": "added"}}],
+         "children": [{"name": "Extra", "components": [{"type": "Holder", "fields": {"mover": {"ref": "Pair"}}}]}]}]})");
+    ASSERT_TRUE(result.ok()) << result.error->text();
+    GameObject* pair = result.roots[0].get();
+    const auto movers = pair->getComponents<Mover>();
+    ASSERT_EQ(movers.size(), 2u);
+    EXPECT_FLOAT_EQ(movers[0]->speed, 1.0f);
+    EXPECT_FLOAT_EQ(movers[1]->speed, 7.0f);
+    GameObject* light = child(pair, "Light");
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_EQ(light->tag(), "Lamp");
+    EXPECT_EQ(light->layer(), 5);
+    EXPECT_EQ(light->transform().localPosition(), glm::vec3(1, 2, 3));
+    ASSERT_NE(pair->getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(pair->getComponent<Recorder>()->label, "added");
+    GameObject* extra = child(pair, "Extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->getComponent<Holder>()->mover.get(), movers[0]);
+}
+
 TEST_F(ResourcesTest, AFailedInstantiationLeavesNothing) {
     auto bad = resources().loadTemplate("Props/BadField");
     ASSERT_NE(bad, nullptr) << "templates are checked when instantiated";

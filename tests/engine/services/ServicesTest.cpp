@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/MediationService.h"
@@ -153,6 +154,27 @@ TEST_F(ServicesTest, BannerCalls) {
     EXPECT_FALSE(m.isBannerShown("ban"));
     EXPECT_TRUE(m.bannerExists("ban"));
     EXPECT_EQ(log.calls()[2].args["key"], "adaptive_banner");
+}
+
+TEST(ServiceRecordsTest, LogsKeepOnlyTheLatestCallsUpToTheSetting) {
+    EngineSettings s;
+    s.echoLog = false;
+    s.callRecordLimit = 3;
+    Engine e(s);
+    MediationService& m = MediationService::of(e);
+    m.createBanner("ban", BannerPosition::BottomCenter);
+    for (int i = 0; i < 10; ++i)
+        m.showBanner("ban");
+    m.hideBanner("ban");
+    const auto& calls = ServiceCallLog::of(e).calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.back().operation, "hideBanner");
+    EXPECT_EQ(calls.total(), 12u);
+    EXPECT_FALSE(m.isBannerShown("ban")) << "state is kept whole";
+    EXPECT_TRUE(m.bannerExists("ban"));
+    for (int i = 0; i < 5; ++i)
+        Haptics::of(e).heavy();
+    EXPECT_EQ(Haptics::of(e).records().size(), 3u);
 }
 
 TEST_F(ServicesTest, PublisherRewardedPathsAndInterstitialInterval) {

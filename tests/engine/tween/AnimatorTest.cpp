@@ -60,15 +60,56 @@ TEST(AnimatorTest, ValuesSurviveDeactivation) {
     Engine engine(quiet());
     GameObject* go = engine.createObject("pooled");
     auto* animator = go->addComponent<Animator>();
-    animator->setTrigger("Pop");
+    animator->setBool("Open", true);
     animator->setFloat("Blend", 0.5f);
     animator->speed = 2.0f;
     go->setActive(false);
     engine.runFrame();
     go->setActive(true);
-    EXPECT_TRUE(animator->isTriggerSet("Pop"));
+    EXPECT_TRUE(animator->getBool("Open"));
     EXPECT_FLOAT_EQ(animator->getFloat("Blend"), 0.5f);
     EXPECT_FLOAT_EQ(animator->speed, 2.0f);
+}
+
+// A trigger set in a frame is seen for the rest of it, late updates included, and is gone after it.
+class TriggerReader : public Component {
+public:
+    Animator* animator = nullptr;
+    std::vector<bool> seenLate;
+    void lateUpdate() override { seenLate.push_back(animator->isTriggerSet("Throw")); }
+};
+
+TEST(AnimatorTest, ATriggerIsConsumedAtTheEndOfTheFrameThatSetIt) {
+    Engine engine(quiet());
+    GameObject* go = engine.createObject("cook");
+    auto* animator = go->addComponent<Animator>();
+    auto* reader = go->addComponent<TriggerReader>();
+    reader->animator = animator;
+    engine.runFrame();
+    animator->setTrigger("Throw");
+    animator->setBool("Hold", true);
+    engine.runFrames(2);
+    EXPECT_EQ(reader->seenLate, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(animator->isTriggerSet("Throw"));
+    EXPECT_TRUE(animator->getBool("Hold")) << "only triggers are consumed";
+    animator->setTrigger("Throw");
+    EXPECT_TRUE(animator->isTriggerSet("Throw")) << "a trigger can be set again";
+    engine.runFrame();
+    EXPECT_FALSE(animator->isTriggerSet("Throw"));
+}
+
+TEST(AnimatorTest, OnlyTheLatestWritesAreKeptUpToTheSetting) {
+    EngineSettings settings = quiet();
+    settings.callRecordLimit = 10;
+    Engine engine(settings);
+    auto* animator = engine.createObject("cook")->addComponent<Animator>();
+    for (int i = 0; i < 25; ++i)
+        animator->setInteger("Step", i);
+    ASSERT_EQ(animator->writes().size(), 10u);
+    EXPECT_EQ(animator->writes().front().value, 15.0f);
+    EXPECT_EQ(animator->writes().back().value, 24.0f);
+    EXPECT_EQ(animator->writes().total(), 25u);
+    EXPECT_EQ(animator->getInteger("Step"), 24) << "the current state is kept whole";
 }
 
 TEST(AnimatorTest, BlendShapeWeightsAreClampedToTheirRange) {

@@ -67,7 +67,8 @@ TEST_F(EngineComponentsTest, EveryEngineComponentLoadsWithItsFields) {
         {"name": "Speaker", "components": [{"type": "AudioSource", "fields": {
             "clip": "Bell", "loop": true, "volume": 0.5, "pitch": 1.25, "spatialBlend": 1, "minDistance": 3}}]},
         {"name": "Chef", "components": [
-            {"type": "Animator", "fields": {"speed": 0.5}},
+            {"type": "Animator", "fields": {"speed": 0.5, "parameters": [
+                {"name": "Walk", "type": 4, "value": 1}, {"name": "Sit", "type": 9}, {"name": "Hold", "type": 3}]}},
             {"type": "SkinnedMeshRenderer", "fields": {"blendShapeNames": ["Smile", "Blink"]}}]},
         {"name": "Queue", "components": [{"type": "MainThreadDispatcher"}]}]})");
     ASSERT_TRUE(result.ok()) << result.error->text();
@@ -114,7 +115,13 @@ TEST_F(EngineComponentsTest, EveryEngineComponentLoadsWithItsFields) {
     EXPECT_FLOAT_EQ(speaker->spatialBlend, 1.0f);
     EXPECT_FLOAT_EQ(speaker->minDistance, 3.0f);
 
-    EXPECT_FLOAT_EQ(on<Animator>("Chef")->speed, 0.5f);
+    auto* animator = on<Animator>("Chef");
+    EXPECT_FLOAT_EQ(animator->speed, 0.5f);
+    ASSERT_EQ(animator->parameters().size(), 3u);
+    EXPECT_EQ(animator->parameter(Animator::stringToHash("Sit"))->type, AnimatorParameterType::Trigger);
+    EXPECT_TRUE(animator->getBool("Walk"));
+    animator->setFloat("Hold", 2.0f);
+    EXPECT_EQ(animator->getInteger("Hold"), 0) << "a declared int refuses a float write";
     auto* skin = on<SkinnedMeshRenderer>("Chef");
     EXPECT_EQ(skin->getBlendShapeIndex("Blink"), 1);
     skin->setBlendShapeWeight(1, 40.0f);
