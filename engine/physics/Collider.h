@@ -49,6 +49,8 @@ public:
     Rigidbody* attachedRigidbody() const;
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 protected:

@@ -44,6 +44,8 @@ public:
     void wakeUp();
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     friend class PhysicsWorld;

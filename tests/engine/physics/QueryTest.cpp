@@ -337,3 +337,28 @@ TEST_F(PhysicsTest, BoundsFollowTheShapeAndStayReadableWhileDisabled) {
     EXPECT_NEAR(capsule->bounds().extents.z, 1.0f, 1e-5f);
     EXPECT_NEAR(capsule->bounds().extents.x, 0.5f, 1e-5f);
 }
+
+// Queries between full syncs bring up to date only what moved: each change must still show at once.
+TEST_F(PhysicsTest, CachedQueriesSeeMovedDisabledAndDestroyedCollidersAtOnce) {
+    GameObject* shelf = engine.createObject("shelf");
+    BoxCollider* c = box("crate", {0, 0, 5});
+    c->transform().setParent(&shelf->transform());
+    Rigidbody* cart = dynamicBox("cart", {5, 0, 0});
+    cart->isKinematic = true;
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {1, 0, 0})->distance, 4.5f, 1e-3f);
+
+    shelf->transform().setPosition({0, 0, 3});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f) << "moved with its parent";
+    cart->transform().setPosition({9, 0, 0});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {1, 0, 0})->distance, 8.5f, 1e-3f) << "a kinematic body follows";
+    EXPECT_EQ(physics().overlapSphere({0, 0, 8}, 0.2f).size(), 1u);
+
+    c->setEnabled(false);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}));
+    c->setEnabled(true);
+    c->transform().setLocalPosition({0, 0, 1});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f);
+    engine.destroyImmediate(shelf);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}));
+}
