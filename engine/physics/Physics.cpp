@@ -72,8 +72,9 @@ void Physics::structureChanged() {
     if (m_world) m_world->structureChanged();
 }
 
-// Plain fields are read by the first query of each frame (and by every step); later queries in the frame
-// only bring up to date what moved, was added, removed, enabled or disabled.
+// Plain fields are read by every step and by the first query of a frame without one; later queries in the
+// frame only bring up to date what moved, was added, removed, enabled, disabled or re-parented, so their
+// cost does not grow with the scene.
 void Physics::syncForQuery() {
     const std::int64_t frame = m_engine->time().frameCount;
     if (frame != m_fullySyncedFrame) {
@@ -86,6 +87,7 @@ void Physics::syncForQuery() {
 
 void Physics::step() {
     m_world->sync();
+    m_fullySyncedFrame = m_engine->time().frameCount;
     m_world->step(m_engine->time().fixedDeltaTime);
     m_contacts->update(*m_world);
 }

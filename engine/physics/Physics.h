@@ -65,7 +65,9 @@ public:
     overlapBounds(const Bounds& box, std::uint32_t layerMask = Layers::AllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Brings Bullet up to date with the scene; steps and queries do this themselves.
+    // Brings Bullet up to date with the scene, plain fields included. Steps and queries do this themselves:
+    // moves, enabling, activation, adding and removing show at once; a plain field written after the
+    // frame's step or first query shows at the next frame, or at once after this call.
     void syncTransforms();
     // What queries and character moves call: a full sync at the first of each frame, and after that only
     // what moved, was added, removed, enabled, disabled or re-parented.

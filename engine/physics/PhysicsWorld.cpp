@@ -262,31 +262,8 @@ void PhysicsWorld::sync() {
     m_movedBodies.clear();
 }
 
-// Whether a plain field of a taking-part collider or body differs from what its Bullet form was built from.
-bool PhysicsWorld::fieldsChanged() const {
-    for (const auto& [id, entry] : m_colliders) {
-        if (entry.tag.role == BulletTag::Role::None) continue;
-        const Collider& collider = *entry.collider;
-        const ColliderGeometry geometry = collider.geometry();
-        if (!sameGeometry(entry.geometry, geometry)) return true;
-        if (entry.tag.trigger != (collider.isTrigger && entry.controller != &collider)) return true;
-        if (geometry.shape == ColliderShape::Mesh &&
-            (geometry.vertices->size() != entry.meshSource.size() ||
-             geometry.triangles->size() != entry.meshTriangles.size()))
-            return true;
-    }
-    for (const auto& [id, entry] : m_bodies) {
-        if (!entry.rigidBody) continue;
-        const Rigidbody& body = *entry.body;
-        if (entry.builtMass != body.mass || entry.builtKinematic != body.isKinematic ||
-            entry.builtGravity != body.useGravity)
-            return true;
-    }
-    return false;
-}
-
 void PhysicsWorld::syncMoved() {
-    if (m_structureChanged || m_syncedHierarchy != Transform::hierarchyStamp() || fieldsChanged()) {
+    if (m_structureChanged || m_syncedHierarchy != Transform::hierarchyStamp()) {
         sync();
         return;
     }

@@ -111,7 +111,6 @@ public:
 
 private:
     BulletTag wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry);
-    bool fieldsChanged() const;
     void movedCollider(std::uint64_t id);
     void movedBody(std::uint64_t id);
     void syncCollider(std::uint64_t id, ColliderEntry& entry);

@@ -193,8 +193,10 @@ TEST_F(PhysicsTest, QueriesFollowTransformsAndFieldsSetAfterAdding) {
     c->transform().setPosition({0, 0, 8});
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f);
     c->size = glm::vec3(3.0f);
-    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, 1e-3f);
+    engine.runFrame();
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, 1e-3f) << "fields show next frame";
     c->center = glm::vec3(0, 0, -1);
+    physics().syncTransforms();
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 5.5f, 1e-3f);
     c->transform().setLocalScale(glm::vec3(2.0f));
     // Scale doubles both the size and the centre offset: the front face is at 8 - 2 - 3.
