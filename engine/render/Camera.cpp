@@ -61,11 +61,11 @@ void Camera::onEnable() {
 }
 
 void Camera::onDisable() {
-    engine().store<EnabledCameras>().remove(this);
+    if (auto* enabled = engine().findStore<EnabledCameras>()) enabled->remove(this);
 }
 
 void Camera::onDestroy() {
-    engine().store<EnabledCameras>().remove(this);
+    if (auto* enabled = engine().findStore<EnabledCameras>()) enabled->remove(this);
 }
 
 float Camera::aspect() const {
