@@ -114,17 +114,22 @@ std::string Transform::path() const {
     return p;
 }
 
+// Writing the value a transform already has (as a layout pass does every frame) leaves the caches alone.
 void Transform::setLocalPosition(const glm::vec3& p) {
+    if (p == m_localPosition) return;
     m_localPosition = p;
     markDirty();
 }
 
 void Transform::setLocalRotation(const glm::quat& r) {
-    m_localRotation = glm::normalize(r);
+    const glm::quat normalized = glm::normalize(r);
+    if (normalized == m_localRotation) return;
+    m_localRotation = normalized;
     markDirty();
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
+    if (s == m_localScale) return;
     m_localScale = s;
     markDirty();
 }
