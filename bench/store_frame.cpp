@@ -83,10 +83,9 @@ void BM_StoreFrame(benchmark::State& state) {
         walkOn(engine, agents);
         engine.runFrame();
     }
+    // The game-side navigation calls (arrival checks, new destinations) are part of the frame's cost.
     for (auto _ : state) {
-        state.PauseTiming();
         walkOn(engine, agents);
-        state.ResumeTiming();
         engine.runFrame();
     }
     state.SetItemsProcessed(state.iterations());

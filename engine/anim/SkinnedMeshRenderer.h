@@ -1,24 +1,32 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
+#include "engine/render/Renderer.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// A skinned mesh's blend shapes as data: named shapes, each with a weight on 0..100. Weights outside
-// that range are clamped (NaN reads as 0).
-class SkinnedMeshRenderer : public Component {
+// A renderer that draws its own (shared) mesh, deformed by its blend shapes: named shapes, each with a
+// weight on 0..100. Weights outside that range are clamped (NaN reads as 0). Like any renderer it has
+// material slots, one per sub-mesh.
+class SkinnedMeshRenderer : public Renderer {
 public:
     static constexpr float kMaxWeight = 100.0f;
 
     static void describe(FieldList<SkinnedMeshRenderer>& fields) {
-        fields.property("blendShapeNames", &SkinnedMeshRenderer::blendShapeNames,
-                        &SkinnedMeshRenderer::setBlendShapeNames);
+        fields.inherit<Renderer>()
+            .field("sharedMesh", &SkinnedMeshRenderer::m_sharedMesh)
+            .property("blendShapeNames", &SkinnedMeshRenderer::blendShapeNames,
+                      &SkinnedMeshRenderer::setBlendShapeNames);
     }
+
+    // Shared: changing the mesh changes it for everyone who holds it.
+    const std::shared_ptr<Mesh>& sharedMesh() const { return m_sharedMesh; }
+    void setSharedMesh(std::shared_ptr<Mesh> mesh) { m_sharedMesh = std::move(mesh); }
 
     // Replaces the shapes; every weight starts at 0.
     void setBlendShapeNames(std::vector<std::string> names);
@@ -34,6 +42,7 @@ public:
 private:
     bool checkIndex(int index) const;
 
+    std::shared_ptr<Mesh> m_sharedMesh;
     std::vector<std::string> m_names;
     std::vector<float> m_weights;
 };

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+std::uint64_t Transform::s_changeCounter = 0;
+std::uint64_t Transform::s_hierarchyStamp = 0;
+
 const std::shared_ptr<LifeToken>& Transform::lifeToken() const {
     return m_owner.lifeToken();
 }
@@ -29,6 +32,7 @@ void Transform::detachFromParent() {
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it != siblings.end()) siblings.erase(it);
     m_parent = nullptr;
+    ++s_hierarchyStamp;
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
@@ -43,13 +47,15 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     detachFromParent();
     m_parent = parent;
     (parent ? parent->m_children : m_owner.engine().m_roots).push_back(this);
+    ++s_hierarchyStamp;
+    markDirty();
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-        m_localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
-                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        setLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     m_owner.engine().onActiveChanged(m_owner);
 }
@@ -108,35 +114,78 @@ std::string Transform::path() const {
     return p;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+// Writing the value a transform already has (as a layout pass does every frame) leaves the caches alone.
+void Transform::setLocalPosition(const glm::vec3& p) {
+    if (p == m_localPosition) return;
+    m_localPosition = p;
+    markDirty();
+}
+
+void Transform::setLocalRotation(const glm::quat& r) {
+    const glm::quat normalized = glm::normalize(r);
+    if (normalized == m_localRotation) return;
+    m_localRotation = normalized;
+    markDirty();
+}
+
+void Transform::setLocalScale(const glm::vec3& s) {
+    if (s == m_localScale) return;
+    m_localScale = s;
+    markDirty();
+}
+
+void Transform::markDirty() {
+    if (m_dirty) return;
+    m_dirty = true;
+    m_changeStamp = ++s_changeCounter;
+    for (TransformWatcher* watcher : m_watchers)
+        watcher->transformMoved(*this);
+    for (Transform* child : m_children)
+        child->markDirty();
+}
+
+void Transform::refreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) *
+                            glm::mat4_cast(m_localRotation) * glm::scale(glm::mat4(1.0f), m_localScale);
+    if (m_parent) {
+        const WorldPose& parent = m_parent->world();
+        m_world.matrix = parent.matrix * local;
+        m_world.rotation = glm::normalize(parent.rotation * m_localRotation);
+        m_world.scale = parent.scale * m_localScale;
+    } else {
+        m_world.matrix = local;
+        m_world.rotation = m_localRotation;
+        m_world.scale = m_localScale;
+    }
+    m_world.inverseValid = false;
+    m_dirty = false;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const WorldPose& pose = world();
+    if (!pose.inverseValid) {
+        m_world.inverse = glm::inverse(pose.matrix);
+        m_world.inverseValid = true;
+    }
+    return m_world.inverse;
 }
 
-glm::vec3 Transform::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+void Transform::addWatcher(TransformWatcher& watcher) {
+    if (std::find(m_watchers.begin(), m_watchers.end(), &watcher) == m_watchers.end())
+        m_watchers.push_back(&watcher);
 }
 
-glm::quat Transform::rotation() const {
-    return m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
-}
-
-glm::vec3 Transform::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+void Transform::removeWatcher(TransformWatcher& watcher) {
+    auto it = std::find(m_watchers.begin(), m_watchers.end(), &watcher);
+    if (it != m_watchers.end()) m_watchers.erase(it);
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
+    setLocalPosition(m_parent ? m_parent->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    m_localRotation =
-        m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * world) : glm::normalize(world);
+    setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
@@ -180,7 +229,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     if (worldSpace) {
         setRotation(q * rotation());
     } else {
-        m_localRotation = glm::normalize(m_localRotation * q);
+        setLocalRotation(m_localRotation * q);
     }
 }
 

@@ -113,8 +113,8 @@ void EventSystem::onDisable() {
 std::vector<RaycastResult> EventSystem::raycastAll(const glm::vec2& screen) const {
     std::vector<std::pair<RaycastResult, std::uint64_t>> hits;
     for (Canvas* canvas : engine().store<CanvasRegistry>().live()) {
+        // A query changes nothing: canvases take the screen's size in the layout pass and when enabled.
         if (!isSortRoot(*canvas)) continue;
-        if (canvas->isRootCanvas()) canvas->refreshScreenGeometry();
         Walk walk{*canvas, screen, raycastLayerMask, 0, hits};
         walk.visit(canvas->gameObject());
     }

@@ -19,7 +19,29 @@ bool AgentCrowd::reset(dtNavMesh& mesh, int capacity, float maxAgentRadius) {
     }
     m_capacity = capacity;
     m_maxRadius = maxAgentRadius;
+    configurePriorityBands();
     return true;
+}
+
+int AgentCrowd::priorityBand(int avoidancePriority) {
+    return std::clamp(avoidancePriority, 0, 99) * kPriorityBands / 100;
+}
+
+// The same sampling for every band; only how much an agent holds to its own course differs. The most
+// important band barely turns aside, so the other agent, holding less to its course, does the avoiding.
+void AgentCrowd::configurePriorityBands() {
+    for (int band = 0; band < kPriorityBands; ++band) {
+        dtObstacleAvoidanceParams params = *m_crowd->getObstacleAvoidanceParams(band);
+        // The default priority's band keeps the crowd's own weight (2); the others rise to 4 and fall to 1.5.
+        const int defaultBand = priorityBand(kDefaultPriority);
+        const float weight =
+            band <= defaultBand
+                ? 2.0f + 2.0f * static_cast<float>(defaultBand - band) / static_cast<float>(defaultBand)
+                : 2.0f - 0.5f * static_cast<float>(band - defaultBand) /
+                             static_cast<float>(kPriorityBands - 1 - defaultBand);
+        params.weightDesVel = weight;
+        m_crowd->setObstacleAvoidanceParams(band, &params);
+    }
 }
 
 void AgentCrowd::clear() {

@@ -46,8 +46,14 @@ public:
 
     // How many polygons an agent's path may hold.
     static constexpr int kMaxPathPolys = 256;
+    // Avoidance priorities 0..99 fall into this many bands, each with its own avoidance settings.
+    static constexpr int kPriorityBands = 8;
+    static constexpr int kDefaultPriority = 50;
+    static int priorityBand(int avoidancePriority);
 
 private:
+    void configurePriorityBands();
+
     struct Deleter {
         void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
     };

@@ -331,7 +331,11 @@ dtCrowdAgentParams NavMeshAgent::crowdParams() const {
     p.maxSpeed = isStopped ? 0.0f : std::max(speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
+    // Less important agents keep further from others and hold less to their own course.
+    // The default priority keeps the weight of 2 agents always had.
+    const float priority = static_cast<float>(std::clamp(avoidancePriority, 0, 99));
+    p.separationWeight = priority <= 50.0f ? 1.0f + priority / 50.0f : 2.0f + (priority - 50.0f) / 49.0f;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(AgentCrowd::priorityBand(avoidancePriority));
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     return p;
@@ -339,7 +343,9 @@ dtCrowdAgentParams NavMeshAgent::crowdParams() const {
 
 bool NavMeshAgent::paramsChanged(const dtCrowdAgentParams& p) const {
     return p.radius != m_pushed.radius || p.height != m_pushed.height ||
-           p.maxAcceleration != m_pushed.maxAcceleration || p.maxSpeed != m_pushed.maxSpeed;
+           p.maxAcceleration != m_pushed.maxAcceleration || p.maxSpeed != m_pushed.maxSpeed ||
+           p.separationWeight != m_pushed.separationWeight ||
+           p.obstacleAvoidanceType != m_pushed.obstacleAvoidanceType;
 }
 
 } // namespace engine

@@ -35,7 +35,8 @@ public:
     float height = 2.0f;
     // Within this distance of the end of its path the agent stops and counts as arrived.
     float stoppingDistance = 0.0f;
-    // 0 (most important) to 99; kept for the game, the crowd's avoidance is reciprocal.
+    // 0 (most important) to 99: of two agents in each other's way, the less important gives way more (it
+    // keeps less to its own course and keeps further from others), the more important keeps its line.
     int avoidancePriority = 50;
     // A stopped agent brakes and stands, keeping its path; clearing the flag walks on.
     bool isStopped = false;

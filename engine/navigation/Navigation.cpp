@@ -141,8 +141,10 @@ void Navigation::rebuild() {
     for (NavMeshAgent* agent : m_agents)
         agent->m_crowdIndex = -1;
     m_pendingRemovals.clear();
-    for (Carver& carver : m_carvers)
+    for (Carver& carver : m_carvers) {
         carver.pieces.clear();
+        carver.derived = false;
+    }
     m_mesh.reset();
 
     NavMeshGeometry geometry;
@@ -203,6 +205,13 @@ bool Navigation::carveBoxFor(const NavMeshObstacleBox& obstacle, CarveBox& box) 
     return box.halfExtents.x > 0.0f && box.halfExtents.z > 0.0f;
 }
 
+// Whether the obstacle still stands, and is sized, as when its box was last derived.
+bool Navigation::unchanged(const Carver& carver, const NavMeshObstacleBox& obstacle) {
+    const bool wanted = obstacle.carve && obstacle.isActiveAndEnabled();
+    return wanted == carver.wanted && obstacle.transform().changeStamp() == carver.stamp &&
+           obstacle.size == carver.size && obstacle.center == carver.center;
+}
+
 bool Navigation::syncCarvers() {
     if (!m_mesh) return false;
     bool changed = !m_pendingRemovals.empty();
@@ -211,9 +220,17 @@ bool Navigation::syncCarvers() {
     m_pendingRemovals.clear();
     for (Carver& carver : m_carvers) {
         const NavMeshObstacleBox* obstacle = carver.obstacle.get();
+        if (obstacle && carver.derived && unchanged(carver, *obstacle)) continue;
         CarveBox box;
         const bool wanted =
             obstacle && obstacle->carve && obstacle->isActiveAndEnabled() && carveBoxFor(*obstacle, box);
+        if (obstacle) {
+            carver.derived = true;
+            carver.wanted = obstacle->carve && obstacle->isActiveAndEnabled();
+            carver.stamp = obstacle->transform().changeStamp();
+            carver.size = obstacle->size;
+            carver.center = obstacle->center;
+        }
         if (!carver.pieces.empty() && (!wanted || moved(box, carver.box))) {
             m_mesh->removeCarve(carver.pieces);
             carver.pieces.clear();

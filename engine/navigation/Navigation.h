@@ -94,7 +94,14 @@ private:
         Ref<NavMeshObstacleBox> obstacle;
         std::vector<dtObstacleRef> pieces;
         CarveBox box;
+        // What the box was derived from, so a carver that did not move is passed over.
+        bool derived = false;
+        bool wanted = false;
+        std::uint64_t stamp = 0;
+        glm::vec3 size{0.0f};
+        glm::vec3 center{0.0f};
     };
+    static bool unchanged(const Carver& carver, const NavMeshObstacleBox& obstacle);
 
     void attach(Engine& engine);
     NavMeshDataInstance addDataSet(DataSet set);

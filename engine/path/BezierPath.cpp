@@ -23,6 +23,24 @@ glm::vec3 normalizedOr(const glm::vec3& v, const glm::vec3& fallback) {
 
 } // namespace
 
+BezierPath BezierPath::throughPoints(const std::vector<glm::vec3>& points, bool closed,
+                                     float angleToleranceDegrees, float minSpacing) {
+    const std::size_t n = points.size();
+    std::vector<BezierAnchor> anchors;
+    anchors.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool first = i == 0, last = i + 1 == n;
+        const glm::vec3& here = points[i];
+        const glm::vec3& before = first ? (closed ? points[n - 1] : here) : points[i - 1];
+        const glm::vec3& after = last ? (closed ? points[0] : here) : points[i + 1];
+        // A third of the way to the neighbours' chord, as a spline through the same points would run.
+        const float share = (before == here || after == here) ? 1.0f / 3.0f : 1.0f / 6.0f;
+        const glm::vec3 tangent = (after - before) * share;
+        anchors.emplace_back(here, -tangent, tangent);
+    }
+    return BezierPath(std::move(anchors), closed && n > 1, angleToleranceDegrees, minSpacing);
+}
+
 BezierPath::BezierPath(std::vector<BezierAnchor> anchors, bool closed, float angleToleranceDegrees,
                        float minSpacing)
     : anchors_(std::move(anchors)), closed_(closed) {

@@ -46,6 +46,12 @@ public:
                float angleToleranceDegrees = kDefaultAngleToleranceDegrees,
                float minSpacing = kDefaultMinSpacing);
 
+    // A smooth path through every point in order, its handles set so the curve passes each point heading
+    // from the one before towards the one after (an open path's ends head straight at their neighbour).
+    static BezierPath throughPoints(const std::vector<glm::vec3>& points, bool closed,
+                                    float angleToleranceDegrees = kDefaultAngleToleranceDegrees,
+                                    float minSpacing = kDefaultMinSpacing);
+
     const std::vector<BezierAnchor>& anchors() const { return anchors_; }
     bool isClosed() const { return closed_; }
     int segmentCount() const;

@@ -49,7 +49,7 @@ std::uint32_t CharacterController::move(const glm::vec3& delta) {
         return CollisionNone;
     }
     Physics& physics = Physics::get(engine());
-    physics.syncTransforms();
+    physics.syncForQuery();
     PhysicsWorld& world = physics.world();
 
     const glm::vec3 scale = transform().lossyScale();

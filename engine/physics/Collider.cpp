@@ -49,6 +49,14 @@ void Collider::awake() {
     Physics::get(engine()).add(*this);
 }
 
+void Collider::onEnable() {
+    if (Physics* physics = engine().findStore<Physics>()) physics->structureChanged();
+}
+
+void Collider::onDisable() {
+    if (Physics* physics = engine().findStore<Physics>()) physics->structureChanged();
+}
+
 void Collider::onDestroy() {
     if (Physics* physics = engine().findStore<Physics>()) physics->colliderDestroyed(*this);
 }

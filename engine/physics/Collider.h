@@ -28,7 +28,8 @@ struct ColliderGeometry {
 // A shape on an object that rays, overlaps and other colliders meet. It follows its object's transform.
 // Colliders on an object with a Rigidbody, or below one, make up that body's shape; the others are static.
 // A trigger reports contacts but never pushes. Disabled colliders and colliders on inactive objects take no
-// part in anything. Editor-set values are plain fields: changes take effect before the next step or query.
+// part in anything. Editor-set values are plain fields: changes take effect before the next step, or the
+// first query of the next frame (Physics::syncTransforms applies them at once).
 class Collider : public Component {
 public:
     glm::vec3 center{0.0f};
@@ -49,6 +50,8 @@ public:
     Rigidbody* attachedRigidbody() const;
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 protected:

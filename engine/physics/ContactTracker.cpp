@@ -17,68 +17,94 @@ constexpr float kKeepSlop = 0.02f;
 
 } // namespace
 
-void ContactTracker::update(PhysicsWorld& world) {
-    std::vector<RawContact> raw;
-    world.collectContacts(raw, kKeepSlop);
+bool ContactTracker::known(const PairKey& key) const {
+    auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != m_pairs.end() && it->first == key;
+}
 
-    std::map<PairKey, Event> now;
-    std::map<PairKey, float> closest;
-    for (const RawContact& contact : raw) {
-        const bool aIsLow = contact.a->instanceId() < contact.b->instanceId();
-        Collider* low = aIsLow ? contact.a : contact.b;
-        Collider* high = aIsLow ? contact.b : contact.a;
-        const PairKey key{low->instanceId(), high->instanceId()};
-        auto [it, inserted] = now.try_emplace(key);
-        Event& event = it->second;
-        if (inserted) {
-            event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), contact.trigger};
+// This step's touching pairs into m_now[0, m_nowCount), sorted by key, each with its points in Bullet's
+// order. A pair not touching before needs its shapes closer than one that is.
+void ContactTracker::gatherTouching(PhysicsWorld& world) {
+    m_raw.clear();
+    world.collectContacts(m_raw, kKeepSlop);
+    m_order.clear();
+    for (std::size_t i = 0; i < m_raw.size(); ++i) {
+        const RawContact& contact = m_raw[i];
+        const std::uint64_t a = contact.a->instanceId(), b = contact.b->instanceId();
+        m_order.push_back({a < b ? PairKey{a, b} : PairKey{b, a}, i});
+    }
+    std::sort(m_order.begin(), m_order.end());
+    m_nowCount = 0;
+    for (std::size_t start = 0; start < m_order.size();) {
+        const PairKey key = m_order[start].first;
+        std::size_t end = start;
+        float closest = m_raw[m_order[start].second].separation;
+        while (end < m_order.size() && m_order[end].first == key)
+            closest = std::min(closest, m_raw[m_order[end++].second].separation);
+        if (known(key) || closest <= kEnterSlop) {
+            if (m_nowCount == m_now.size()) m_now.emplace_back();
+            auto& [slotKey, event] = m_now[m_nowCount++];
+            slotKey = key;
+            const RawContact& first = m_raw[m_order[start].second];
+            const bool aIsLow = first.a->instanceId() < first.b->instanceId();
+            Collider* low = aIsLow ? first.a : first.b;
+            Collider* high = aIsLow ? first.b : first.a;
+            event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), false};
             event.velocityA = world.preStepVelocity(*low);
             event.velocityB = world.preStepVelocity(*high);
-            closest[key] = contact.separation;
+            event.points.clear();
+            for (std::size_t i = start; i < end; ++i) {
+                const RawContact& contact = m_raw[m_order[i].second];
+                const bool lowIsA = contact.a == low;
+                event.pair.trigger = event.pair.trigger || contact.trigger;
+                // The raw normal points from b to a; seen from the low side it points from high to low.
+                event.points.push_back({contact.point, lowIsA ? contact.normal : -contact.normal,
+                                        contact.separation, low, high});
+            }
         }
-        event.pair.trigger = event.pair.trigger || contact.trigger;
-        closest[key] = std::min(closest[key], contact.separation);
-        // The raw normal points from b to a; seen from the low side it points from high to low.
-        event.points.push_back(
-            {contact.point, aIsLow ? contact.normal : -contact.normal, contact.separation, low, high});
+        start = end;
     }
-    for (auto it = now.begin(); it != now.end();) {
-        const bool known = m_pairs.count(it->first) != 0;
-        it = (!known && closest[it->first] > kEnterSlop) ? now.erase(it) : std::next(it);
-    }
+}
 
+void ContactTracker::update(PhysicsWorld& world) {
+    gatherTouching(world);
     // Walk both sorted sets together, so events come in pair order.
-    std::vector<Event> events;
-    auto before = m_pairs.begin();
-    auto after = now.begin();
-    while (before != m_pairs.end() || after != now.end()) {
-        if (after == now.end() || (before != m_pairs.end() && before->first < after->first)) {
-            events.push_back(Event{Kind::Exit, before->second, {}, {}, {}});
-            ++before;
-        } else if (before == m_pairs.end() || after->first < before->first) {
-            after->second.kind = Kind::Enter;
-            events.push_back(after->second);
-            ++after;
+    m_pending.clear();
+    std::size_t before = 0, after = 0;
+    while (before < m_pairs.size() || after < m_nowCount) {
+        if (after == m_nowCount || (before < m_pairs.size() && m_pairs[before].first < m_now[after].first)) {
+            m_pending.push_back({Kind::Exit, before++});
+        } else if (before == m_pairs.size() || m_now[after].first < m_pairs[before].first) {
+            m_pending.push_back({Kind::Enter, after++});
         } else {
-            if (before->second.trigger != after->second.pair.trigger) {
+            if (m_pairs[before].second.trigger != m_now[after].second.pair.trigger) {
                 // Turned from solid into trigger or back: the old kind of contact ends, the new begins.
-                events.push_back(Event{Kind::Exit, before->second, {}, {}, {}});
-                after->second.kind = Kind::Enter;
-                events.push_back(after->second);
-            } else if (after->second.pair.trigger) {
-                after->second.kind = Kind::Stay;
-                events.push_back(after->second);
+                m_pending.push_back({Kind::Exit, before});
+                m_pending.push_back({Kind::Enter, after});
+            } else if (m_now[after].second.pair.trigger) {
+                m_pending.push_back({Kind::Stay, after});
             }
             ++before;
             ++after;
         }
     }
+    // The last step's pairs stay readable for the exits while handlers change the new set.
+    m_before.swap(m_pairs);
     m_pairs.clear();
-    for (auto& [key, event] : now)
-        m_pairs.emplace(key, event.pair);
+    for (std::size_t i = 0; i < m_nowCount; ++i)
+        m_pairs.emplace_back(m_now[i].first, m_now[i].second.pair);
 
-    for (const Event& event : events)
-        deliver(event);
+    for (const Pending& pending : m_pending) {
+        if (pending.kind == Kind::Exit) {
+            deliver(Event{Kind::Exit, m_before[pending.index].second, {}, {}, {}});
+        } else {
+            Event& event = m_now[pending.index].second;
+            event.kind = pending.kind;
+            deliver(event);
+        }
+    }
+    m_before.clear();
 }
 
 void ContactTracker::colliderDestroyed(Collider& collider) {

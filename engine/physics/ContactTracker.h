@@ -5,15 +5,13 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
 namespace engine {
-
-class PhysicsWorld;
 
 // Turns the contacts of each step into enter, stay and exit calls on the components of both objects
 // (and of the objects of their rigid bodies), in the order of the pair's creation ids.
@@ -42,10 +40,27 @@ private:
         glm::vec3 velocityB{0.0f};
     };
 
+    // One delivery of a step: an entry of this step's pairs, or (for an exit) of the last step's.
+    struct Pending {
+        Kind kind;
+        std::size_t index;
+    };
+
+    void gatherTouching(PhysicsWorld& world);
+    bool known(const PairKey& key) const;
     void deliver(const Event& event);
     void deliverSide(const Event& event, bool fromA);
 
-    std::map<PairKey, Pair> m_pairs;
+    // The touching pairs as of the last step, sorted by key.
+    std::vector<std::pair<PairKey, Pair>> m_pairs;
+    // Kept from step to step so a step allocates nothing once they have grown: this step's raw points,
+    // their order by pair, the touching pairs with their points, the last step's pairs and the deliveries.
+    std::vector<RawContact> m_raw;
+    std::vector<std::pair<PairKey, std::size_t>> m_order;
+    std::vector<std::pair<PairKey, Event>> m_now;
+    std::size_t m_nowCount = 0;
+    std::vector<std::pair<PairKey, Pair>> m_before;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace engine

@@ -68,8 +68,26 @@ void Physics::syncTransforms() {
     m_world->sync();
 }
 
+void Physics::structureChanged() {
+    if (m_world) m_world->structureChanged();
+}
+
+// Plain fields are read by every step and by the first query of a frame without one; later queries in the
+// frame only bring up to date what moved, was added, removed, enabled, disabled or re-parented, so their
+// cost does not grow with the scene.
+void Physics::syncForQuery() {
+    const std::int64_t frame = m_engine->time().frameCount;
+    if (frame != m_fullySyncedFrame) {
+        m_fullySyncedFrame = frame;
+        m_world->sync();
+    } else {
+        m_world->syncMoved();
+    }
+}
+
 void Physics::step() {
     m_world->sync();
+    m_fullySyncedFrame = m_engine->time().frameCount;
     m_world->step(m_engine->time().fixedDeltaTime);
     m_contacts->update(*m_world);
 }
@@ -95,7 +113,7 @@ std::vector<RaycastHit> Physics::raycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 1e-8f) || !(maxDistance > 0.0f) || std::isnan(origin.x + origin.y + origin.z)) return {};
     const float distance = std::min(maxDistance, kMaxRayLength);
-    m_world->sync();
+    syncForQuery();
     const QueryFilter filter{layerMask, includeTriggers(triggers), false, 0};
     std::vector<RawHit> raw = m_world->rayAll(origin, origin + direction / length * distance, filter);
 
@@ -123,7 +141,7 @@ std::vector<Collider*> Physics::sortedUnique(std::vector<Collider*> colliders) c
 std::vector<Collider*> Physics::overlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     if (!(radius >= 0.0f)) return {};
-    m_world->sync();
+    syncForQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
     const QueryFilter filter{layerMask, includeTriggers(triggers), false, 0};
     return sortedUnique(m_world->overlap(sphere, center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), filter));
@@ -133,7 +151,7 @@ std::vector<Collider*> Physics::overlapBox(const glm::vec3& center, const glm::v
                                            const glm::quat& rotation, std::uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
     if (!(halfExtents.x >= 0.0f && halfExtents.y >= 0.0f && halfExtents.z >= 0.0f)) return {};
-    m_world->sync();
+    syncForQuery();
     btBoxShape box(btVector3(std::max(halfExtents.x, 1e-4f), std::max(halfExtents.y, 1e-4f),
                              std::max(halfExtents.z, 1e-4f)));
     box.setMargin(0.0f);

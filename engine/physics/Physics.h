@@ -65,8 +65,13 @@ public:
     overlapBounds(const Bounds& box, std::uint32_t layerMask = Layers::AllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Brings Bullet up to date with the scene; steps and queries do this themselves.
+    // Brings Bullet up to date with the scene, plain fields included. Steps and queries do this themselves:
+    // moves, enabling, activation, adding and removing show at once; a plain field written after the
+    // frame's step or first query shows at the next frame, or at once after this call.
     void syncTransforms();
+    // What queries and character moves call: a full sync at the first of each frame, and after that only
+    // what moved, was added, removed, enabled, disabled or re-parented.
+    void syncForQuery();
     // One fixed step: sync, simulate Time::fixedDeltaTime, write poses back, deliver contacts.
     void step();
 
@@ -77,6 +82,8 @@ public:
     void remove(Rigidbody& body);
     // A collider in contact is going away: its partners get their exits now, while it still exists.
     void colliderDestroyed(Collider& collider);
+    // A collider or body was enabled or disabled, or its object activated or deactivated.
+    void structureChanged();
     PhysicsWorld& world() { return *m_world; }
 
 private:
@@ -86,6 +93,7 @@ private:
 
     Engine* m_engine = nullptr;
     int m_handler = 0;
+    std::int64_t m_fullySyncedFrame = -1;
     std::unique_ptr<PhysicsWorld> m_world;
     std::unique_ptr<ContactTracker> m_contacts;
 };

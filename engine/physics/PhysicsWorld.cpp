@@ -92,8 +92,20 @@ bool validMesh(const std::vector<glm::vec3>& vertices, const std::vector<int>& t
 
 } // namespace
 
-struct PhysicsWorld::ColliderEntry {
+// Each entry watches its transform, so a move queues just that entry for the next query.
+struct PhysicsWorld::ColliderEntry : TransformWatcher {
+    PhysicsWorld* world = nullptr;
+    std::uint64_t id = 0;
+    bool queued = false;
+    void transformMoved(Transform&) override {
+        if (!queued) world->movedCollider(id);
+        queued = true;
+    }
+
     Collider* collider = nullptr;
+    // The nearest character controller and rigid body at or above the collider, as of a full sync.
+    CharacterController* controller = nullptr;
+    Rigidbody* rigidbody = nullptr;
     BulletTag tag;
     // What the shape was built from.
     bool built = false;
@@ -111,7 +123,15 @@ struct PhysicsWorld::ColliderEntry {
     bool warnedMeshOnBody = false;
 };
 
-struct PhysicsWorld::BodyEntry {
+struct PhysicsWorld::BodyEntry : TransformWatcher {
+    PhysicsWorld* world = nullptr;
+    std::uint64_t id = 0;
+    bool queued = false;
+    void transformMoved(Transform&) override {
+        if (!queued) world->movedBody(id);
+        queued = true;
+    }
+
     Rigidbody* body = nullptr;
     BulletTag tag;
     bool live = false;
@@ -144,33 +164,58 @@ PhysicsWorld::PhysicsWorld(Log& log) : m_log(log) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [id, body] : m_bodies)
+    for (auto& [id, body] : m_bodies) {
         teardownBody(body);
+        if (body.body) body.body->transform().removeWatcher(body);
+    }
     for (auto& [id, entry] : m_colliders) {
         if (entry.object) m_world->removeCollisionObject(entry.object.get());
+        if (entry.collider) entry.collider->transform().removeWatcher(entry);
     }
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
-    m_colliders[collider.instanceId()].collider = &collider;
+    auto& entry = m_colliders[collider.instanceId()];
+    entry.world = this;
+    entry.id = collider.instanceId();
+    entry.collider = &collider;
+    collider.transform().addWatcher(entry);
+    m_structureChanged = true;
 }
 
 void PhysicsWorld::addBody(Rigidbody& body) {
-    m_bodies[body.instanceId()].body = &body;
+    auto& entry = m_bodies[body.instanceId()];
+    entry.world = this;
+    entry.id = body.instanceId();
+    entry.body = &body;
+    body.transform().addWatcher(entry);
+    m_structureChanged = true;
 }
 
 void PhysicsWorld::forgetCollider(std::uint64_t id) {
     auto it = m_colliders.find(id);
     if (it == m_colliders.end()) return;
     detach(it->second);
+    if (it->second.collider) it->second.collider->transform().removeWatcher(it->second);
     m_colliders.erase(it);
+    m_structureChanged = true;
 }
 
 void PhysicsWorld::forgetBody(std::uint64_t id) {
     auto it = m_bodies.find(id);
     if (it == m_bodies.end()) return;
     teardownBody(it->second);
+    if (it->second.body) it->second.body->transform().removeWatcher(it->second);
     m_bodies.erase(it);
+    m_structureChanged = true;
+}
+
+void PhysicsWorld::movedCollider(std::uint64_t id) {
+    m_movedColliders.push_back(id);
+}
+
+void PhysicsWorld::movedBody(std::uint64_t id) {
+    m_movedBodies.push_back(id);
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
@@ -180,23 +225,94 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
 
 // ---- sync ----------------------------------------------------------------------------------------------
 
+namespace {
+
+bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.shape == b.shape && a.center == b.center && a.size == b.size && a.radius == b.radius &&
+           a.height == b.height && a.direction == b.direction;
+}
+
+} // namespace
+
 void PhysicsWorld::sync() {
+    const bool hierarchyChanged = m_syncedHierarchy != Transform::hierarchyStamp();
     for (auto& [id, body] : m_bodies) {
         body.wanted.clear();
         body.live = body.body && body.body->hasAwoken() && body.body->gameObject().activeInHierarchy();
     }
-    for (auto& [id, entry] : m_colliders)
+    for (auto& [id, entry] : m_colliders) {
+        if (m_structureChanged || hierarchyChanged) {
+            entry.controller = entry.collider->getComponentInParent<CharacterController>();
+            entry.rigidbody = entry.collider->attachedRigidbody();
+        }
         syncCollider(id, entry);
+    }
     for (auto& [id, body] : m_bodies)
         syncBody(id, body);
+    m_structureChanged = false;
+    m_syncedHierarchy = Transform::hierarchyStamp();
+    // Everything was brought up to date: what moved before now needs nothing more.
+    for (std::uint64_t id : m_movedColliders) {
+        if (auto it = m_colliders.find(id); it != m_colliders.end()) it->second.queued = false;
+    }
+    for (std::uint64_t id : m_movedBodies) {
+        if (auto it = m_bodies.find(id); it != m_bodies.end()) it->second.queued = false;
+    }
+    m_movedColliders.clear();
+    m_movedBodies.clear();
 }
 
-BulletTag PhysicsWorld::wantedTag(Collider& collider, const ColliderGeometry& geometry) {
+void PhysicsWorld::syncMoved() {
+    if (m_structureChanged || m_syncedHierarchy != Transform::hierarchyStamp()) {
+        sync();
+        return;
+    }
+    // Taking the lists first: syncing reads poses, and a move made while reading queues afresh.
+    bool needFullSync = false;
+    std::vector<std::uint64_t> colliders;
+    colliders.swap(m_movedColliders);
+    for (std::uint64_t id : colliders) {
+        auto it = m_colliders.find(id);
+        if (it == m_colliders.end()) continue;
+        ColliderEntry& entry = it->second;
+        entry.queued = false;
+        // Reading the pose lets the transform report its next move again.
+        entry.collider->transform().position();
+        if (entry.tag.role == BulletTag::Role::Body) {
+            if (auto body = m_bodies.find(entry.tag.id); body != m_bodies.end() && !body->second.queued) {
+                body->second.queued = true;
+                m_movedBodies.push_back(body->first);
+            }
+        } else if (entry.object) {
+            // A new scale means a new shape: leave that to a full sync.
+            if (entry.collider->transform().lossyScale() != entry.scale)
+                needFullSync = true;
+            else
+                placeStatic(entry, false);
+        }
+    }
+    std::vector<std::uint64_t> bodies;
+    bodies.swap(m_movedBodies);
+    for (std::uint64_t id : bodies) {
+        auto it = m_bodies.find(id);
+        if (it == m_bodies.end()) continue;
+        BodyEntry& entry = it->second;
+        entry.queued = false;
+        entry.body->transform().position();
+        if (!entry.rigidBody) continue;
+        entry.wanted = entry.children;
+        syncBody(id, entry);
+    }
+    if (needFullSync) sync();
+}
+
+BulletTag PhysicsWorld::wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry) {
     BulletTag tag;
+    Collider& collider = *entry.collider;
     if (!collider.hasAwoken() || !collider.isActiveAndEnabled()) return tag;
-    auto* controller = collider.getComponentInParent<CharacterController>();
+    auto* controller = entry.controller;
     const bool isController = controller == &collider;
-    Rigidbody* rigidbody = isController ? nullptr : collider.attachedRigidbody();
+    Rigidbody* rigidbody = isController ? nullptr : entry.rigidbody;
     auto body = rigidbody ? m_bodies.find(rigidbody->instanceId()) : m_bodies.end();
     const bool onBody = body != m_bodies.end() && body->second.live;
     const bool trigger = collider.isTrigger && !isController;
@@ -210,7 +326,6 @@ BulletTag PhysicsWorld::wantedTag(Collider& collider, const ColliderGeometry& ge
         return tag;
     }
     if (onBody && geometry.shape == ColliderShape::Mesh) {
-        auto& entry = m_colliders[collider.instanceId()];
         if (!entry.warnedMeshOnBody) {
             m_log.warning("mesh collider on '{}' stays static: meshes cannot be part of a rigid body",
                           collider.gameObject().name());
@@ -222,19 +337,10 @@ BulletTag PhysicsWorld::wantedTag(Collider& collider, const ColliderGeometry& ge
     return tag;
 }
 
-namespace {
-
-bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
-    return a.shape == b.shape && a.center == b.center && a.size == b.size && a.radius == b.radius &&
-           a.height == b.height && a.direction == b.direction;
-}
-
-} // namespace
-
 void PhysicsWorld::syncCollider(std::uint64_t id, ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     const ColliderGeometry geometry = collider.geometry();
-    const BulletTag tag = wantedTag(collider, geometry);
+    const BulletTag tag = wantedTag(entry, geometry);
     if (tag.role == BulletTag::Role::None) {
         detach(entry);
         return;

@@ -66,6 +66,8 @@ struct Penetration {
 
 // Bullet's world mirroring the scene's colliders and bodies. sync() brings it up to date with the
 // components (lazily rebuilding what changed); step() advances it and writes dynamic poses back.
+// syncMoved() is the cheap form queries use between full syncs: it updates only the colliders and bodies
+// whose transforms moved, which the transforms report themselves.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Log& log);
@@ -82,6 +84,11 @@ public:
     glm::vec3 gravity() const { return m_gravity; }
 
     void sync();
+    // A full sync when something was added, removed, enabled, disabled or re-parented since the last one;
+    // otherwise only what moved.
+    void syncMoved();
+    // Something changed that decides which colliders take part and what moves them.
+    void structureChanged() { m_structureChanged = true; }
     void step(float dt);
 
     std::vector<RawHit> rayAll(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter);
@@ -103,7 +110,9 @@ public:
     bool accepts(const ColliderEntry& entry, const QueryFilter& filter) const;
 
 private:
-    BulletTag wantedTag(Collider& collider, const ColliderGeometry& geometry);
+    BulletTag wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry);
+    void movedCollider(std::uint64_t id);
+    void movedBody(std::uint64_t id);
     void syncCollider(std::uint64_t id, ColliderEntry& entry);
     void syncBody(std::uint64_t id, BodyEntry& entry);
     bool rebuildShape(ColliderEntry& entry, const ColliderGeometry& geometry, const glm::vec3& scale);
@@ -126,6 +135,10 @@ private:
     // Keyed by creation id, so every pass over them runs in creation order.
     std::map<std::uint64_t, ColliderEntry> m_colliders;
     std::map<std::uint64_t, BodyEntry> m_bodies;
+    bool m_structureChanged = true;
+    std::uint64_t m_syncedHierarchy = 0;
+    std::vector<std::uint64_t> m_movedColliders;
+    std::vector<std::uint64_t> m_movedBodies;
 };
 
 } // namespace engine

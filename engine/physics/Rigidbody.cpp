@@ -13,6 +13,14 @@ void Rigidbody::awake() {
     Physics::get(engine()).add(*this);
 }
 
+void Rigidbody::onEnable() {
+    if (Physics* physics = engine().findStore<Physics>()) physics->structureChanged();
+}
+
+void Rigidbody::onDisable() {
+    if (Physics* physics = engine().findStore<Physics>()) physics->structureChanged();
+}
+
 void Rigidbody::setVelocity(const glm::vec3& velocity) {
     m_velocity = velocity;
     m_velocityWritten = true;

@@ -15,7 +15,8 @@ enum class ForceMode {
 // Makes its object move under physics: the colliders on the object and its children form its shape. A
 // kinematic body follows its transform and pushes dynamic bodies without being pushed. A dynamic body's
 // pose is written back to the transform after every step; moving its transform teleports it.
-// Editor-set values are plain fields: changes take effect before the next step or query.
+// Editor-set values are plain fields: changes take effect before the next step, or the first query of the
+// next frame (Physics::syncTransforms applies them at once).
 class Rigidbody : public Component {
 public:
     float mass = 1.0f;
@@ -44,6 +45,8 @@ public:
     void wakeUp();
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     friend class PhysicsWorld;

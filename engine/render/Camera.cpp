@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -23,11 +25,47 @@ bool Screen::setSize(int width, int height) {
     return true;
 }
 
-Camera* Camera::main(Engine& engine) {
-    for (Camera* camera : engine.findObjectsOfType<Camera>()) {
-        if (camera->gameObject().compareTag(kMainCameraTag)) return camera;
+namespace {
+
+// The cameras of a run that are enabled on active objects. Tags are read at each lookup, so a re-tagged
+// camera counts at once without the object telling anyone.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+
+    void remove(Camera* camera) {
+        cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
     }
-    return nullptr;
+};
+
+// Creation order: the object's first, then the component's.
+bool createdBefore(const Camera& a, const Camera& b) {
+    const auto objectA = a.gameObject().instanceId();
+    const auto objectB = b.gameObject().instanceId();
+    return objectA != objectB ? objectA < objectB : a.instanceId() < b.instanceId();
+}
+
+} // namespace
+
+Camera* Camera::main(Engine& engine) {
+    Camera* best = nullptr;
+    for (Camera* camera : engine.store<EnabledCameras>().cameras) {
+        if (!camera->isActiveAndEnabled() || !camera->gameObject().compareTag(kMainCameraTag)) continue;
+        if (!best || createdBefore(*camera, *best)) best = camera;
+    }
+    return best;
+}
+
+void Camera::onEnable() {
+    auto& enabled = engine().store<EnabledCameras>().cameras;
+    if (std::find(enabled.begin(), enabled.end(), this) == enabled.end()) enabled.push_back(this);
+}
+
+void Camera::onDisable() {
+    if (auto* enabled = engine().findStore<EnabledCameras>()) enabled->remove(this);
+}
+
+void Camera::onDestroy() {
+    if (auto* enabled = engine().findStore<EnabledCameras>()) enabled->remove(this);
 }
 
 float Camera::aspect() const {

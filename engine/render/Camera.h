@@ -38,7 +38,12 @@ public:
     }
 
     // The first enabled camera, on an active object tagged "MainCamera", in creation order; null if none.
+    // Only the enabled cameras are looked at, so the cost does not grow with the scene.
     static Camera* main(Engine& engine);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     float aspect() const;
     int pixelWidth() const;

@@ -76,11 +76,38 @@ std::vector<int> Mesh::triangles() const {
 
 bool Mesh::setTriangles(std::vector<int> indices, int subMesh) {
     if (subMesh < 0 || subMesh >= subMeshCount() || indices.size() % 3 != 0) return false;
+    const int limit =
+        indexFormat_ == IndexFormat::UInt16 ? std::min(vertexCount(), kMaxUInt16Index + 1) : vertexCount();
     const bool inRange = std::all_of(indices.begin(), indices.end(),
-                                     [this](int index) { return index >= 0 && index < vertexCount(); });
+                                     [limit](int index) { return index >= 0 && index < limit; });
     if (!inRange) return false;
     subMeshes_[static_cast<size_t>(subMesh)] = std::move(indices);
     return true;
+}
+
+bool Mesh::setIndexFormat(IndexFormat format) {
+    if (format == IndexFormat::UInt16) {
+        for (const auto& subMesh : subMeshes_) {
+            if (std::any_of(subMesh.begin(), subMesh.end(), [](int i) { return i > kMaxUInt16Index; }))
+                return false;
+        }
+    }
+    indexFormat_ = format;
+    return true;
+}
+
+void Mesh::clear() {
+    vertices_.clear();
+    normals_.clear();
+    tangents_.clear();
+    colors_.clear();
+    for (auto& channel : uvs_)
+        channel.clear();
+    for (auto& subMesh : subMeshes_)
+        subMesh.clear();
+    boneWeights_.clear();
+    blendShapes_.clear();
+    bounds_ = Bounds();
 }
 
 void Mesh::addBlendShapeFrame(const std::string& shapeName, BlendShapeFrame frame) {

@@ -32,6 +32,9 @@ struct BlendShape {
     std::vector<BlendShapeFrame> frames;
 };
 
+// How wide the triangle indices are: 16-bit indices reach vertex 65,535 at most.
+enum class IndexFormat { UInt16, UInt32 };
+
 // Mesh data as plain channels. Channels other than the vertices are either empty or one entry per vertex;
 // the setters do not enforce it, the recalculations and the triangle setter read only what is consistent.
 class Mesh {
@@ -43,6 +46,14 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+
+    static constexpr int kMaxUInt16Index = 65535;
+    IndexFormat indexFormat() const { return indexFormat_; }
+    // False (nothing changes) when narrowing to 16 bits while a triangle uses a vertex beyond its reach.
+    bool setIndexFormat(IndexFormat format);
+    // Forgets every vertex channel, every sub-mesh's triangles (the count stays), the bone weights, the
+    // blend shapes and the bounds; keeps the name, the index format and the bind poses.
+    void clear();
 
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     void setVertices(std::vector<glm::vec3> vertices) { vertices_ = std::move(vertices); }
@@ -70,8 +81,8 @@ public:
     const std::vector<int>& triangles(int subMesh) const;
     // All sub-meshes' indices, in sub-mesh order.
     std::vector<int> triangles() const;
-    // False (nothing changes) for a sub-mesh beyond the count, a length not a multiple of three or an index
-    // outside the vertices.
+    // False (nothing changes) for a sub-mesh beyond the count, a length not a multiple of three, an index
+    // outside the vertices or one beyond the index format's reach.
     bool setTriangles(std::vector<int> indices, int subMesh);
 
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
@@ -96,6 +107,7 @@ public:
 
 private:
     std::string name_;
+    IndexFormat indexFormat_ = IndexFormat::UInt16;
     std::vector<glm::vec3> vertices_;
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec4> tangents_;

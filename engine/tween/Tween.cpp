@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,11 @@ TweenHandle& TweenHandle::setUnscaledTime(bool unscaled) {
 
 TweenHandle& TweenHandle::setTargetId(std::uint64_t id) {
     if (Tween* t = get()) t->targetId = id;
+    return *this;
+}
+
+TweenHandle& TweenHandle::setMovesObject(const GameObject& object) {
+    if (Tween* t = get()) t->movesObjectId = object.instanceId();
     return *this;
 }
 

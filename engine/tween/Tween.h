@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 class Object;
 
 // How a looping tween starts its next loop. The numbers are the ones documents store.
@@ -57,6 +58,9 @@ public:
     bool unscaledTime = false;
     // What kill-by-target matches; the bound object's instance id unless set.
     std::uint64_t targetId = 0;
+    // The game object whose placement or rectangle this tween moves when it is bound to one of the
+    // object's components rather than to the object: a kill of that object's transform ends it too.
+    std::uint64_t movesObjectId = 0;
     BoundCallback<> onComplete;
     BoundCallback<> onUpdate;
 
@@ -118,6 +122,8 @@ public:
     TweenHandle& setFrom(bool relative = false);
     TweenHandle& setUnscaledTime(bool unscaled = true);
     TweenHandle& setTargetId(std::uint64_t id);
+    // Marks the tween as moving `object`, for kills of that object's transform.
+    TweenHandle& setMovesObject(const GameObject& object);
     // With an owner, the callback is skipped once the owner is gone.
     TweenHandle& onComplete(std::function<void()> fn, const Component* owner = nullptr);
     TweenHandle& onUpdate(std::function<void()> fn, const Component* owner = nullptr);

@@ -44,8 +44,11 @@ TweenHandle TweenManager::tweenFloat(float from, float to, float duration, std::
         *value = v;
         if (onValue) onValue(v);
     };
-    return tweenValue<float>(
+    TweenHandle tween = tweenValue<float>(
         owner, [value] { return *value; }, std::move(setter), to, duration);
+    // What a float tween drives is unknown: a kill of its owner's transform ends it too.
+    if (owner) tween.setMovesObject(owner->gameObject());
+    return tween;
 }
 
 TweenHandle TweenManager::tweenLocalPosition(Transform& transform, const glm::vec3& end, float duration) {
@@ -127,8 +130,20 @@ int TweenManager::killTweensOf(const Object& target, bool complete) {
     return killTarget(target.instanceId(), complete);
 }
 
+// Everything that moves the object: tweens bound to it, and those of its components that move it (its
+// rectangle's, a float tween it owns).
 int TweenManager::killTweensOf(const Transform& target, bool complete) {
-    return killTarget(target.gameObject().instanceId(), complete);
+    const std::uint64_t objectId = target.gameObject().instanceId();
+    int count = 0;
+    const std::size_t n = m_tweens.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto tween = m_tweens[i];
+        if (tween->ended() || (tween->targetId != objectId && tween->movesObjectId != objectId)) continue;
+        end(*tween, complete);
+        ++count;
+    }
+    removeEnded();
+    return count;
 }
 
 int TweenManager::killAll(bool complete) {

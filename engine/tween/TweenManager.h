@@ -62,6 +62,7 @@ public:
     int kill(const TweenHandle& tween, bool complete = false);
     int killTarget(std::uint64_t targetId, bool complete = false);
     int killTweensOf(const Object& target, bool complete = false);
+    // Every tween that moves the object: bound to it, or to its rectangle, or a float tween it owns.
     int killTweensOf(const Transform& target, bool complete = false);
     int killAll(bool complete = false);
 

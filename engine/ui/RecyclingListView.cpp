@@ -1,6 +1,7 @@
 #include "engine/ui/RecyclingListView.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,10 +23,30 @@ void RecyclingListView::registerTemplate(std::string name, TemplateFactory facto
     for (Template& t : m_templates) {
         if (t.name == name) {
             t.factory = std::move(factory);
+            t.object = Ref<GameObject>();
             return;
         }
     }
-    m_templates.push_back(Template{std::move(name), std::move(factory)});
+    m_templates.push_back(Template{std::move(name), std::move(factory), Ref<GameObject>()});
+}
+
+void RecyclingListView::registerTemplate(GameObject& templateObject) {
+    Ref<GameObject> source(&templateObject);
+    Engine* run = &engine();
+    registerTemplate(templateObject.name(), [source, run](Transform& parent) -> GameObject* {
+        const GameObject* original = source.get();
+        if (!original) return nullptr;
+        GameObject* row = Resources::of(*run).instantiate(*original, &parent);
+        if (row) row->setActive(true);
+        return row;
+    });
+    for (Template& t : m_templates) {
+        if (t.name == templateObject.name()) t.object = source;
+    }
+}
+
+GameObject* RecyclingListView::firstTemplate() const {
+    return m_templates.empty() ? nullptr : m_templates.front().object.get();
 }
 
 bool RecyclingListView::hasTemplate(const std::string& name) const {

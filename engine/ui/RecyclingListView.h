@@ -56,8 +56,14 @@ public:
     // Row templates by name; the factory makes a row object under the given parent.
     void registerTemplate(std::string name, TemplateFactory factory);
     bool hasTemplate(const std::string& name) const;
+    // A row template that is an object of the scene (usually kept hidden): its rows are copies of it,
+    // made active. It is registered under the object's name.
+    void registerTemplate(GameObject& templateObject);
     // The first registered template's name; empty without one.
     std::string firstTemplateName() const;
+    // The first registered template's object, to read what its rows hold (how many cards a row shows);
+    // null without templates, when the first is made by a factory, or once its object is gone.
+    GameObject* firstTemplate() const;
 
     void initListView(int itemCount, Provider provider);
     bool isInitialised() const { return static_cast<bool>(m_provider); }
@@ -91,6 +97,7 @@ private:
     struct Template {
         std::string name;
         TemplateFactory factory;
+        Ref<GameObject> object;
     };
     struct Shown {
         int index;

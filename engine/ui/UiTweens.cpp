@@ -12,7 +12,8 @@ TweenHandle tweenAnchoredPosition(RectTransform& rect, const glm::vec2& end, flo
     return TweenManager::of(rect.engine())
         .tweenValue<glm::vec2>(
             target, [target] { return target->anchoredPosition(); },
-            [target](const glm::vec2& v) { target->setAnchoredPosition(v); }, end, duration);
+            [target](const glm::vec2& v) { target->setAnchoredPosition(v); }, end, duration)
+        .setMovesObject(rect.gameObject());
 }
 
 TweenHandle tweenSizeDelta(RectTransform& rect, const glm::vec2& end, float duration) {
@@ -20,7 +21,8 @@ TweenHandle tweenSizeDelta(RectTransform& rect, const glm::vec2& end, float dura
     return TweenManager::of(rect.engine())
         .tweenValue<glm::vec2>(
             target, [target] { return target->sizeDelta(); },
-            [target](const glm::vec2& v) { target->setSizeDelta(v); }, end, duration);
+            [target](const glm::vec2& v) { target->setSizeDelta(v); }, end, duration)
+        .setMovesObject(rect.gameObject());
 }
 
 TweenHandle tweenColor(Graphic& graphic, const glm::vec4& end, float duration) {

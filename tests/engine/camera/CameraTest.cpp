@@ -89,6 +89,30 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledTaggedOne) {
     EXPECT_NE(untagged, nullptr);
 }
 
+TEST_F(CameraTest, MainCameraSeesDestroyedRetaggedAndReenabledCamerasAtOnce) {
+    GameObject* a = engine.createObject("a");
+    a->setTag("MainCamera");
+    auto* first = a->addComponent<Camera>();
+    GameObject* b = engine.createObject("b");
+    auto* second = b->addComponent<Camera>();
+    EXPECT_EQ(Camera::main(engine), first);
+    b->setTag("MainCamera");
+    a->setTag("Untagged");
+    EXPECT_EQ(Camera::main(engine), second);
+    a->setTag("MainCamera");
+    EXPECT_EQ(Camera::main(engine), first) << "the earlier camera wins again";
+    engine.destroy(a);
+    engine.runFrame();
+    EXPECT_EQ(Camera::main(engine), second) << "a destroyed main camera is no longer returned";
+    engine.destroyImmediate(second);
+    EXPECT_EQ(Camera::main(engine), nullptr);
+    auto* third = b->addComponent<Camera>();
+    third->setEnabled(false);
+    EXPECT_EQ(Camera::main(engine), nullptr);
+    third->setEnabled(true);
+    EXPECT_EQ(Camera::main(engine), third);
+}
+
 TEST_F(CameraTest, ScreenSizeRefusesEmptySizes) {
     Screen& screen = Screen::of(engine);
     EXPECT_EQ(screen.width(), 1920);

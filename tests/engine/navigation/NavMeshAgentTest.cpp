@@ -316,3 +316,30 @@ TEST_F(NavMeshAgentTest, ManyAgentsGrowTheCrowd) {
     EXPECT_TRUE(agents.front()->SetDestination({0, 0, 0}));
     EXPECT_TRUE(agents.back()->SetDestination({0, 0, 0}));
 }
+
+// Head on, the less important agent does the stepping aside: swap the priorities and the other one does.
+TEST_F(NavMeshAgentTest, TheLessImportantAgentGivesWay) {
+    makeStore();
+    NavMeshAgent* a = makeAgent("A", {-6, 0, 0});
+    NavMeshAgent* b = makeAgent("B", {6, 0, 0});
+    struct Detour {
+        float a = 0.0f, b = 0.0f;
+    };
+    auto meet = [&](int priorityA, int priorityB, float targetA) {
+        a->avoidancePriority = priorityA;
+        b->avoidancePriority = priorityB;
+        EXPECT_TRUE(a->SetDestination({targetA, 0, 0}));
+        EXPECT_TRUE(b->SetDestination({-targetA, 0, 0}));
+        Detour sideways;
+        EXPECT_TRUE(runUntil([&] { return arrived(*a) && arrived(*b); }, 20.0,
+                             [&] {
+                                 sideways.a = std::max(sideways.a, std::abs(a->transform().position().z));
+                                 sideways.b = std::max(sideways.b, std::abs(b->transform().position().z));
+                             }));
+        return sideways;
+    };
+    const Detour first = meet(0, 99, 6.0f);
+    EXPECT_GT(first.b, first.a + 0.2f) << "A keeps its line, B steps aside";
+    const Detour second = meet(99, 0, -6.0f);
+    EXPECT_GT(second.a, second.b + 0.2f) << "with the priorities swapped, A steps aside";
+}

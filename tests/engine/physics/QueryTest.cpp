@@ -193,8 +193,10 @@ TEST_F(PhysicsTest, QueriesFollowTransformsAndFieldsSetAfterAdding) {
     c->transform().setPosition({0, 0, 8});
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f);
     c->size = glm::vec3(3.0f);
-    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, 1e-3f);
+    engine.runFrame();
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, 1e-3f) << "fields show next frame";
     c->center = glm::vec3(0, 0, -1);
+    physics().syncTransforms();
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 5.5f, 1e-3f);
     c->transform().setLocalScale(glm::vec3(2.0f));
     // Scale doubles both the size and the centre offset: the front face is at 8 - 2 - 3.
@@ -336,4 +338,29 @@ TEST_F(PhysicsTest, BoundsFollowTheShapeAndStayReadableWhileDisabled) {
     capsule->direction = 2;
     EXPECT_NEAR(capsule->bounds().extents.z, 1.0f, 1e-5f);
     EXPECT_NEAR(capsule->bounds().extents.x, 0.5f, 1e-5f);
+}
+
+// Queries between full syncs bring up to date only what moved: each change must still show at once.
+TEST_F(PhysicsTest, CachedQueriesSeeMovedDisabledAndDestroyedCollidersAtOnce) {
+    GameObject* shelf = engine.createObject("shelf");
+    BoxCollider* c = box("crate", {0, 0, 5});
+    c->transform().setParent(&shelf->transform());
+    Rigidbody* cart = dynamicBox("cart", {5, 0, 0});
+    cart->isKinematic = true;
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {1, 0, 0})->distance, 4.5f, 1e-3f);
+
+    shelf->transform().setPosition({0, 0, 3});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f) << "moved with its parent";
+    cart->transform().setPosition({9, 0, 0});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {1, 0, 0})->distance, 8.5f, 1e-3f) << "a kinematic body follows";
+    EXPECT_EQ(physics().overlapSphere({0, 0, 8}, 0.2f).size(), 1u);
+
+    c->setEnabled(false);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}));
+    c->setEnabled(true);
+    c->transform().setLocalPosition({0, 0, 1});
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f);
+    engine.destroyImmediate(shelf);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}));
 }

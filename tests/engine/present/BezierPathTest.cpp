@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -137,3 +138,25 @@ TEST(BezierPath, DegeneratePathsAnswerSafely) {
 
 } // namespace
 } // namespace engine
+
+TEST(BezierThroughPointsTest, PassesEveryPointAndRunsStraightAlongALine) {
+    const std::vector<glm::vec3> bends{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {4, 0, 2}};
+    const engine::BezierPath path = engine::BezierPath::throughPoints(bends, false);
+    ASSERT_EQ(path.anchors().size(), bends.size());
+    for (const glm::vec3& p : bends) {
+        const bool onPath = std::any_of(path.vertices().begin(), path.vertices().end(),
+                                        [&](const glm::vec3& v) { return glm::length(v - p) < 1e-4f; });
+        EXPECT_TRUE(onPath) << p.x << "," << p.z;
+    }
+    EXPECT_GT(path.length(), 6.0f) << "rounding the corners costs a little length";
+
+    const engine::BezierPath line =
+        engine::BezierPath::throughPoints({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false);
+    EXPECT_NEAR(line.length(), 3.0f, 1e-3f);
+    EXPECT_NEAR(line.pointAtDistance(2.0f).x, 2.0f, 1e-3f);
+
+    const engine::BezierPath loop =
+        engine::BezierPath::throughPoints({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, true);
+    EXPECT_TRUE(loop.isClosed());
+    EXPECT_EQ(engine::BezierPath::throughPoints({{1, 2, 3}}, true).length(), 0.0f);
+}

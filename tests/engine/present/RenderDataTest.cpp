@@ -99,6 +99,30 @@ TEST(Mesh, SubMeshesAndTriangleChecks) {
     EXPECT_TRUE(mesh.triangles(7).empty());
 }
 
+TEST(Mesh, SixteenBitIndicesStopAtTheirReachAndClearKeepsTheFormat) {
+    Mesh mesh("Big");
+    EXPECT_EQ(mesh.indexFormat(), IndexFormat::UInt16);
+    mesh.setVertices(std::vector<glm::vec3>(70000, glm::vec3(0.0f)));
+    EXPECT_FALSE(mesh.setTriangles({0, 1, 65536}, 0)) << "beyond a 16-bit index";
+    EXPECT_TRUE(mesh.setTriangles({0, 1, 65535}, 0));
+    EXPECT_TRUE(mesh.setIndexFormat(IndexFormat::UInt32));
+    EXPECT_TRUE(mesh.setTriangles({0, 1, 69999}, 0));
+    EXPECT_FALSE(mesh.setIndexFormat(IndexFormat::UInt16)) << "a triangle would lose its vertex";
+    EXPECT_EQ(mesh.indexFormat(), IndexFormat::UInt32);
+
+    mesh.setSubMeshCount(2);
+    mesh.addBlendShapeFrame("Smile", BlendShapeFrame{});
+    mesh.recalculateBounds();
+    mesh.clear();
+    EXPECT_EQ(mesh.vertexCount(), 0);
+    EXPECT_TRUE(mesh.triangles().empty());
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_EQ(mesh.blendShapeCount(), 0);
+    EXPECT_EQ(mesh.indexFormat(), IndexFormat::UInt32);
+    EXPECT_EQ(mesh.name(), "Big");
+    EXPECT_TRUE(mesh.setIndexFormat(IndexFormat::UInt16));
+}
+
 TEST(Mesh, UVChannelsKeepTheirComponents) {
     Mesh mesh = unitQuad();
     EXPECT_TRUE(mesh.setUVs(0, std::vector<glm::vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));

@@ -1,3 +1,4 @@
+#include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshAssets.h"
@@ -112,6 +113,30 @@ TEST_F(RenderDocumentsTest, EveryRenderingComponentLoadsItsFields) {
     auto* ramp = result.roots[5]->getComponent<Ramp>();
     EXPECT_EQ(ramp->texture, TextureAssets::of(engine).find("Lightmap-0"));
     EXPECT_EQ(ramp->gradient.evaluate(0.5f), glm::vec4(0.5f, 0.0f, 0.5f, 0.0f));
+}
+
+// A skinned character is a renderer like any other: outlines and material swaps reach it through Renderer.
+TEST_F(RenderDocumentsTest, ASkinnedRendererHasMaterialSlotsAndASharedMesh) {
+    const auto result = load(R"({"objects": [
+        {"name": "Chef", "components": [{"type": "SkinnedMeshRenderer", "fields": {
+            "sharedMesh": "Cube", "materials": ["Materials/Dough", "Materials/Outline"],
+            "blendShapeNames": ["Smile"]}}]},
+        {"name": "Twin", "components": [{"type": "SkinnedMeshRenderer", "fields": {
+            "sharedMesh": "Cube", "materials": ["Materials/Dough"]}}]}]})");
+    ASSERT_TRUE(result.ok()) << result.error->text();
+    auto* chef = result.roots[0]->getComponent<SkinnedMeshRenderer>();
+    auto* twin = result.roots[1]->getComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(result.roots[0]->getComponent<Renderer>(), chef);
+    EXPECT_EQ(chef->sharedMesh(), MeshAssets::of(engine).find("Cube"));
+    EXPECT_EQ(chef->sharedMesh(), twin->sharedMesh());
+    ASSERT_EQ(chef->materialCount(), 2);
+    EXPECT_EQ(chef->sharedMaterial(), twin->sharedMaterial());
+    EXPECT_EQ(chef->sharedMaterials()[1]->name(), "Outline");
+
+    chef->material()->setColor(Material::propertyToId("_Color"), {1, 0, 0, 1});
+    EXPECT_TRUE(chef->isInstanced(0));
+    EXPECT_NE(chef->sharedMaterial(), twin->sharedMaterial()) << "only the chef got its own copy";
+    EXPECT_EQ(chef->getBlendShapeIndex("Smile"), 0);
 }
 
 TEST_F(RenderDocumentsTest, ObjectsSharingAMaterialPathShareOneMaterial) {

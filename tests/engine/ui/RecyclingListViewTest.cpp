@@ -124,3 +124,29 @@ TEST(UiParticleSystemTest, BurstsStopAndClear) {
 }
 
 } // namespace
+
+// A page reads how many cards its rows hold from the first row template itself.
+TEST_F(RecyclingListViewTest, AnObjectTemplateIsHandedOutAndCopiedForEachRow) {
+    EXPECT_EQ(list->firstTemplate(), nullptr) << "the first template is a factory";
+    Canvas* canvas = makeCanvas("Other", 0);
+    Image* viewport = makeImage("Cards", canvas->transform(), {0, 0}, {400, 250});
+    auto* cards = viewport->gameObject().addComponent<RecyclingListView>();
+    cards->itemHeight = 100;
+    RectTransform* templ = createUiObject(engine(), "CardRow", &canvas->transform());
+    for (const char* slot : {"Card0", "Card1", "Card2"})
+        createUiObject(engine(), slot, &templ->transform())->gameObject().addComponent<Text>();
+    templ->gameObject().setActive(false);
+    cards->registerTemplate(templ->gameObject());
+
+    ASSERT_EQ(cards->firstTemplate(), &templ->gameObject());
+    EXPECT_EQ(cards->firstTemplate()->transform().childCount(), 3);
+    cards->initListView(5, [](RecyclingListView& l, int) { return l.newListItem("CardRow"); });
+    ASSERT_EQ(cards->shownItems().size(), 3u);
+    ListItemView* row = cards->shownItems()[0];
+    EXPECT_NE(&row->gameObject(), &templ->gameObject());
+    EXPECT_TRUE(row->gameObject().activeInHierarchy());
+    EXPECT_EQ(row->transform().childCount(), 3);
+    EXPECT_FALSE(templ->gameObject().activeSelf()) << "the template itself stays hidden";
+    engine().destroyImmediate(&templ->gameObject());
+    EXPECT_EQ(cards->firstTemplate(), nullptr);
+}

@@ -1,0 +1,43 @@
+// Cost of an idle frame with a full screen of rows: a screen-space canvas holding a vertical list of 100
+// or 1,000 rows, each an image with a label, and nothing changing from frame to frame.
+
+#include "bench/RatioReporter.h"
+#include "bench/StoreLayout.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+void BM_IdleFrameWithRows(benchmark::State& state) {
+    Engine engine(benchstore::quietSettings());
+    RectTransform* screen = createUiObject(engine, "Screen");
+    screen->gameObject().addComponent<Canvas>();
+    RectTransform* list = createUiObject(engine, "List", &screen->transform());
+    list->gameObject().addComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < state.range(0); ++i) {
+        RectTransform* row = createUiObject(engine, "Row", &list->transform());
+        row->setSizeDelta({600.0f, 40.0f});
+        row->gameObject().addComponent<Image>();
+        RectTransform* label = createUiObject(engine, "Label", &row->transform());
+        label->gameObject().addComponent<Text>()->setText("Margherita");
+    }
+    engine.runFrames(2);
+    for (auto _ : state)
+        engine.runFrame();
+}
+BENCHMARK(BM_IdleFrameWithRows)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchratio::runAll(argc, argv);
+}
