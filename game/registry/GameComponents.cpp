@@ -1,6 +1,7 @@
 #include "game/registry/GameComponents.h"
 
 #include "game/controller/ControllerComponents.h"
+#include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
@@ -15,6 +16,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
     registerControllerComponents(registry);
+    registerEffectComponents(registry);
 }
 
 } // namespace game

@@ -1,0 +1,20 @@
+#include "game/effect/EffectComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "game/effect/transform/ObstacleColorChange.h"
+#include "game/effect/transform/ObstacleMoveBetweenTwoPoint.h"
+#include "game/effect/transform/ObstacleMoveByOffset.h"
+#include "game/effect/transform/ObstacleScaleByOffset.h"
+#include "game/effect/transform/QVVerticalLineShake.h"
+
+namespace game {
+
+void registerEffectComponents(engine::ComponentRegistry& registry) {
+    registry.add<ObstacleMoveBetweenTwoPoint>("ObstacleMoveBetweenTwoPoint");
+    registry.add<ObstacleMoveByOffset>("ObstacleMoveByOffset");
+    registry.add<ObstacleScaleByOffset>("ObstacleScaleByOffset");
+    registry.add<ObstacleColorChange>("ObstacleColorChange");
+    registry.add<QVVerticalLineShake>("QVVerticalLineShake");
+}
+
+} // namespace game
