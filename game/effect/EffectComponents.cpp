@@ -6,6 +6,7 @@
 #include "game/effect/transform/ObstacleMoveByOffset.h"
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
+#include "game/effect/ui/QVPfUIEffectInformMessage.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<ObstacleScaleByOffset>("ObstacleScaleByOffset");
     registry.add<ObstacleColorChange>("ObstacleColorChange");
     registry.add<QVVerticalLineShake>("QVVerticalLineShake");
+    registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
 }
 
 } // namespace game

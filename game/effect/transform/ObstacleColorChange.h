@@ -4,14 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldList.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/effect/transform/QVFrameMachine.h"
 
 #include <glm/vec4.hpp>
 #include <vector>
-
-namespace engine {
-class MeshRenderer;
-}
 
 namespace game {
 

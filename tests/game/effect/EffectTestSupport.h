@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/Documents.h"
+#include "engine/data/Resources.h"
+#include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,17 @@ protected:
         return result.ok() && !result.roots.empty() ? result.roots.front().get() : nullptr;
     }
     void run(double seconds) { engine().runFrames(Frames(seconds)); }
+
+    // The shipped service holder, whose object pool loads the shipped effect templates.
+    game::ObjectPoolManager* shippedPool() {
+        engine::Resources::of(engine()).instantiate("Services/Managers");
+        game::Managers* managers = game::Managers::Instance();
+        return managers ? managers->ObjectPool() : nullptr;
+    }
+    template <class T> T* popup(game::QVObjectPoolItemType type) {
+        game::ObjectPoolManager* pool = game::Managers::Instance()->ObjectPool();
+        return pool->PopupObject<T>(type, nullptr);
+    }
 };
 
 } // namespace effecttest
