@@ -7,6 +7,8 @@
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
+#include "game/effect/ui/QVPfUIEffectToastMessage.h"
+#include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<ObstacleColorChange>("ObstacleColorChange");
     registry.add<QVVerticalLineShake>("QVVerticalLineShake");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
+    registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
+    registry.add<QVPfUIEffectUIParticleAutoDestroy>("QVPfUIEffectUIParticleAutoDestroy");
 }
 
 } // namespace game
