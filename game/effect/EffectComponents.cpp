@@ -1,6 +1,8 @@
 #include "game/effect/EffectComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/effect/kitchen/QVPfVisualEffectPizzaKnife.h"
+#include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
 #include "game/effect/transform/ObstacleColorChange.h"
 #include "game/effect/transform/ObstacleMoveBetweenTwoPoint.h"
 #include "game/effect/transform/ObstacleMoveByOffset.h"
@@ -18,6 +20,8 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<ObstacleScaleByOffset>("ObstacleScaleByOffset");
     registry.add<ObstacleColorChange>("ObstacleColorChange");
     registry.add<QVVerticalLineShake>("QVVerticalLineShake");
+    registry.add<QVPfVisualEffectPizzaKnife>("QVPfVisualEffectPizzaKnife");
+    registry.add<QVPfVisualEffectSaucePouring>("QVPfVisualEffectSaucePouring");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
     registry.add<QVPfUIEffectUIParticleAutoDestroy>("QVPfUIEffectUIParticleAutoDestroy");
