@@ -3,6 +3,11 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/effect/kitchen/QVPfVisualEffectPizzaKnife.h"
 #include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
+#include "game/effect/particle/QVPfEffectBulletHit.h"
+#include "game/effect/particle/QVPfEffectLiquidDrip.h"
+#include "game/effect/particle/QVPfEffectParticleAutoDestroy.h"
+#include "game/effect/particle/QVPfEffectVehicleParticle.h"
+#include "game/effect/particle/QVPfUIEffectParticleAutoDestroy.h"
 #include "game/effect/transform/ObstacleColorChange.h"
 #include "game/effect/transform/ObstacleMoveBetweenTwoPoint.h"
 #include "game/effect/transform/ObstacleMoveByOffset.h"
@@ -22,6 +27,12 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVVerticalLineShake>("QVVerticalLineShake");
     registry.add<QVPfVisualEffectPizzaKnife>("QVPfVisualEffectPizzaKnife");
     registry.add<QVPfVisualEffectSaucePouring>("QVPfVisualEffectSaucePouring");
+    registry.add<QVPfEffectParticleAutoDestroy>("QVPfEffectParticleAutoDestroy");
+    registry.add<QVPfUIEffectParticleAutoDestroy>("QVPfUIEffectParticleAutoDestroy");
+    registry.add<QVPfEffectBulletHit>("QVPfEffectBulletHit");
+    registry.add<QVPfEffectVehicleExhaust>("QVPfEffectVehicleExhaust");
+    registry.add<QVPfEffectVehicleHit>("QVPfEffectVehicleHit");
+    registry.add<QVPfEffectLiquidDrip>("QVPfEffectLiquidDrip");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
     registry.add<QVPfUIEffectUIParticleAutoDestroy>("QVPfUIEffectUIParticleAutoDestroy");

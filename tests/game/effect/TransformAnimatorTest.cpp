@@ -43,7 +43,6 @@ TEST_F(TransformAnimatorTest, OneKeyRunsBackAndForthOrRestartsWithoutPingPong) {
         {false, 0.5, 0.5f}, {false, 1.25, 0.25f}, {false, 1.75, 0.75f},
     };
     for (const Case& c : cases) {
-        SetUp();
         engine::GameObject* object = mover(c.pingPong, false);
         ASSERT_NE(object, nullptr);
         run(c.seconds);
@@ -145,16 +144,18 @@ TEST_F(TransformAnimatorTest, ColourGoesToTheRenderersOwnMaterial) {
 
 TEST_F(TransformAnimatorTest, LineShakeFollowsTheMovementPerFrameOrPerPhysicsStep) {
     for (int method : {0, 1}) {
-        SetUp();
         engine::GameObject* object = load(fmt::format(R"({{"objects": [{{"name": "Hook", "components": [
             {{"type": "QVVerticalLineShake", "fields": {{"_updateMethod": {}}}}}]}}]}})",
                                                       method));
         auto* shake = object->getComponent<game::QVVerticalLineShake>();
         std::vector<float> deltas;
         shake->OnUpdateVerticalLine = [&deltas](float dt) { deltas.push_back(dt); };
-        engine().runFrame();
+        engine().runFrames(3);
         object->transform().setPosition(glm::vec3(0.025f, 0.0f, 0.0f));
-        engine().runFrame();
+        // A frame at 60 fps need not hold a physics step: run to the next measurement.
+        const std::size_t before = deltas.size();
+        for (int i = 0; i < 3 && deltas.size() == before; ++i)
+            engine().runFrame();
         EXPECT_NEAR(shake->CurrentMoveFactor(), 0.5f, 1e-4f);
         EXPECT_EQ(shake->CurrentDirection(), glm::vec2(-1.0f, 0.0f));
         EXPECT_NEAR(shake->GetShakePosition(1.0f).x, -0.5f, 1e-4f);
@@ -163,6 +164,7 @@ TEST_F(TransformAnimatorTest, LineShakeFollowsTheMovementPerFrameOrPerPhysicsSte
         EXPECT_NEAR(deltas.back(), method == 0 ? 1.0f / 60.0f : 0.02f, 1e-6f);
         engine().runFrames(3);
         EXPECT_EQ(shake->CurrentDirection(), glm::vec2(0.0f));
+        engine().destroyImmediate(object);
     }
 }
 
