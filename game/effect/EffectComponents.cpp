@@ -1,6 +1,8 @@
 #include "game/effect/EffectComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/effect/fly/QVPfUIEffectCoinCollectedBend.h"
+#include "game/effect/fly/QVPfUIEffectCoinCollectedCircle.h"
 #include "game/effect/kitchen/QVPfVisualEffectPizzaKnife.h"
 #include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
 #include "game/effect/particle/QVPfEffectBulletHit.h"
@@ -33,6 +35,8 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfEffectVehicleExhaust>("QVPfEffectVehicleExhaust");
     registry.add<QVPfEffectVehicleHit>("QVPfEffectVehicleHit");
     registry.add<QVPfEffectLiquidDrip>("QVPfEffectLiquidDrip");
+    registry.add<QVPfUIEffectCoinCollectedBend>("QVPfUIEffectCoinCollectedBend");
+    registry.add<QVPfUIEffectCoinCollectedCircle>("QVPfUIEffectCoinCollectedCircle");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
     registry.add<QVPfUIEffectUIParticleAutoDestroy>("QVPfUIEffectUIParticleAutoDestroy");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace game {
@@ -60,6 +61,14 @@ public:
     virtual ~IQVPfUIEffectConfetti() = default;
     // Restarts the particles; returns to the pool after the auto-destroy time when that is above 0.
     virtual void StartEffect() = 0;
+};
+
+// The currency counter that the coin fly effects land on.
+class IQVPfUIMoney {
+public:
+    virtual ~IQVPfUIMoney() = default;
+    virtual void ShowMoneyEarningEffect() = 0;
+    virtual glm::vec3 GetMoneyIconPosition() const = 0;
 };
 
 } // namespace game
