@@ -16,8 +16,10 @@
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
+#include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
 #include "game/effect/ui/QVPfUIEffectToastMessage.h"
 #include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
+#include "game/effect/ui/QVUICircleEffect.h"
 
 namespace game {
 
@@ -38,6 +40,8 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIEffectCoinCollectedBend>("QVPfUIEffectCoinCollectedBend");
     registry.add<QVPfUIEffectCoinCollectedCircle>("QVPfUIEffectCoinCollectedCircle");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
+    registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
+    registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
     registry.add<QVPfUIEffectUIParticleAutoDestroy>("QVPfUIEffectUIParticleAutoDestroy");
 }
