@@ -5,6 +5,10 @@
 #include "game/effect/fly/QVPfUIEffectCoinCollectedCircle.h"
 #include "game/effect/kitchen/QVPfVisualEffectPizzaKnife.h"
 #include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
+#include "game/effect/object/QVAutoDestroy.h"
+#include "game/effect/object/QVFunActionShakeUpDown.h"
+#include "game/effect/object/QVHitEffectByMaterial.h"
+#include "game/effect/object/QVRigidExplosion.h"
 #include "game/effect/particle/QVPfEffectBulletHit.h"
 #include "game/effect/particle/QVPfEffectLiquidDrip.h"
 #include "game/effect/particle/QVPfEffectParticleAutoDestroy.h"
@@ -40,6 +44,10 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIEffectCoinCollectedBend>("QVPfUIEffectCoinCollectedBend");
     registry.add<QVPfUIEffectCoinCollectedCircle>("QVPfUIEffectCoinCollectedCircle");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
+    registry.add<QVAutoDestroy>("QVAutoDestroy");
+    registry.add<QVFunActionShakeUpDown>("QVFunActionShakeUpDown");
+    registry.add<QVHitEffectByMaterial>("QVHitEffectByMaterial");
+    registry.add<QVRigidExplosion>("QVRigidExplosion");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
