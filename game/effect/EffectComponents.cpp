@@ -3,6 +3,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/effect/fly/QVPfUIEffectCoinCollectedBend.h"
 #include "game/effect/fly/QVPfUIEffectCoinCollectedCircle.h"
+#include "game/effect/fly/QVPfUIEffectEnergyCollected.h"
+#include "game/effect/fly/QVPfUIEffectGemCollected.h"
 #include "game/effect/kitchen/QVPfVisualEffectPizzaKnife.h"
 #include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
 #include "game/effect/object/QVAutoDestroy.h"
@@ -43,6 +45,9 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfEffectLiquidDrip>("QVPfEffectLiquidDrip");
     registry.add<QVPfUIEffectCoinCollectedBend>("QVPfUIEffectCoinCollectedBend");
     registry.add<QVPfUIEffectCoinCollectedCircle>("QVPfUIEffectCoinCollectedCircle");
+    registry.add<QVPfUIEffectGemCollected>("QVPfUIEffectGemCollected");
+    registry.add<QVPfUIEffectCoinCollected>("QVPfUIEffectCoinCollected");
+    registry.add<QVPfUIEffectEnergyCollected>("QVPfUIEffectEnergyCollected");
     registry.add<QVPfUIEffectInformMessage>("QVPfUIEffectInformMessage");
     registry.add<QVAutoDestroy>("QVAutoDestroy");
     registry.add<QVFunActionShakeUpDown>("QVFunActionShakeUpDown");
