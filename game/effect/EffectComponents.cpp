@@ -21,6 +21,7 @@
 #include "game/effect/transform/ObstacleMoveByOffset.h"
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
+#include "game/effect/ui/QVPfUIEffectChatDialog.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
 #include "game/effect/ui/QVPfUIEffectToastMessage.h"
@@ -53,6 +54,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVFunActionShakeUpDown>("QVFunActionShakeUpDown");
     registry.add<QVHitEffectByMaterial>("QVHitEffectByMaterial");
     registry.add<QVRigidExplosion>("QVRigidExplosion");
+    registry.add<QVPfUIEffectChatDialog>("QVPfUIEffectChatDialog");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
