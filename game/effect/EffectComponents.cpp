@@ -21,6 +21,7 @@
 #include "game/effect/transform/ObstacleMoveByOffset.h"
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
+#include "game/effect/ui/QVPfUIConfirmCollect.h"
 #include "game/effect/ui/QVPfUIEffectChatDialog.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
@@ -54,6 +55,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVFunActionShakeUpDown>("QVFunActionShakeUpDown");
     registry.add<QVHitEffectByMaterial>("QVHitEffectByMaterial");
     registry.add<QVRigidExplosion>("QVRigidExplosion");
+    registry.add<QVPfUIConfirmCollect>("QVPfUIConfirmCollect");
     registry.add<QVPfUIEffectChatDialog>("QVPfUIEffectChatDialog");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
