@@ -25,6 +25,7 @@
 #include "game/effect/ui/QVPfUIEffectChatDialog.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
+#include "game/effect/ui/QVPfUIEffectMoneyEarningText.h"
 #include "game/effect/ui/QVPfUIEffectToastMessage.h"
 #include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
 #include "game/effect/ui/QVUICircleEffect.h"
@@ -57,6 +58,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVRigidExplosion>("QVRigidExplosion");
     registry.add<QVPfUIConfirmCollect>("QVPfUIConfirmCollect");
     registry.add<QVPfUIEffectChatDialog>("QVPfUIEffectChatDialog");
+    registry.add<QVPfUIEffectMoneyEarningText>("QVPfUIEffectMoneyEarningText");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
