@@ -26,6 +26,7 @@
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
 #include "game/effect/ui/QVPfUIEffectMoneyEarningText.h"
+#include "game/effect/ui/QVPfUIEffectTextCount.h"
 #include "game/effect/ui/QVPfUIEffectToastMessage.h"
 #include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
 #include "game/effect/ui/QVUICircleEffect.h"
@@ -59,6 +60,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIConfirmCollect>("QVPfUIConfirmCollect");
     registry.add<QVPfUIEffectChatDialog>("QVPfUIEffectChatDialog");
     registry.add<QVPfUIEffectMoneyEarningText>("QVPfUIEffectMoneyEarningText");
+    registry.add<QVPfUIEffectTextCount>("QVPfUIEffectTextCount");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");

@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/effect/ui/QVPfUIEffectMoneyEarningText.h"
+#include "game/effect/ui/QVPfUIEffectTextCount.h"
 #include "tests/game/effect/EffectTestSupport.h"
 
 namespace effecttest {
@@ -38,6 +39,33 @@ TEST_F(EffectTest, AGainRisesFivePercentOfTheScreenFadesAndReturnsAfter13Seconds
         EXPECT_TRUE(amount->IsObjectPooled());
         EXPECT_EQ(text->text(), "");
     }
+}
+
+TEST_F(EffectTest, ACountPopsBobsFadesAndReturnsAfterAbout196Seconds) {
+    ASSERT_NE(shippedPool(), nullptr);
+    engine().runFrame();
+    auto* count = popup<game::QVPfUIEffectTextCount>(QVObjectPoolItemType::QVPfUIEffectTextCount);
+    ASSERT_NE(count, nullptr);
+    engine::Transform& pivot = *count->transform().child(0);
+    auto* text = pivot.child(0)->gameObject().getComponent<engine::Text>();
+    const float startY = pivot.localPosition().y;
+    count->StartEffect(-4, 0.0f);
+    EXPECT_EQ(text->text(), "+0");
+    count->StartEffect(5, 0.0f);
+    EXPECT_EQ(text->text(), "+5");
+    run(0.25);
+    EXPECT_NEAR(pivot.localPosition().y - startY, 128.0f, 1e-2f);
+    EXPECT_NEAR(pivot.localScale().x, 1.0f, 1e-3f);
+    run(0.5);
+    EXPECT_LT(pivot.localPosition().y - startY, 128.0f - 20.0f); // bobbing down
+    run(0.55);                                                   // 1.3 s: the fade starts at 1.36 s
+    EXPECT_FLOAT_EQ(text->alpha(), 1.0f);
+    run(0.6);
+    EXPECT_NEAR(text->alpha(), 0.0f, 1e-3f);
+    EXPECT_FALSE(count->IsObjectPooled());
+    run(0.1);
+    EXPECT_TRUE(count->IsObjectPooled());
+    EXPECT_FLOAT_EQ(text->alpha(), 1.0f);
 }
 
 } // namespace
