@@ -23,6 +23,7 @@
 #include "game/effect/transform/QVVerticalLineShake.h"
 #include "game/effect/ui/QVPfUIConfirmCollect.h"
 #include "game/effect/ui/QVPfUIEffectChatDialog.h"
+#include "game/effect/ui/QVPfUIEffectEmoji.h"
 #include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/effect/ui/QVPfUIEffectLifeDecreased.h"
 #include "game/effect/ui/QVPfUIEffectMoneyEarningText.h"
@@ -61,6 +62,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIEffectChatDialog>("QVPfUIEffectChatDialog");
     registry.add<QVPfUIEffectMoneyEarningText>("QVPfUIEffectMoneyEarningText");
     registry.add<QVPfUIEffectTextCount>("QVPfUIEffectTextCount");
+    registry.add<QVPfUIEffectEmoji>("QVPfUIEffectEmoji");
     registry.add<QVPfUIEffectLifeDecreased>("QVPfUIEffectLifeDecreased");
     registry.add<QVUICircleEffect>("QVUICircleEffect");
     registry.add<QVPfUIEffectToastMessage>("QVPfUIEffectToastMessage");
