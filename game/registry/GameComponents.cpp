@@ -1,6 +1,7 @@
 #include "game/registry/GameComponents.h"
 
 #include "game/controller/ControllerComponents.h"
+#include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
@@ -23,6 +24,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerGameManagerComponents(registry);
     registerGameplayTaskComponents(registry);
     registerMapComponents(registry);
+    registerEffectComponents(registry);
 }
 
 } // namespace game
