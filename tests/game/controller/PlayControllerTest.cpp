@@ -11,6 +11,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/controller/LevelShellServices.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/framework/util/MyHelper.h"
 #include "game/managers/ADManagerBREVIK.h"
 #include "game/managers/AnimationCurveManager.h"
@@ -427,4 +428,14 @@ TEST_F(PlayControllerTest, ALevelThatOverridesTheLightTurnsTheSceneLight) {
     controller->SetLightRotation({10.0f, 20.0f, 0.0f});
     const glm::quat turned = engine::eulerDegreesToQuat({10.0f, 20.0f, 0.0f});
     EXPECT_TRUE(glm::all(glm::epsilonEqual(light->transform().rotation(), turned, 1e-5f)));
+}
+
+TEST_F(PlayControllerTest, TheCachedControllerIsLookedUpAgainOnceDestroyed) {
+    buildHolder();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), nullptr);
+    TestControllerGame* first = &buildController();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), first);
+    run->destroyImmediate(&first->gameObject());
+    TestControllerGame* second = &buildController();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), second);
 }

@@ -356,3 +356,26 @@ TEST_F(ShippedContentTest, KeysTheTablesNameHaveTexts) {
 }
 
 } // namespace
+
+TEST_F(ShippedContentTest, AnUnreadableTableNamesItselfAndTheReason) {
+    const auto data = std::filesystem::temp_directory_path() / "pizzeria_unreadable_tables";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "tables" / "TaskInfo.json");
+    std::ofstream(data / "tables" / "MenuInfo.json") << R"({"_menus": [{"MenuType": 1001},)";
+    std::string error;
+    EXPECT_FALSE(holder->LoadFromDataFolder(data, error));
+    EXPECT_NE(error.find("MenuInfo: malformed JSON: parse error at line 1"), std::string::npos) << error;
+    std::filesystem::remove(data / "tables" / "MenuInfo.json");
+    EXPECT_FALSE(holder->LoadFromDataFolder(data, error));
+    EXPECT_NE(error.find("TaskInfo: "), std::string::npos) << error;
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    std::filesystem::remove_all(data);
+}
+
+TEST_F(ShippedContentTest, TheColourOptionsAttachTheirOutlineMaterials) {
+    std::string error;
+    ASSERT_TRUE(holder->LoadFromDataFolder("data", error)) << error;
+    ASSERT_NE(holder->ColorOption->OutlineFillMaterial, nullptr);
+    ASSERT_NE(holder->ColorOption->OutlineMaskMaterial, nullptr);
+    EXPECT_EQ(holder->ColorOption->OutlineFillMaterial->name(), "OutlineFill");
+}
