@@ -2,6 +2,7 @@
 
 #include "app/BootProbe.h"
 #include "app/HostOptions.h"
+#include "app/StartupFile.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
@@ -40,13 +40,10 @@ std::optional<std::string> firstSceneName(const std::string& dataDir) {
                      path.c_str());
         return std::nullopt;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("firstScene") ||
-        !doc["firstScene"].is_string()) {
-        std::fprintf(stderr, "pizzeria: %s: expected an object with a string \"firstScene\"\n", path.c_str());
-        return std::nullopt;
-    }
-    return doc["firstScene"].get<std::string>();
+    std::string error;
+    auto scene = firstSceneOf(*text, error);
+    if (!scene) std::fprintf(stderr, "pizzeria: %s: %s\n", path.c_str(), error.c_str());
+    return scene;
 }
 
 // The publisher stand-in's adverts as the command line chose, and where analytics events go.
