@@ -190,6 +190,14 @@ TEST_F(ShippedContentTest, QuestChainCoversTheReachableTasksInAPlayableOrder) {
     reachable.erase(QVTask::None);
     reachable.erase(QVTask::Task_TutorialTaskGoal);
 
+    // Recipes the chain licenses are used only once licensed; staff are hired and trained only once the
+    // staff pack is bought.
+    std::set<QVMenuType> licensedLater, licensed;
+    for (int i = 0; i < tasks.GetTotalTaskCount(); ++i)
+        if (tasks.TaskOf(i)->TaskType == QVTask::Task_AcquireLicence)
+            licensedLater.insert(tasks.TaskOf(i)->TargetRecipeType);
+    bool staffPack = false;
+
     std::set<QVTask> seen;
     int level = 1, section = 0;
     bool driveThru = false, delivery = false, tutorialsDone = false;
@@ -228,7 +236,20 @@ TEST_F(ShippedContentTest, QuestChainCoversTheReachableTasksInAPlayableOrder) {
         if (row.TargetRecipeType != QVMenuType::None) {
             ASSERT_NE(holder->MenuInfo->MenuInfoOf(row.TargetRecipeType), nullptr) << at;
             EXPECT_LE(holder->MenuInfo->MenuInfoOf(row.TargetRecipeType)->UnlockStoreLevel, level) << at;
+            if (row.TaskType == QVTask::Task_AcquireLicence) {
+                licensed.insert(row.TargetRecipeType);
+            } else if (licensedLater.contains(row.TargetRecipeType)) {
+                EXPECT_TRUE(licensed.contains(row.TargetRecipeType))
+                    << at << ": the recipe is not licensed yet";
+            }
         }
+        if (row.TaskType == QVTask::Task_HireStaffPermanantly ||
+            row.TaskType == QVTask::Task_HireStaffTemporarily || row.TaskType == QVTask::Task_UpgradeStaff) {
+            EXPECT_TRUE(staffPack) << at << ": staff are hired through the staff pack";
+        }
+        if (row.TaskType == QVTask::Task_UnlockServicePack &&
+            row.TargetOrderAppServiceType == DescriptorElement::QVOrderAppServiceType::StaffPack)
+            staffPack = true;
         if (row.TargetStaffType != Staff::None) {
             EXPECT_LE(holder->StaffInfo->UnlockStoreLevelOf(row.TargetStaffType), level) << at;
             EXPECT_LE(holder->StaffInfo->UnlockSectionOf(row.TargetStaffType), section) << at;
