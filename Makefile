@@ -11,8 +11,10 @@ FUZZ_SECONDS ?= 10
 deps:
 	@bash scripts/install-deps
 
+# The tests run on the optimised build the game ships as (g++, Release); the sanitizer run covers Debug
+# with clang, so CI builds three configurations, not four.
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -2,17 +2,19 @@
 
 #include "app/BootProbe.h"
 #include "app/HostOptions.h"
+#include "app/StartupFile.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
 #include "game/config/GameState.h"
+#include "game/controller/ControllerGame.h"
 #include "game/registry/GameBoot.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 namespace pizzeria {
@@ -28,18 +30,20 @@ void registerBootScene(engine::Engine& e) {
     });
 }
 
-// The first scene is named by data/startup.json ({"firstScene": "..."}); the boot scene otherwise.
-std::string firstSceneName(const std::string& dataDir, engine::Log& log) {
-    const auto text = engine::Files::readAllText(engine::Files::join(dataDir, "startup.json"));
-    if (!text) return kBootScene;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("firstScene") ||
-        !doc["firstScene"].is_string()) {
-        log.error(
-            "data/startup.json: expected an object with a string \"firstScene\"; opening the boot scene");
-        return kBootScene;
+// The first scene is named by data/startup.json ({"firstScene": "..."}); without a readable one there is
+// nothing to play, so the host stops with the reason.
+std::optional<std::string> firstSceneName(const std::string& dataDir) {
+    const std::string path = engine::Files::join(dataDir, "startup.json");
+    const auto text = engine::Files::readAllText(path);
+    if (!text) {
+        std::fprintf(stderr, "pizzeria: %s is missing or unreadable: it names the first scene to open\n",
+                     path.c_str());
+        return std::nullopt;
     }
-    return doc["firstScene"].get<std::string>();
+    std::string error;
+    auto scene = firstSceneOf(*text, error);
+    if (!scene) std::fprintf(stderr, "pizzeria: %s: %s\n", path.c_str(), error.c_str());
+    return scene;
 }
 
 // The publisher stand-in's adverts as the command line chose, and where analytics events go.
@@ -78,6 +82,7 @@ const char* stateName(game::GameState::State state) {
     return "?";
 }
 
+// Runs the simulated time, or until the play scene reports that its level cannot be loaded.
 void runFrames(engine::Engine& e, const HostOptions& o) {
     const auto frames = static_cast<std::int64_t>(o.seconds * o.fps + 0.5);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -85,6 +90,7 @@ void runFrames(engine::Engine& e, const HostOptions& o) {
     std::int64_t nextReport = frames / 10;
     for (std::int64_t i = 1; i <= frames; ++i) {
         e.runFrame();
+        if (!game::ControllerGame::PlayStartFailure().empty()) return;
         if (o.realtime)
             std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i) / o.fps));
         if (showProgress && i == nextReport && i < frames) {
@@ -126,8 +132,17 @@ int runHost(int argc, char** argv) {
         if (!game::bootGame(e)) return 1;
         configureServices(e, options);
         registerBootScene(e);
-        if (!e.scenes().openNow(firstSceneName(options.dataDir, e.log()))) return 1;
+        const auto first = firstSceneName(options.dataDir);
+        if (!first) return 2;
+        if (!e.scenes().openNow(*first)) {
+            std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
+            return 1;
+        }
         runFrames(e, options);
+        if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
+            std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
+            return 1;
+        }
         frames = e.time().frameCount;
         simulated = e.time().unscaledTime;
         scene = e.scenes().activeSceneName();

@@ -1,9 +1,19 @@
 #include "app/HostOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
+#include <string>
 
 namespace pizzeria {
+
+namespace {
+
+// Ten years of simulated time: far more than any run, and small enough that seconds x fps frames fit.
+constexpr long long kMaxSecondsWhole = 10LL * 366 * 24 * 3600;
+constexpr double kMaxSeconds = static_cast<double>(kMaxSecondsWhole);
+
+} // namespace
 
 std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
     CLI::App app{"pizzeria: runs the pizza-shop game headless, frame by frame."};
@@ -13,7 +23,16 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
         ->capture_default_str();
     app.add_option("--seconds", o.seconds, "simulated seconds to run")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Checked as a number, so "nan" and "1e300" are refused without echoing them at length.
+                double value = 0.0;
+                if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0 ||
+                    value > kMaxSeconds)
+                    return "must be a number of seconds from 0 to " + std::to_string(kMaxSecondsWhole);
+                return {};
+            },
+            "SECONDS"));
     app.add_option("--fps", o.fps, "frames per simulated second")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));

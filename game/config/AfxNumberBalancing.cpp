@@ -1,6 +1,7 @@
 #include "game/config/AfxNumberBalancing.h"
 
 #include "game/framework/base/PerRun.h"
+#include "game/framework/random/RandomGenerator.h"
 #include "game/framework/util/AfxGlobal.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ void AfxNumberBalancing::SetRandomValueSource(RandomValueSource source) {
 float AfxNumberBalancing::_DrawValue() {
     const auto& source = randomSource();
     if (source) return std::clamp(source(), 0.0f, 1.0f);
-    // The run's one random stream, like every other draw of the game.
-    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->random().value();
+    // The shared random source, like every other draw of the game.
+    if (engine::Engine::tryCurrent()) return RandomGenerator::Instance().value();
     return 0.0f;
 }
 

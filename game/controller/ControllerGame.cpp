@@ -149,19 +149,49 @@ engine::Routine ControllerGame::_CoroutinePrepareGame() {
     StartGame();
 }
 
+namespace {
+
+struct PlayStartFailureSlot {
+    std::string reason;
+};
+
+} // namespace
+
+std::string ControllerGame::PlayStartFailure() {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    return run ? run->store<PlayStartFailureSlot>().reason : std::string();
+}
+
+QVLevelMapBase* ControllerGame::_FailLevelLoad(const std::string& reason) {
+    engine().log().error("ControllerGame: cannot start play: {}", reason);
+    engine().store<PlayStartFailureSlot>().reason = reason;
+    return nullptr;
+}
+
 QVLevelMapBase* ControllerGame::_LoadLevel() {
+    Managers* holder = Holder();
     QVLevelMapBase* level = _InstallLevel();
-    if (!level) return nullptr;
+    if (!level) {
+        const std::string path =
+            holder && holder->Level() ? holder->Level()->GetPathOfCurrentPlayingLevel(kMainPlay) : "";
+        return _FailLevelLoad(path.empty()
+                                  ? std::string("no level template was found")
+                                  : "the level template \"" + path + "\" is missing or is not a level");
+    }
     IQVLevelMapMyGame* store = dynamic_cast<IQVLevelMapMyGame*>(level);
     if (store && store->OverrideLight() && _directionalLight)
         SetLightRotation(store->DirectionalLightAngle());
 
-    Managers* holder = Holder();
     LevelDataAssetManager* assets = holder ? holder->LevelDataAsset() : nullptr;
-    if (!assets) return nullptr;
-    auto levelData = assets->GetLevelDataAssetByRealLevelIndex(
-        static_cast<DescriptorElement::QVGameMode>(RunState().GameMode), RunState().CurrentRealLevelIndex);
-    if (!levelData) return nullptr;
+    if (!assets) return _FailLevelLoad("the service holder has no level-data module");
+    const auto mode = static_cast<DescriptorElement::QVGameMode>(RunState().GameMode);
+    auto levelData = assets->GetLevelDataAssetByRealLevelIndex(mode, RunState().CurrentRealLevelIndex);
+    if (!levelData)
+        return _FailLevelLoad(
+            "the level data \"" +
+            LevelDataAssetManager::ResourcePathOf(mode, RunState().CurrentRealLevelIndex + 1) +
+            "\" is missing or broken");
+    engine().store<PlayStartFailureSlot>().reason.clear();
     if (store) store->SetLevelData(std::move(levelData));
     return level;
 }
@@ -358,6 +388,23 @@ engine::Transform* ControllerGame::MapRoot() const {
 ControllerGame* AfxGlobal::FindControllerGame() {
     engine::Engine* run = engine::Engine::tryCurrent();
     return run ? run->findFirstObjectOfType<ControllerGame>() : nullptr;
+}
+
+namespace {
+
+// The controller GetControllerGame handed out last, kept per run.
+struct ControllerGameCache {
+    engine::Ref<ControllerGame> controller;
+};
+
+} // namespace
+
+ControllerGame* AfxGlobal::GetControllerGame() {
+    engine::Engine* run = engine::Engine::tryCurrent();
+    if (!run) return nullptr;
+    auto& cache = run->store<ControllerGameCache>();
+    if (!cache.controller) cache.controller = engine::Ref<ControllerGame>(FindControllerGame());
+    return cache.controller.get();
 }
 
 } // namespace game

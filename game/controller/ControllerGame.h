@@ -28,6 +28,10 @@ public:
 
     static void describe(engine::FieldList<ControllerGame>& fields);
 
+    // Why the run's last level load failed (a missing template, missing or broken level data); empty while
+    // every load succeeded. The host ends a run with this instead of idling in a scene that never plays.
+    static std::string PlayStartFailure();
+
     void awake() override;
     void onEnable() override;
 
@@ -88,6 +92,7 @@ private:
     bool _FetchReferences();
     void _Start();
     QVLevelMapBase* _InstallLevel();
+    QVLevelMapBase* _FailLevelLoad(const std::string& reason);
     IQVLevelMapMyGame* _StoreLevel() const;
     engine::Routine _CoroutineDelayedPrepare(float delay);
     engine::Routine _CoroutineSuccess();

@@ -6,6 +6,7 @@
 #include "game/framework/util/UtilCollisionDetector.h"
 #include "game/framework/util/UtilComponentFinder.h"
 #include "game/framework/util/UtilScaleToMeter.h"
+#include "game/framework/util/UtilSpriteButton.h"
 #include "game/framework/util/UtilTransformSourceCode.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void registerFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.add<UtilCollisionDetector>("UtilCollisionDetector");
     registry.add<UtilParticleCollisionDetector>("UtilParticleCollisionDetector");
     registry.add<UtilScaleToMeter>("UtilScaleToMeter");
+    registry.add<UtilSpriteButton>("UtilSpriteButton");
     registry.add<UtilTransformSourceCode>("UtilTransformSourceCode");
 }
 

@@ -104,6 +104,8 @@ void Managers::_Initialize() {
     _layerMaskAll = -1;
     engine().app().screenNeverSleeps = true;
     _FetchModules();
+    // The balance tables name tasks and recipes through the localisation handler from here on.
+    QVLocaleHandler::LinkStaticData();
     if (LevelManager* level = Level()) {
         VirtualLevels::QVVirtualLevelFileNameInfo names;
         names.ArchiveNameOrder = Define::FileNameArchiveVirtualLevelOrder;

@@ -2,15 +2,19 @@
 #include "game/managers/MaterialManager.h"
 
 #include "engine/ui/Image.h"
+#include "game/framework/base/PerRun.h"
 
 namespace game {
 
 namespace {
 
-// The material a fresh image draws with, read once.
+// The material a fresh image draws with, read once per run.
+struct DefaultImageMaterialSlot {
+    std::shared_ptr<engine::Material> material = engine::Image{}.material;
+};
+
 const std::shared_ptr<engine::Material>& DefaultImageMaterial() {
-    static const std::shared_ptr<engine::Material> fresh = engine::Image{}.material;
-    return fresh;
+    return PerRun<DefaultImageMaterialSlot>().material;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/data/FieldList.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFieldConverters.h"
 #include "game/datatype/DescriptorElement.h"
 #include "game/managers/ManagerModule.h"
 
@@ -12,6 +14,14 @@ namespace game {
 // A few shared materials, read directly by other parts.
 class MaterialManager : public PassiveManagerModule {
 public:
+    static void describe(engine::FieldList<MaterialManager>& fields) {
+        fields.field("SkyboxMap1", &MaterialManager::SkyboxMap1);
+        fields.field("OverlayMaterial", &MaterialManager::OverlayMaterial);
+        fields.field("ImageGrayScale", &MaterialManager::ImageGrayScale);
+        fields.field("FurnitureInstallable1", &MaterialManager::FurnitureInstallable1);
+        fields.field("FurnitureNotInstallable1", &MaterialManager::FurnitureNotInstallable1);
+    }
+
     std::shared_ptr<engine::Material> MaterialSkyboxOf(DescriptorElement::QVMapType mapType) const {
         return mapType == DescriptorElement::QVMapType::Map1 ? SkyboxMap1 : nullptr;
     }

@@ -1,11 +1,14 @@
 #include "game/staticdata/QVStaticData.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/MaterialAssets.h"
 #include "game/framework/base/PerRun.h"
 #include "game/staticdata/QVStaticDataTableReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace game {
 
@@ -20,14 +23,27 @@ template <typename Table>
 bool loadTable(const std::filesystem::path& folder, const std::string& name, std::shared_ptr<Table>& out,
                std::string& error, std::vector<std::string>* missing) {
     const std::filesystem::path file = folder / (name + ".json");
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = name + ": " + file.string() + " is a folder, not a table file";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        if (missing) missing->push_back(name);
-        out.reset();
-        return true;
+        if (!std::filesystem::exists(file, ec)) {
+            if (missing) missing->push_back(name);
+            out.reset();
+            return true;
+        }
+        error = name + ": " + file.string() + " cannot be opened";
+        return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = name + ": " + file.string() + " cannot be read";
+        return false;
+    }
     nlohmann::json doc;
     auto table = std::make_shared<Table>();
     if (!QVStaticDataTableReader::Parse(text.str(), name, doc, error)) return false;
@@ -55,6 +71,25 @@ const std::vector<std::string>& QVStaticData::TableNames() {
         "OrderAppService",    "TipBox",          "StoreService",
         "StoreSection",       "CustomerTalk"};
     return names;
+}
+
+// The outline materials the colour options name, from the run's material assets. A material the table does
+// not name, or one that is not there (reported), keeps the one already attached: the table itself is sound.
+void QVStaticData::attachOutlineMaterials(QVStaticDataColorOption& loaded,
+                                          const QVStaticDataColorOption* current) {
+    const auto attach = [&](const std::string& path, const char* field,
+                            std::shared_ptr<engine::Material> QVStaticDataColorOption::*slot) {
+        if (!path.empty()) loaded.*slot = engine::MaterialAssets::of(engine()).load(path);
+        if (loaded.*slot) return;
+        if (!path.empty())
+            engine().log().warning("ColorOption.{}: no material \"{}\"; the outline keeps its current one",
+                                   field, path);
+        if (current) loaded.*slot = current->*slot;
+    };
+    attach(loaded.OutlineMaskMaterialPath, "OutlineMaskMaterial",
+           &QVStaticDataColorOption::OutlineMaskMaterial);
+    attach(loaded.OutlineFillMaterialPath, "OutlineFillMaterial",
+           &QVStaticDataColorOption::OutlineFillMaterial);
 }
 
 bool QVStaticData::LoadFromDataFolder(const std::filesystem::path& dataFolder, std::string& error,
@@ -95,11 +130,7 @@ bool QVStaticData::LoadFromDataFolder(const std::filesystem::path& dataFolder, s
                     loadTable(folder, "StoreSection", storeSection, error, &missing) &&
                     loadTable(folder, "CustomerTalk", customerTalk, error, &missing);
     if (!ok) return false;
-    // The outline materials are not part of the documents: keep the ones already attached.
-    if (colorOption && ColorOption) {
-        colorOption->OutlineMaskMaterial = ColorOption->OutlineMaskMaterial;
-        colorOption->OutlineFillMaterial = ColorOption->OutlineFillMaterial;
-    }
+    if (colorOption) attachOutlineMaterials(*colorOption, ColorOption.get());
     StoreOption = std::move(storeOption);
     ColorOption = std::move(colorOption);
     MenuInfo = std::move(menuInfo);

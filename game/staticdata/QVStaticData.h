@@ -71,6 +71,7 @@ public:
     static const std::vector<std::string>& TableNames();
 
 private:
+    void attachOutlineMaterials(QVStaticDataColorOption& loaded, const QVStaticDataColorOption* current);
     engine::Ref<QVStaticDataInventoryItemInfoWrapper> _inventoryItemInfo;
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -30,6 +31,10 @@ public:
     Mode OutlineMode = Mode::DrawAll;
     std::shared_ptr<engine::Material> OutlineMaskMaterial;
     std::shared_ptr<engine::Material> OutlineFillMaterial;
+    // The material resource paths the table names ("Materials/OutlineFill"); empty for none. The holder
+    // resolves them into the two materials when it loads the table.
+    std::string OutlineMaskMaterialPath;
+    std::string OutlineFillMaterialPath;
 
     void InitializeData() override;
 };

@@ -1,13 +1,14 @@
 #include "game/staticdata/QVStaticDataCustomerTalk.h"
 
 #include "engine/core/Engine.h"
+#include "game/framework/random/RandomGenerator.h"
 
 namespace game {
 
 namespace {
 
 int drawIndex(int count) {
-    if (engine::Engine* e = engine::Engine::tryCurrent()) return e->random().range(0, count);
+    if (engine::Engine::tryCurrent()) return RandomGenerator::Instance().GetRange(0, count);
     return 0;
 }
 

@@ -75,6 +75,17 @@ void QVStaticDataFieldReader::field(const char* name, std::string& out) {
     out = value->get<std::string>();
 }
 
+void QVStaticDataFieldReader::optionalText(const char* name, std::string& out) {
+    const nlohmann::json* value = member(name);
+    if (!value) return;
+    if (value->is_null()) {
+        out.clear();
+        return;
+    }
+    if (!value->is_string()) return fail(m_where + "." + name, "must be a string or null");
+    out = value->get<std::string>();
+}
+
 void QVStaticDataFieldReader::floats(const char* name, float* out, std::size_t count) {
     const nlohmann::json* value = member(name);
     if (!value) return;

@@ -28,6 +28,8 @@ public:
     void field(const char* name, float& out);
     void field(const char* name, double& out);
     void field(const char* name, std::string& out);
+    // A string, or null for none (left empty).
+    void optionalText(const char* name, std::string& out);
     // An enumeration, authored as its number; `valid` tells the members from other numbers.
     template <typename E>
     void enumField(const char* name, E& out, const std::function<bool(std::int32_t)>& valid);

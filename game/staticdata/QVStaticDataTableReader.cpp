@@ -148,6 +148,19 @@ void range(Reader& r, const char* name, QVFloatRange& out) {
     out = {values[0], values[1]};
 }
 
+// Where and why a text is not JSON ("parse error at line 3, column 7: ..."), read again only after the
+// quiet parse refused it; the parser's exception stays inside this function.
+std::string syntaxErrorOf(const std::string& text) {
+    try {
+        const Json ignored = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        const std::string what = e.what();
+        const auto tag = what.find("] ");
+        return tag == std::string::npos ? what : what.substr(tag + 2);
+    }
+    return "unreadable";
+}
+
 } // namespace
 
 namespace QVStaticDataTableReader {
@@ -169,7 +182,7 @@ bool Parse(const std::string& text, const std::string& tableName, Json& out, std
     };
     Json parsed = Json::parse(text, track, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
-        error = tableName + ": malformed JSON";
+        error = tableName + ": malformed JSON: " + syntaxErrorOf(text);
         return false;
     }
     if (!duplicate.empty()) {
@@ -196,6 +209,8 @@ bool Read(const Json& doc, const std::string& tableName, QVStaticDataColorOption
         table.OutlineInteractableColor = {color[0], color[1], color[2], color[3]};
         r.field("OutlineWidth", table.OutlineWidth);
         r.enumField("OutlineMode", table.OutlineMode, between(0, 4));
+        r.optionalText("OutlineMaskMaterial", table.OutlineMaskMaterialPath);
+        r.optionalText("OutlineFillMaterial", table.OutlineFillMaterialPath);
     });
 }
 

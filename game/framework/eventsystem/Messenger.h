@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,17 @@ class MessengerInternal {
 public:
     static constexpr MessengerMode DEFAULT_MODE = MessengerMode::REQUIRE_LISTENER;
     using ListenerId = std::uint64_t;
+
+    // The bus's two error kinds. A signature mismatch is reported in the engine log instead, so the bus
+    // never raises either: nothing throws across components.
+    class BroadcastException : public std::runtime_error {
+    public:
+        explicit BroadcastException(const std::string& message) : std::runtime_error(message) {}
+    };
+    class ListenerException : public std::runtime_error {
+    public:
+        explicit ListenerException(const std::string& message) : std::runtime_error(message) {}
+    };
 
     // The payload types of a chain or of a broadcast.
     struct Signature {

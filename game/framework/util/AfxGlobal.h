@@ -25,6 +25,9 @@ public:
     // The play scene's controller among the loaded objects; null outside the play scene. Defined with the
     // controller, so only programs that link the controllers may call it.
     static ControllerGame* FindControllerGame();
+    // FindControllerGame, cached for the run; looked up again once the cached controller is destroyed (a
+    // scene reload destroys it).
+    static ControllerGame* GetControllerGame();
 
     // Money rounded to cents: the amount in cents (single precision) rounded half to even, back in dollars.
     static float RoundMoney(float money);

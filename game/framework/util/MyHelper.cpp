@@ -90,8 +90,7 @@ const std::vector<engine::RaycastResult>& MyHelper::RaycastAllGui(const glm::vec
     if (!eventSystem) return results;
     PreparePointerRecord(state, eventSystem);
     state.tempPointerEventData->position = screenPosition;
-    const std::vector<engine::RaycastResult> hits = eventSystem->raycastAll(screenPosition);
-    results.assign(hits.begin(), hits.end());
+    results = eventSystem->raycastAll(screenPosition);
     std::erase_if(results,
                   [layerMask](const engine::RaycastResult& r) { return !LayerInMask(r.layer(), layerMask); });
     return results;

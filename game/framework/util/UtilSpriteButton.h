@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -11,6 +12,12 @@ namespace game {
 // both images are set by the time it wakes.
 class UtilSpriteButton : public engine::Component {
 public:
+    // The button itself is not a field: it is the one on the same object, taken when the component wakes.
+    static void describe(engine::FieldList<UtilSpriteButton>& fields) {
+        fields.field("_imgEnabled", &UtilSpriteButton::_imgEnabled);
+        fields.field("_imgDisabled", &UtilSpriteButton::_imgDisabled);
+    }
+
     engine::Image* ImgEnabled() const { return _imgEnabled.get(); }
     engine::Image* ImgDisabled() const { return _imgDisabled.get(); }
     void SetImages(engine::Image* imgEnabled, engine::Image* imgDisabled);

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/archive/IStoreSimulation.h"
+#include "game/config/AfxNumberBalancing.h"
 #include "game/config/GameState.h"
 #include "game/controller/ControllerGame.h"
 #include "game/controller/ControllerSplashLoading.h"
@@ -11,6 +12,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/controller/LevelShellServices.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/framework/util/MyHelper.h"
 #include "game/managers/ADManagerBREVIK.h"
 #include "game/managers/AnimationCurveManager.h"
@@ -141,6 +143,8 @@ public:
     int loads = 0;
     int successes = 0;
     int fails = 0;
+    // With realResults the controller's own result handling runs after the count.
+    bool realResults = false;
 
     // With a test level the controller's own loading runs instead of the level built here.
     void setTestLevel(std::shared_ptr<const engine::Template> level) { _testLevel = std::move(level); }
@@ -164,8 +168,14 @@ protected:
         e.finishBuild(*root);
         return level;
     }
-    void _ProcessSuccess(game::QVLevelMapBase*) override { ++successes; }
-    void _ProcessFail(game::QVLevelMapBase*) override { ++fails; }
+    void _ProcessSuccess(game::QVLevelMapBase* level) override {
+        ++successes;
+        if (realResults) ControllerGame::_ProcessSuccess(level);
+    }
+    void _ProcessFail(game::QVLevelMapBase* level) override {
+        ++fails;
+        if (realResults) ControllerGame::_ProcessFail(level);
+    }
 };
 
 class PlayControllerTest : public RunFixture {
@@ -433,4 +443,65 @@ TEST_F(PlayControllerTest, ALevelThatOverridesTheLightTurnsTheSceneLight) {
     controller->SetLightRotation({10.0f, 20.0f, 0.0f});
     const glm::quat turned = engine::eulerDegreesToQuat({10.0f, 20.0f, 0.0f});
     EXPECT_TRUE(glm::all(glm::epsilonEqual(light->transform().rotation(), turned, 1e-5f)));
+}
+
+TEST_F(PlayControllerTest, TheCachedControllerIsLookedUpAgainOnceDestroyed) {
+    buildHolder();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), nullptr);
+    TestControllerGame* first = &buildController();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), first);
+    run->destroyImmediate(&first->gameObject());
+    TestControllerGame* second = &buildController();
+    EXPECT_EQ(game::AfxGlobal::GetControllerGame(), second);
+}
+
+TEST_F(PlayControllerTest, ASuccessPaysTheBonusSavesItAndAdvancesTheLevel) {
+    buildHolder();
+    buildController().realResults = true;
+    run->runFrame();
+    auto* holder = game::Managers::Instance();
+    game::ArchiveItems& items = holder->Archive()->Items();
+    const float money = items.GetMoney();
+    const int gems = items.GetGem();
+    const int level =
+        holder->Level()->GetCurrentVirtualLevelIndex(game::LevelManager::QVVirtualLevelType::MainPlay);
+
+    ASSERT_TRUE(controller->ProcessSuccess(controller->CurrentLevel()));
+    run->runFrame();
+    // A level without level data counts as normal difficulty: the bonus of 10 times 1, and the gem bonus.
+    EXPECT_FLOAT_EQ(items.GetMoney(), money + 10.0f);
+    EXPECT_EQ(items.GetGem(),
+              gems + static_cast<int>(game::AfxNumberBalancing::GetBonusGemLevelClear(level)));
+    EXPECT_FLOAT_EQ(GameState::Current().GameResult.TotalBonusMoney, 10.0f);
+    EXPECT_EQ(holder->Level()->GetCurrentVirtualLevelIndex(game::LevelManager::QVVirtualLevelType::MainPlay),
+              level + 1);
+    EXPECT_EQ(ui->GetCurrentUIMode(), ControllerUI::UIMode::PlayResultSuccess);
+    EXPECT_TRUE(success->activeSelf());
+
+    const float saved = items.GetMoney();
+    quit();
+    launch("tests/game/controller/fixtures");
+    buildHolder();
+    EXPECT_FLOAT_EQ(game::Managers::Instance()->Archive()->Items().GetMoney(), saved)
+        << "the bonus was saved";
+}
+
+TEST_F(PlayControllerTest, AFailCountsAndSavesTheFailAndShowsTheFailScreen) {
+    buildHolder();
+    buildController().realResults = true;
+    run->runFrame();
+    auto* holder = game::Managers::Instance();
+    const int level = GameState::Current().CurrentVirtualLevelIndex;
+    const int failsBefore = holder->Archive()->Status().GetLevelFailCount(level + 1);
+
+    controller->ProcessFail(controller->CurrentLevel());
+    EXPECT_EQ(holder->Archive()->Status().GetLevelFailCount(level + 1), failsBefore + 1);
+    EXPECT_EQ(state(), State::GameOver);
+    EXPECT_EQ(ui->GetCurrentUIMode(), ControllerUI::UIMode::PlayResultFail);
+    EXPECT_TRUE(fail->activeSelf());
+
+    quit();
+    launch("tests/game/controller/fixtures");
+    buildHolder();
+    EXPECT_EQ(game::Managers::Instance()->Archive()->Status().GetLevelFailCount(level + 1), failsBefore + 1);
 }

@@ -8,6 +8,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/framework/util/MyHelper.h"
 #include "game/managers/Managers.h"
+#include "game/staticdata/QVStaticData.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 
 #include "engine/platform/Files.h"
@@ -234,4 +235,16 @@ TEST_F(StartupTimelineTest, TheSameSeedAndInputGiveTheSameSavesByteForByte) {
     quit();
     EXPECT_EQ(snapshotFolder(saves), first);
     EXPECT_EQ(first.size(), 36u);
+}
+
+TEST_F(StartupTimelineTest, TheStartUpLinksTheTablesToTheLocalisedTexts) {
+    engine::Engine& e = launch();
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    ASSERT_TRUE(game::QVStaticData::HasInstance());
+    const auto& tables = *game::QVStaticData::Instance();
+    EXPECT_EQ(game::QVTaskType::DescriptionOfTask(tables.TaskInfo->TaskOf(0)), "Use the joystick to walk");
+    game::QVStaticDataMenuInfo::RecipeTable recipes;
+    recipes.add(game::QVInteractableType::QVMenuType::PizzaCheese, true);
+    recipes.add(game::QVInteractableType::QVMenuType::DrinkCola, true);
+    EXPECT_EQ(game::QVStaticDataMenuInfo::UtilRecipeListToString(&recipes), "Cheese Pizza, Cola");
 }

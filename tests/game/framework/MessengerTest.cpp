@@ -204,3 +204,8 @@ TEST(MessengerPerRun, EachEngineStartsWithAnEmptyTable) {
     engine::Engine second(testsupport::EngineTest::defaultSettings());
     EXPECT_FALSE(MessengerInternal::HasEvent(kMoney));
 }
+
+TEST(MessengerErrors, CarryTheirMessage) {
+    EXPECT_STREQ(MessengerInternal::BroadcastException("no such chain").what(), "no such chain");
+    EXPECT_STREQ(MessengerInternal::ListenerException("wrong signature").what(), "wrong signature");
+}

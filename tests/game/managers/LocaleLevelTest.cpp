@@ -5,6 +5,8 @@
 #include "tests/support/SaveFileTesting.h"
 
 #include <limits>
+#include <filesystem>
+#include <fstream>
 
 namespace managerstest {
 namespace {
@@ -26,7 +28,41 @@ TEST_F(LocaleTest, HandlerIsCreatedOnFirstUseAndSurvivesSceneLoads) {
     EXPECT_TRUE(engine().survivesSceneLoad(handler.gameObject()));
     EXPECT_EQ(&locale(), &handler);
     EXPECT_EQ(handler.CurrentLocale(), 0);
-    EXPECT_STREQ(QVLocaleHandler::TextPaymentNotEnough, "TextPaymentNotEnough");
+    // The key constants look up the shipped texts.
+    EXPECT_NE(handler.GetLocalizedString(QVLocaleHandler::MessageObtainedCashFormat),
+              QVLocaleHandler::MessageObtainedCashFormat);
+}
+
+TEST_F(LocaleTest, SwitchingAmongSeveralLanguagesChangesEveryLaterLookup) {
+    const auto data = std::filesystem::temp_directory_path() / "pizzeria_locale_three_languages";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "locale");
+    std::ofstream(data / "locale" / "languages.json") << R"(["en", "de", "fr"])";
+    std::ofstream(data / "locale" / "en.json") << R"({"TextYES": "Yes"})";
+    std::ofstream(data / "locale" / "de.json") << R"({"TextYES": "Ja"})";
+    std::ofstream(data / "locale" / "fr.json") << R"({"TextYES": "Oui", "TextNO": ""})";
+    engine().app().dataPath = data.string();
+
+    QVLocaleHandler& handler = locale();
+    ASSERT_EQ(handler.AllLanguages(), (std::vector<std::string>{"en", "de", "fr"}));
+    EXPECT_EQ(handler.CurrentLocale(), 0);
+    EXPECT_EQ(handler.GetLocalizedString(QVLocaleHandler::TextYES), "Yes");
+
+    // A direct change switches the texts but leaves the index to the loop.
+    EXPECT_TRUE(handler.ChangeLocale(2));
+    EXPECT_EQ(handler.GetLocalizedString(QVLocaleHandler::TextYES), "Oui");
+    EXPECT_EQ(handler.GetLocalizedString(QVLocaleHandler::TextNO), "TextNO") << "empty shows the key";
+    EXPECT_EQ(handler.CurrentLocale(), 0);
+    EXPECT_FALSE(handler.ChangeLocale(3));
+    EXPECT_FALSE(handler.ChangeLocale(-1));
+
+    const char* const expected[] = {"Ja", "Oui", "Yes"};
+    for (const char* text : expected) {
+        handler.LoopLocale();
+        EXPECT_EQ(handler.GetLocalizedString(QVLocaleHandler::TextYES), text);
+    }
+    EXPECT_EQ(handler.CurrentLocale(), 0) << "the loop wraps after the last language";
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(LocaleTest, FallbacksGiveTheKeyExceptForActionsAndLevelThemes) {

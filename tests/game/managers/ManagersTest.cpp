@@ -225,7 +225,10 @@ TEST_F(ManagersTest, ImagesTurnGreyAndBackIncludingInactiveOnesAndOptionallyTheP
     managers->SetAllImagesToDefault(&panel->transform(), true);
     EXPECT_EQ(own->material, engine::Image{}.material);
     EXPECT_EQ(child->material, engine::Image{}.material);
+    // Without a parent nothing changes.
     managers->SetAllImagesToGrayScale(nullptr, true);
+    EXPECT_EQ(own->material, engine::Image{}.material);
+    EXPECT_EQ(child->material, engine::Image{}.material);
 }
 
 } // namespace

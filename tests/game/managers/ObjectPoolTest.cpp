@@ -80,7 +80,10 @@ TEST_F(ObjectPoolTest, MissingTemplatesAndCopiesWithoutThePooledComponentLeaveNo
     EXPECT_EQ(pool->CreateObject<TestPooledItem>(QVObjectPoolItemType::QVPfCashItem, parent), nullptr);
     EXPECT_EQ(engine().objectCount(), objects);
     EXPECT_EQ(parent->children().size(), 0u);
+    // Returning nothing parks nothing and creates nothing.
     pool->ReturnObject(nullptr);
+    EXPECT_EQ(pool->ParkedCount(QVObjectPoolItemType::None), 0u);
+    EXPECT_EQ(engine().objectCount(), objects);
 }
 
 TEST_F(ObjectPoolTest, TypedRequestsMapGameTypes) {

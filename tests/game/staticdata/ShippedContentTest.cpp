@@ -190,6 +190,14 @@ TEST_F(ShippedContentTest, QuestChainCoversTheReachableTasksInAPlayableOrder) {
     reachable.erase(QVTask::None);
     reachable.erase(QVTask::Task_TutorialTaskGoal);
 
+    // Recipes the chain licenses are used only once licensed; staff are hired and trained only once the
+    // staff pack is bought.
+    std::set<QVMenuType> licensedLater, licensed;
+    for (int i = 0; i < tasks.GetTotalTaskCount(); ++i)
+        if (tasks.TaskOf(i)->TaskType == QVTask::Task_AcquireLicence)
+            licensedLater.insert(tasks.TaskOf(i)->TargetRecipeType);
+    bool staffPack = false;
+
     std::set<QVTask> seen;
     int level = 1, section = 0;
     bool driveThru = false, delivery = false, tutorialsDone = false;
@@ -228,7 +236,20 @@ TEST_F(ShippedContentTest, QuestChainCoversTheReachableTasksInAPlayableOrder) {
         if (row.TargetRecipeType != QVMenuType::None) {
             ASSERT_NE(holder->MenuInfo->MenuInfoOf(row.TargetRecipeType), nullptr) << at;
             EXPECT_LE(holder->MenuInfo->MenuInfoOf(row.TargetRecipeType)->UnlockStoreLevel, level) << at;
+            if (row.TaskType == QVTask::Task_AcquireLicence) {
+                licensed.insert(row.TargetRecipeType);
+            } else if (licensedLater.contains(row.TargetRecipeType)) {
+                EXPECT_TRUE(licensed.contains(row.TargetRecipeType))
+                    << at << ": the recipe is not licensed yet";
+            }
         }
+        if (row.TaskType == QVTask::Task_HireStaffPermanantly ||
+            row.TaskType == QVTask::Task_HireStaffTemporarily || row.TaskType == QVTask::Task_UpgradeStaff) {
+            EXPECT_TRUE(staffPack) << at << ": staff are hired through the staff pack";
+        }
+        if (row.TaskType == QVTask::Task_UnlockServicePack &&
+            row.TargetOrderAppServiceType == DescriptorElement::QVOrderAppServiceType::StaffPack)
+            staffPack = true;
         if (row.TargetStaffType != Staff::None) {
             EXPECT_LE(holder->StaffInfo->UnlockStoreLevelOf(row.TargetStaffType), level) << at;
             EXPECT_LE(holder->StaffInfo->UnlockSectionOf(row.TargetStaffType), section) << at;
@@ -356,3 +377,26 @@ TEST_F(ShippedContentTest, KeysTheTablesNameHaveTexts) {
 }
 
 } // namespace
+
+TEST_F(ShippedContentTest, AnUnreadableTableNamesItselfAndTheReason) {
+    const auto data = std::filesystem::temp_directory_path() / "pizzeria_unreadable_tables";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "tables" / "TaskInfo.json");
+    std::ofstream(data / "tables" / "MenuInfo.json") << R"({"_menus": [{"MenuType": 1001},)";
+    std::string error;
+    EXPECT_FALSE(holder->LoadFromDataFolder(data, error));
+    EXPECT_NE(error.find("MenuInfo: malformed JSON: parse error at line 1"), std::string::npos) << error;
+    std::filesystem::remove(data / "tables" / "MenuInfo.json");
+    EXPECT_FALSE(holder->LoadFromDataFolder(data, error));
+    EXPECT_NE(error.find("TaskInfo: "), std::string::npos) << error;
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    std::filesystem::remove_all(data);
+}
+
+TEST_F(ShippedContentTest, TheColourOptionsAttachTheirOutlineMaterials) {
+    std::string error;
+    ASSERT_TRUE(holder->LoadFromDataFolder("data", error)) << error;
+    ASSERT_NE(holder->ColorOption->OutlineFillMaterial, nullptr);
+    ASSERT_NE(holder->ColorOption->OutlineMaskMaterial, nullptr);
+    EXPECT_EQ(holder->ColorOption->OutlineFillMaterial->name(), "OutlineFill");
+}

@@ -72,6 +72,8 @@ TEST(StaffTable, MissingRowAndGlobalUpgradeFallback) {
     EXPECT_FLOAT_EQ(staff.UpgradingPriceOf(Staff::Chef1, 4), 0.0f);
     EXPECT_FLOAT_EQ(staff.GetActionSpeedOf(Staff::Chef1, 4), 1.0f);
     EXPECT_FLOAT_EQ(staff.GetStaffMoveSpeed(Staff::Chef1, 1), 2.0f * 1.5f);
+    // Without a row: the global list's speed at that level, times the missing base speed of 1.
+    EXPECT_FLOAT_EQ(staff.GetStaffMoveSpeed(Staff::Cashier1, 2), 1.2f);
 }
 
 TEST(StoreRating, RangesAndMissingFactors) {

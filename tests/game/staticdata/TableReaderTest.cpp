@@ -48,7 +48,7 @@ TEST(TableReader, ErrorsNameTheTableAndTheRow) {
         {R"({"_menus": {}})", "Fixture._menus: must be an array"},
         {R"({"_menus": [{"MenuType": 1001, "MenuType": 1002}]})",
          "Fixture: field \"MenuType\" appears twice"},
-        {R"({"_menus": [)", "Fixture: malformed JSON"},
+        {R"({"_menus": [)", "Fixture: malformed JSON: parse error at line 1, column 13"},
         {R"([])", "Fixture: must be a JSON object"},
         {R"({"Extra": true})", "Fixture.Extra: unknown field"},
         {R"({"_menus": [{"UnlockStoreLevel": 3000000000}]})", "out of the 32-bit range"},
