@@ -23,6 +23,8 @@ json sampleOf(const std::string& kind) {
     if (kind == "record") return json::object();
     if (kind == "curve") return {{"keys", json::array({{{"time", 0}, {"value", 1}}})}};
     if (kind == "gradient") return {{"colorKeys", json::array({{{"color", {1, 1, 1}}, {"time", 0}}})}};
+    // A button listener must name a real component and method: its own tests cover it.
+    if (kind == "list<listener>") return json::array();
     if (kind.starts_with("list<")) return json::array({sampleOf(kind.substr(5, kind.size() - 6))});
     if (kind.starts_with("optional<")) return sampleOf(kind.substr(9, kind.size() - 10));
     if (kind.starts_with("array")) {
