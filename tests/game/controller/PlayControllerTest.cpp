@@ -28,6 +28,7 @@
 #include "game/managers/SpriteManager.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/tasksystem/TaskSystemDoubles.h"
+#include "tests/support/ServiceHolderBuilder.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
@@ -191,19 +192,7 @@ protected:
 
     void buildHolder() {
         engine::GameObject* holder = run->createForBuild("Managers");
-        holder->addComponent<game::Managers>();
-        holder->addComponent<game::LevelManager>();
-        holder->addComponent<game::LevelDataAssetManager>();
-        holder->addComponent<game::ArchiveManager>();
-        holder->addComponent<game::MaterialManager>();
-        holder->addComponent<game::SpriteManager>();
-        holder->addComponent<game::ColorManager>();
-        holder->addComponent<game::PrefabManager>();
-        holder->addComponent<game::AnimationCurveManager>();
-        holder->addComponent<game::ADManagerBREVIK>();
-        holder->addComponent<game::AudioManager>();
-        holder->addComponent<game::HapticManager>();
-        holder->addComponent<game::ObjectPoolManager>();
+        testsupport::addServiceModules(*holder, false);
         run->finishBuild(*holder);
     }
 

@@ -30,6 +30,7 @@
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
+#include "tests/support/ServiceHolderBuilder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -79,20 +80,7 @@ protected:
     // The service holder with every module, woken, and the balance tables of the shipped data.
     void buildServices() {
         engine::GameObject* holder = engine().createForBuild("Managers");
-        holder->addComponent<game::Managers>();
-        holder->addComponent<game::LevelManager>();
-        holder->addComponent<game::LevelDataAssetManager>();
-        holder->addComponent<game::ArchiveManager>();
-        holder->addComponent<game::MaterialManager>();
-        holder->addComponent<game::SpriteManager>();
-        holder->addComponent<game::ColorManager>();
-        holder->addComponent<game::PrefabManager>();
-        holder->addComponent<game::AnimationCurveManager>();
-        holder->addComponent<game::ADManagerBREVIK>();
-        holder->addComponent<game::AudioManager>();
-        holder->addComponent<game::HapticManager>();
-        holder->addComponent<game::ObjectPoolManager>();
-        holder->addComponent<engine::MainThreadDispatcher>();
+        testsupport::addServiceModules(*holder);
         engine().finishBuild(*holder);
 
         engine::GameObject* tables = engine().createForBuild("StaticData");

@@ -22,6 +22,7 @@
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
 #include "game/registry/GameBoot.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ServiceHolderBuilder.h"
 
 #include <filesystem>
 #include <string>
@@ -119,20 +120,7 @@ protected:
     // The service holder with its object pool, built in code.
     game::Managers* buildHolder() {
         engine::GameObject* object = engine().createForBuild("Managers");
-        object->addComponent<game::Managers>();
-        object->addComponent<game::LevelManager>();
-        object->addComponent<game::LevelDataAssetManager>();
-        object->addComponent<game::ArchiveManager>();
-        object->addComponent<game::MaterialManager>();
-        object->addComponent<game::SpriteManager>();
-        object->addComponent<game::ColorManager>();
-        object->addComponent<game::PrefabManager>();
-        object->addComponent<game::AnimationCurveManager>();
-        object->addComponent<game::ADManagerBREVIK>();
-        object->addComponent<game::AudioManager>();
-        object->addComponent<game::HapticManager>();
-        object->addComponent<game::ObjectPoolManager>();
-        object->addComponent<engine::MainThreadDispatcher>();
+        testsupport::addServiceModules(*object);
         engine().finishBuild(*object);
         return game::Managers::Instance();
     }

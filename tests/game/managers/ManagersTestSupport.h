@@ -25,6 +25,7 @@
 #include "game/managers/RegisterManagers.h"
 #include "game/managers/SpriteManager.h"
 #include "game/managers/services/UIEffectServices.h"
+#include "tests/support/ServiceHolderBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -115,20 +116,7 @@ protected:
     engine::GameObject* buildHolder(bool withDispatcher = true, bool wake = true,
                                     const char* name = "Managers") {
         engine::GameObject* object = engine().createForBuild(name);
-        object->addComponent<game::Managers>();
-        object->addComponent<game::LevelManager>();
-        object->addComponent<game::LevelDataAssetManager>();
-        object->addComponent<game::ArchiveManager>();
-        object->addComponent<game::MaterialManager>();
-        object->addComponent<game::SpriteManager>();
-        object->addComponent<game::ColorManager>();
-        object->addComponent<game::PrefabManager>();
-        object->addComponent<game::AnimationCurveManager>();
-        object->addComponent<game::ADManagerBREVIK>();
-        object->addComponent<game::AudioManager>();
-        object->addComponent<game::HapticManager>();
-        object->addComponent<game::ObjectPoolManager>();
-        if (withDispatcher) object->addComponent<engine::MainThreadDispatcher>();
+        testsupport::addServiceModules(*object, withDispatcher);
         if (wake) engine().finishBuild(*object);
         return object;
     }
