@@ -4,7 +4,9 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
+#include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
+#include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
 
@@ -18,6 +20,8 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerManagersComponents(registry);
     registerControllerComponents(registry);
     registerGameManagerComponents(registry);
+    registerStoreComponents(registry);
+    registerStoreDoorComponents(registry);
     registerGameplayTaskComponents(registry);
 }
 
