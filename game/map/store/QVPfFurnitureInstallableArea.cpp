@@ -32,6 +32,14 @@ void QVPfFurnitureInstallableArea::_BuildAcceptanceSets() {
         if (type != QVType::None) _acceptableTypesCache.insert(type);
 }
 
+QVPfStoreSection* QVPfFurnitureInstallableArea::ConnectedSection() const {
+    return _connectedSection.get();
+}
+
+void QVPfFurnitureInstallableArea::SetConnectedSection(QVPfStoreSection* section) {
+    _connectedSection = section;
+}
+
 void QVPfFurnitureInstallableArea::ShowGuide(bool bShow) {
     engine::GameObject* guide = _rootGuide.get();
     if (!guide || guide->activeSelf() == bShow) return;

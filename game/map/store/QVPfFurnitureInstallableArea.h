@@ -35,8 +35,8 @@ public:
     QVAttachAreaType AttachAreaType() const { return _attachAreaType; }
     QVRotationType FixRotationTypeTo() const { return _fixRotationTypeTo; }
     // The section whose extension wall this is; null for other areas.
-    QVPfStoreSection* ConnectedSection() const { return _connectedSection.get(); }
-    void SetConnectedSection(QVPfStoreSection* section) { _connectedSection = section; }
+    QVPfStoreSection* ConnectedSection() const;
+    void SetConnectedSection(QVPfStoreSection* section);
 
     // Nothing without a guide or when it is already in that state.
     void ShowGuide(bool bShow);
