@@ -196,7 +196,9 @@ TEST_F(StoreBuildingTest, AReferenceMissingAtWakeStopsTheStartUpButNotTheQueries
         {"distance order", [](TestStore& s) { s._drivingDistanceToCounter = 31.1f; }},
         {"delivery root", [](TestStore& s) { s._rootDeliveryNotOpened = {}; }},
     };
-    for (const auto& [what, tweak] : cases) {
+    for (const auto& entry : cases) {
+        const char* what = entry.first;
+        const auto& tweak = entry.second;
         sections.clear();
         buildStore([&](TestStore& s) {
             tweak(s);
@@ -243,7 +245,9 @@ TEST_F(StoreBuildingTest, TheDefaultFurnitureWalkEndsAtTheFirstChildWithoutAFres
         {{0, 4}, {}},
         {{1000, 4}, {1000, 4}},
     };
-    for (const auto& [ids, expected] : cases) {
+    for (const auto& entry : cases) {
+        const std::vector<std::uint64_t>& ids = entry.first;
+        const std::vector<std::uint64_t>& expected = entry.second;
         buildStore([&](TestStore& s) { addDefaults(s, ids); });
         std::vector<std::uint64_t> taken;
         for (auto* item : store->GetAllDefaultInventories())
