@@ -2,6 +2,10 @@
 
 #include "engine/data/Resources.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/map/common/StoreDoor/QVPfDoorDetectorCollider.h"
+#include "game/map/common/StoreDoor/QVStoreDoor.h"
 #include "game/map/store/NavMeshDataFile.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
@@ -266,6 +270,27 @@ TEST_F(ShippedStoreContentTest, EachSectionCarriesItsInstallAreasAndExactlyOneIs
               (std::vector<std::string>{"IA_KitchenW", "IA_KitchenE", "IA_BackOfHouse", "IA_Bev1"}));
     for (auto* zone : city->gameObject().getComponentsInChildren<game::QVPfUnInstallableArea>(true))
         EXPECT_TRUE(zone->GetCollider() && zone->GetCollider()->isTrigger) << zone->gameObject().name();
+}
+
+TEST_F(ShippedStoreContentTest, TheFrontDoorOpensForACharacterWalkingThroughAndClosesBehindIt) {
+    auto* door =
+        city->transform().find("Store/Pivot/Doors/FrontDoor")->gameObject().getComponent<game::QVStoreDoor>();
+    ASSERT_NE(door, nullptr);
+    engine::GameObject* walker = engine().createForBuild("Customer");
+    walker->transform().setPosition(glm::vec3(-4.4f, 0.9f, -12.0f));
+    walker->addComponent<engine::SphereCollider>()->isTrigger = true;
+    walker->addComponent<engine::Rigidbody>()->isKinematic = true;
+    walker->addComponent<game::QVPfDoorDetectorCollider>();
+    engine().finishBuild(*walker);
+    engine().runFrames(3);
+    EXPECT_FALSE(door->IsOpened());
+
+    walker->transform().setPosition(glm::vec3(-4.4f, 0.9f, -8.1f));
+    engine().runFrames(3);
+    EXPECT_TRUE(door->IsOpened());
+    walker->transform().setPosition(glm::vec3(-4.4f, 0.9f, -4.0f));
+    engine().runFrames(3 * 60 + 5);
+    EXPECT_FALSE(door->IsOpened()) << "3 s after the zone emptied";
 }
 
 TEST_F(ShippedStoreContentTest, TheStoreGrowthPackUnlocksAfterTheFirstSection) {
