@@ -279,6 +279,9 @@ TEST_F(StoreBuildingTest, OpeningTheDriveThruTwiceRegistersAndSavesItsCounterAnd
     EXPECT_TRUE(city().GlobalData().Counter_IsOpened(QVType::Counter_DriveThru1));
     EXPECT_TRUE(city().GlobalData().MenuServeTable_IsOpened(QVType::MenuServeTable_DriveThru));
     EXPECT_EQ(driveThru->tipBoxShows, 0) << "the fresh store is below the tip-box level";
+
+    store->_rootDriveThruOpened->setActive(false);
+    EXPECT_FALSE(store->StoreService_IsOpened(Service::DriveThru)) << "the root answers, not the save";
 }
 
 TEST_F(StoreBuildingTest, TheDriveThruTipBoxShowsFromItsLevelWhetherOpeningOrClosing) {
