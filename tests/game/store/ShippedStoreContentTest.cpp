@@ -303,6 +303,7 @@ TEST_F(ShippedStoreContentTest, TheStoreGrowthPackUnlocksAfterTheFirstSection) {
 // The real start-up of the play scene: its controller installs the store level, whose gameplay task
 // creates the shipped city under the level and adds the city's navigation data.
 TEST_F(ShippedStoreContentTest, ThePlaySceneCreatesTheCityWithItsNavigationData) {
+    engine().runFrame(); // their starts run before they go
     engine().destroyImmediate(&city->gameObject());
     engine().destroyImmediate(&game::QVGameManager::Instance()->gameObject());
     navigation().removeAllNavMeshData();
