@@ -5,8 +5,10 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
+#include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
 #include "game/map/MapComponents.h"
+#include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
 #include "game/ui/UIComponents.h"
@@ -22,6 +24,8 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerUIComponents(registry);
     registerControllerComponents(registry);
     registerGameManagerComponents(registry);
+    registerStoreComponents(registry);
+    registerStoreDoorComponents(registry);
     registerGameplayTaskComponents(registry);
     registerMapComponents(registry);
     registerEffectComponents(registry);

@@ -16,6 +16,7 @@ public:
             .field("_rootDeliveryMan", &QVGameManagerDelivery::_rootDeliveryMan);
     }
 
+    void AutoDeliveryOrder_Start() {}
     void AutoDeliveryOrder_Stop() {}
 
 protected:

@@ -4,8 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ExtraFieldConverters.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
+#include "game/map/store/StoreFixtureServices.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -23,8 +26,30 @@ public:
     // The trash cans the player may use.
     void RegisterTrashCanForPlayer(engine::Component* /*trashCan*/) {}
 
+    // Opened counters and pick-up tables, in registration order; registering one again changes nothing.
+    void Counter_Register(IQVPfCounterBase* counter) {
+        _AddOnce(_counters, dynamic_cast<engine::Component*>(counter));
+    }
+    void MenuServeTable_Register(IQVPfMenuServeTable* table) {
+        _AddOnce(_menuServeTables, dynamic_cast<engine::Component*>(table));
+    }
+    const std::vector<engine::Ref<engine::Component>>& RegisteredCounters() const { return _counters; }
+    const std::vector<engine::Ref<engine::Component>>& RegisteredMenuServeTables() const {
+        return _menuServeTables;
+    }
+
 protected:
     engine::Ref<engine::Transform> _rootInteractableObject;
+
+private:
+    static void _AddOnce(std::vector<engine::Ref<engine::Component>>& list, engine::Component* object) {
+        if (!object || std::ranges::any_of(list, [object](const auto& ref) { return ref.get() == object; }))
+            return;
+        list.emplace_back(object);
+    }
+
+    std::vector<engine::Ref<engine::Component>> _counters;
+    std::vector<engine::Ref<engine::Component>> _menuServeTables;
 };
 
 } // namespace game

@@ -173,7 +173,7 @@ TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondL
                                 "vexdata_bs",      "vexdata_us", "vexdata_ll", "vexdata_no"};
     for (const char* file : playerWide)
         EXPECT_TRUE(std::filesystem::exists(saves / file)) << file;
-    EXPECT_FALSE(std::filesystem::exists(saves / "vexdata_maps_1")) << "the gameplay task writes it";
+    EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_maps_1")) << "the gameplay task writes it";
     EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_vl01"));
     EXPECT_TRUE(std::filesystem::exists(saves / "vexdata_vl02"));
     int cityParts = 0;
@@ -181,8 +181,8 @@ TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondL
         cityParts += entry.path().filename().string().rfind("vexdata_city2_1_", 0) == 0;
     EXPECT_EQ(cityParts, 20);
 
-    // A second launch on the same folder loads: only the application-info file is written again (its
-    // timed save and the save on quit).
+    // A second launch on the same folder loads: only the application-info file (its timed save and the
+    // save on quit) and the map status (the gameplay task stamps the last active time) are written again.
     std::map<std::string, std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(saves))
         before[entry.path().filename().string()] = *engine::Files::readAllText(entry.path().string());
@@ -195,7 +195,7 @@ TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondL
     EXPECT_EQ(archive->LevelClearStatus().GetUnlockedLevelCount(), 1);
     quit();
     for (const auto& [name, bytes] : before) {
-        if (name == "vexdata_appinfo") continue;
+        if (name == "vexdata_appinfo" || name == "vexdata_maps_1") continue;
         EXPECT_EQ(*engine::Files::readAllText((saves / name).string()), bytes) << name << " was rewritten";
     }
 }
@@ -234,7 +234,7 @@ TEST_F(StartupTimelineTest, TheSameSeedAndInputGiveTheSameSavesByteForByte) {
     run->runFor(8.0);
     quit();
     EXPECT_EQ(snapshotFolder(saves), first);
-    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(first.size(), 37u);
 }
 
 TEST_F(StartupTimelineTest, TheStartUpLinksTheTablesToTheLocalisedTexts) {
