@@ -104,6 +104,9 @@ TEST_F(ContainerBoxTest, PickUpRulesAndTheClosedWake) {
     EXPECT_TRUE(b->GetInteractableActionsForTarget(nullptr).empty());
     b->OnDrop();
     EXPECT_TRUE(b->CanPickUp());
+    b->SetIsFlying(true);
+    b->onTriggerEnter(*b->GetInteractableCollider()); // any contact ends the flight
+    EXPECT_FALSE(b->IsFlying());
     EXPECT_TRUE(b->GetInteractableActionsForTarget(b).empty());
 }
 
