@@ -6,12 +6,25 @@
 #include "game/map/containerspace/QVPfIngredientSpace.h"
 #include "game/map/containerspace/QVPfPointSpace.h"
 #include "game/map/containerspace/QVPfStorageSpace.h"
+#include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBoxEffect.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
+#include "game/map/interactable/QVPfBoxStorageContainer.h"
 #include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/QVPfIngredientMeshHandler.h"
 #include "game/map/interactable/QVPfIngredientPizzaDough.h"
 #include "game/map/interactable/QVPfIngredientSauce.h"
 #include "game/map/interactable/QVPfInteractableObjectGroup.h"
+#include "game/map/interactable/QVPfMenuTag.h"
 #include "game/map/interactable/QVPfSauceLadle.h"
+#include "game/map/interactable/QVPfSignBoardOpen.h"
+#include "game/map/interactable/QVPfStorageContainer.h"
+#include "game/map/interactable/QVPfTrashCan.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfCustomerCup.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfPizza.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfPizzaCooked.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfPizzaWorkingBoard.h"
 #include "game/map/outline/QVOutlineMaterialAppend.h"
 #include "game/map/outline/QVOutlineRendererBacked.h"
 
@@ -32,6 +45,26 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfStorageSpace>("QVPfStorageSpace");
     registry.add<QVRotatingDoor>("QVRotatingDoor");
     registry.add<QVBlendShapeDoor>("QVBlendShapeDoor");
+    registry.add<QVPfMenuTagScreen>("QVPfMenuTagScreen");
+    registry.add<QVPfMenuTag>("QVPfMenuTag");
+    registry.add<QVPfSignBoardOpen>("QVPfSignBoardOpen");
+    registry.add<QVPfContainerBoxSpace>("QVPfContainerBoxSpace");
+    registry.add<QVPfContainerBoxEffect>("QVPfContainerBoxEffect");
+    registry.add<QVPfContainerBox>("QVPfContainerBox");
+    registry.add<QVPfADContainerBox>("QVPfADContainerBox");
+    registry.add<QVPfBoxStorageBase>("QVPfBoxStorageBase");
+    registry.add<QVPfBoxStorageContainer>("QVPfBoxStorageContainer");
+    registry.add<QVPfMenuObjectBase>("QVPfMenuObjectBase");
+    registry.add<QVPfFoodWrapper>("QVPfFoodWrapper");
+    registry.add<QVPfCustomerCup>("QVPfCustomerCup");
+    registry.add<QVPfPizzaWorkingBoard>("QVPfPizzaWorkingBoard");
+    registry.add<QVPfPizza>("QVPfPizza");
+    registry.add<QVPfPizzaCooked>("QVPfPizzaCooked");
+    registry.add<QVPfPizzaCookedPiece>("QVPfPizzaCookedPiece");
+    registry.add<QVPfStorageBase>("QVPfStorageBase");
+    registry.add<QVPfStorageContainer>("QVPfStorageContainer");
+    registry.add<QVPfTrashCan>("QVPfTrashCan");
+    registry.add<QVPfTrashCanIndoor>("QVPfTrashCanIndoor");
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -41,6 +42,9 @@ struct InteractableTutorialServices {
     std::function<bool(engine::Transform* target)> showTapPointer;
     // Adds one to the shown count and saves.
     std::function<void(int tutorialID)> addShownCount;
+    // Takes a tap pointer from the pool that stays on touch and follows `target`; its scene object, which
+    // the caller shows, hides and destroys, or null when none comes.
+    std::function<engine::GameObject*(engine::Transform* target)> showStayingTapPointer;
 
     static InteractableTutorialServices& Current();
 };

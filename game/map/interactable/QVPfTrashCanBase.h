@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/map/interactable/QVPfStaffOccupyFacilityBase.h"
+
+#include <functional>
+
+namespace game {
+
+// A trash can. It does not decide what happens to a thrown box: it reports the box it was told to expect,
+// once that very box falls in, to the handler the store sets.
+class QVPfTrashCanBase : public QVPfStaffOccupyFacilityBase {
+public:
+    using ThrowAwayHandler = std::function<void(QVPfTrashCanBase* can, QVPfInteractableObjectBase* thrown)>;
+
+    static void describe(engine::FieldList<QVPfTrashCanBase>& fields) {
+        fields.inherit<QVPfStaffOccupyFacilityBase>();
+    }
+
+    void onTriggerEnter(engine::Collider& other) override { _OnContact(&other); }
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+    void OnEnterRaycastTarget() override { OpenTrashCan(true, 0.0f); }
+    void OnExitRaycastTarget() override { CloseTrashCan(true); }
+    std::vector<QVInteractionType> GetInteractableActionsForHolding(QVPfInteractableObjectBase*) override {
+        return {};
+    }
+    std::vector<QVInteractionType> GetInteractableActionsForTarget(QVPfInteractableObjectBase*) override {
+        return {};
+    }
+
+    // Opens the lid, closing it again after `autoClose` seconds when that is above 0.
+    virtual void OpenTrashCan(bool /*withEffect*/, float /*autoClose*/) {}
+    virtual void CloseTrashCan(bool /*withEffect*/) {}
+
+    void SetAcceptableObject(QVPfInteractableObjectBase* box) { _acceptableObject = box; }
+    QVPfInteractableObjectBase* AcceptableObject() const { return _acceptableObject.get(); }
+
+    ThrowAwayHandler OnHandleThrowAway;
+
+private:
+    void _OnContact(engine::Collider* other);
+
+    engine::Ref<QVPfInteractableObjectBase> _acceptableObject;
+};
+
+} // namespace game
