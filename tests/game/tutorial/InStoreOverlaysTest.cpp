@@ -9,11 +9,13 @@
 #include "game/ui/tutorial/QVPfUIHandClick.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialArrowIndicator.h"
 #include "game/ui/tutorial/QVPfUITutorialCheckoutChatDialog.h"
 #include "game/ui/tutorial/QVPfUITutorialDescription.h"
 #include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
 #include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
 #include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
+#include "game/ui/tutorial/QVPfUITutorialReverseMask.h"
 #include "game/ui/tutorial/QVTutorialBase.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 
@@ -266,5 +268,55 @@ TEST_F(InStoreOverlaysTest, TheDescriptionSitsAtItsShareOfTheReferenceHeight) {
         description->SetYPosRatio(c.ratio);
         EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.y) << c.ratio;
         EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 120.0f);
+    }
+}
+
+TEST_F(InStoreOverlaysTest, TheReverseMaskRunsItsStopCallbackOnStopAndAgainWhenItGoes) {
+    auto* mask = Make<game::QVPfUITutorialReverseMask>("Prefabs/Tutorial/QVPfUITutorialReverseMask");
+    ASSERT_NE(mask, nullptr);
+    engine::Ref<game::QVPfUITutorialReverseMask> ref(mask);
+    engine::Transform* hole = mask->transform().find("Pivot/Hole");
+    int stops = 0;
+    int exits = 0;
+    mask->SetOnTutorialStop([&] { ++stops; });
+    mask->OnExit = [&] { ++exits; };
+    mask->StartTutorial(3.0f);
+    EXPECT_TRUE(mask->IsStarted()) << "the delay is not used";
+    EXPECT_FLOAT_EQ(hole->localScale().x, 5.0f);
+    engine().runFrames(61);
+    EXPECT_FLOAT_EQ(hole->localScale().x, 1.0f);
+    EXPECT_TRUE(hole->find("HandFrame")->gameObject().activeSelf()) << "the hand shows once the hole is in";
+
+    PressNextFrame();
+    engine().runFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(stops, 2);
+}
+
+TEST_F(InStoreOverlaysTest, TheArrowIndicatorStartsOppositeWhereItPointsAndBobsCloser) {
+    using D = game::QVPfUITutorialArrowIndicator::QVArrowDirection;
+    struct Case {
+        D direction;
+        glm::vec2 from;
+        float angle;
+    };
+    const Case cases[] = {
+        {D::Left, {64, 0}, 90}, {D::Right, {-64, 0}, 270}, {D::Top, {0, -64}, 0}, {D::Bottom, {0, 64}, 180}};
+    for (const Case& c : cases) {
+        auto* indicator =
+            Make<game::QVPfUITutorialArrowIndicator>("Prefabs/Tutorial/QVPfUITutorialArrowIndicator");
+        auto* arrow =
+            indicator->transform().find("Arrow")->gameObject().getComponent<engine::RectTransform>();
+        indicator->StartTutorial(c.direction);
+        engine().runFrames(2);
+        EXPECT_FALSE(arrow->gameObject().activeSelf()) << "waits 0.05 s";
+        engine().runFrame();
+        ASSERT_TRUE(arrow->gameObject().activeSelf());
+        EXPECT_NEAR(glm::distance(arrow->anchoredPosition(), c.from), 0.0f, 1.5f);
+        EXPECT_NEAR(arrow->transform().localEulerAngles().z, c.angle, 1e-3f);
+        engine().runFrames(60);
+        EXPECT_NEAR(glm::distance(arrow->anchoredPosition(), c.from * 0.25f), 0.0f, 1.5f) << "16 pixels out";
+        engine().destroyImmediate(&indicator->gameObject());
     }
 }
