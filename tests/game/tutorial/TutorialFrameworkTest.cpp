@@ -3,6 +3,7 @@
 #include "game/ui/tutorial/PfUITutorialMoveJoystick.h"
 #include "game/ui/tutorial/QVPfTargetIndicator.h"
 #include "game/ui/tutorial/QVPfUITutorialDrag.h"
+#include "game/ui/tutorial/QVPfUITutorialDragAndDrop.h"
 #include "game/ui/tutorial/QVPfUITutorialTap.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 
@@ -17,8 +18,8 @@ namespace {
 class TutorialFrameworkTest : public tutorialtest::TutorialTest {
 protected:
     // A root with the component and a pivot child holding the hand.
-    engine::GameObject* LoadHand(const std::string& type, json fields) {
-        fields["_pivot"] = {{"ref", "Root/Pivot"}};
+    engine::GameObject* LoadHand(const std::string& type, json fields, bool tutorialBase = true) {
+        if (tutorialBase) fields["_pivot"] = {{"ref", "Root/Pivot"}};
         json doc = {{"objects",
                      {{{"name", "Root"},
                        {"components", {{{"type", type}, {"fields", fields}}}},
@@ -232,4 +233,42 @@ TEST_F(TutorialFrameworkTest, TheTargetArrowTurnsByDirectionAndFollowsItsTarget)
     arrow->Cleanup();
     EXPECT_EQ(arrow->CurrentDirection(), D::Down);
     EXPECT_TRUE(pivot->gameObject().activeSelf());
+}
+
+namespace {
+
+class PartDouble : public engine::Component, public game::IDragPosition {
+public:
+    glm::vec3 GetCenterPosition() const override { return transform().position(); }
+};
+
+} // namespace
+
+TEST_F(TutorialFrameworkTest, TheDragAndDropHandMovesBetweenItsPartsAndStopsWhenOneGoes) {
+    using Stage = game::QVPfUITutorialDragAndDrop::QVDragAndDropStage;
+    engine::GameObject* root =
+        LoadHand("QVPfUITutorialDragAndDrop", {{"_pivotMove", {{"ref", "Root/Pivot"}}}}, false);
+    auto* hand = root->getComponent<game::QVPfUITutorialDragAndDrop>();
+    engine::GameObject* camera = engine().createObject("Camera");
+    camera->setTag(engine::Camera::kMainCameraTag);
+    camera->addComponent<engine::Camera>();
+    auto* from = engine().createObject("From")->addComponent<PartDouble>();
+    auto* to = engine().createObject("To")->addComponent<PartDouble>();
+    from->transform().setPosition({0, 0, 10});
+    to->transform().setPosition({2, 0, 10});
+    int stops = 0;
+    hand->SetOnStopTutorial([&] { ++stops; });
+
+    hand->StartTutorial(from, to, 0.5f);
+    engine().runFrames(31);
+    EXPECT_EQ(hand->Stage(), Stage::Move);
+    engine().runFrames(60);
+    EXPECT_EQ(hand->Stage(), Stage::FinalStage);
+    hand->StartTutorial(to, from, 0.0f);
+    EXPECT_EQ(hand->Stage(), Stage::FinalStage) << "a running hand ignores a new start";
+
+    engine().destroyImmediate(&to->gameObject());
+    engine().runFrame();
+    EXPECT_FALSE(hand->IsStarted());
+    EXPECT_EQ(stops, 1);
 }
