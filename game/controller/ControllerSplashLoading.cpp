@@ -7,6 +7,7 @@
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/services/UIEffectServices.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 
 #include <algorithm>
 
@@ -15,9 +16,8 @@ namespace game {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-// The tutorial that points the way to a target, and how often it may have been shown for its arrow to be
-// worth pre-warming.
-constexpr std::int32_t kTutorialAimDirectionLineToTarget = 2001;
+// How often the tutorial that points the way to a target may have been shown for its arrow to be worth
+// pre-warming.
 constexpr int kTutorialArrowMaxShownCount = 2;
 
 ArchiveManager* archiveOf(Managers* holder) {
@@ -28,7 +28,7 @@ bool tutorialArrowWanted() {
     if (!Managers::HasInstance()) return false;
     ArchiveManager* archive = archiveOf(Managers::Instance());
     if (!archive) return false;
-    return archive->Tutorial().GetTutorialShowCountForTutorialID(kTutorialAimDirectionLineToTarget) <=
+    return archive->Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::AimDirectionLineToTarget) <=
            kTutorialArrowMaxShownCount;
 }
 

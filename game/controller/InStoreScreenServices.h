@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/datatype/QVDirectionType.h"
 #include "game/datatype/QVGameTipType.h"
 #include "game/datatype/QVInteractableType.h"
 
@@ -10,14 +11,16 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
 class ControllerGame;
 class IQVPfUIMoney;
 class IQVPfUISimpleButton;
+class QVPfUISimpleButton;
 
 // Why the player was shown the not-enough-energy guide.
 enum class QVNotEnoughEnergyReason : std::int32_t { None = 0 };
@@ -115,6 +118,8 @@ public:
     virtual void SetFlip(bool flip) = 0;
     virtual void StartHandClick(engine::Transform* parent) = 0;
     virtual void DestroySelf() = 0;
+    // Hides the hand while the UI it sits on is hidden.
+    virtual void Show(bool bShow) = 0;
 };
 
 // The world arrow over a quest target (`QVPfTargetIndicator`, pool 12312).
@@ -123,6 +128,8 @@ public:
     virtual ~IQVPfTargetIndicator() = default;
     virtual void SetTarget(engine::Transform* target, const glm::vec3& targetOffset) = 0;
     virtual void SetTargetDirection(const glm::vec3& direction) = 0;
+    // The direction stored on the target object; an unchanged one leaves the arrow as it is.
+    virtual void SetTargetDirection(QVDirectionType::QVDirection direction) = 0;
     virtual void Show(bool bShow) = 0;
     virtual void DestroySelf() = 0;
 };
@@ -138,6 +145,41 @@ class IQVPfUIInitialIntroductionTaskScreen {
 public:
     virtual ~IQVPfUIInitialIntroductionTaskScreen() = default;
     virtual void ShowScreen(const glm::vec3& posUINextTask, std::function<void()> onExit) = 0;
+};
+
+// The fill-tray panel a cooking machine slides in beside itself (`QVPfUIFillTrayByRV`, pool 42102). The
+// machine is the component that opened the panel and is handed back in the callbacks.
+class IQVPfUIFillTrayByRV {
+public:
+    using ButtonHandler = std::function<void(IQVPfUIFillTrayByRV* panel, engine::Component* machine,
+                                             QVPfUISimpleButton* button)>;
+    using ExitHandler = std::function<void(IQVPfUIFillTrayByRV* panel, engine::Component* machine)>;
+
+    virtual ~IQVPfUIFillTrayByRV() = default;
+    virtual QVInteractableType::QVType IngredientTypeToFill() const = 0;
+    virtual void SetIngredientTypeToFill(QVInteractableType::QVType type) = 0;
+    virtual void SetOnButtonFillTrayByRV(ButtonHandler handler) = 0;
+    virtual void ShowDialog(engine::Component* machine, ExitHandler onExit) = 0;
+    virtual void HideDialog() = 0;
+    // Straight back to the pool, without the slide.
+    virtual void ReturnToPool() = 0;
+};
+
+// The pizza machine's two-button panel (`QVPfUIMenuInMachine`, pool 42101).
+class IQVPfUIMenuInMachine {
+public:
+    using ButtonHandler = std::function<void(IQVPfUIMenuInMachine* panel, engine::Component* machine,
+                                             QVPfUISimpleButton* button)>;
+    using ExitHandler = std::function<void(IQVPfUIMenuInMachine* panel, engine::Component* machine)>;
+
+    virtual ~IQVPfUIMenuInMachine() = default;
+    virtual void SetOnButtonClearSelectedMenu(ButtonHandler handler) = 0;
+    virtual void SetOnButtonRefreshMakingMenu(ButtonHandler handler) = 0;
+    virtual void EnableButton_ClearSelectedMenu(bool enabled) = 0;
+    virtual void EnableButton_RefreshMakingMenu(bool enabled) = 0;
+    virtual void ShowDialog(engine::Component* machine, ExitHandler onExit) = 0;
+    virtual void HideDialog() = 0;
+    virtual void ReturnToPool() = 0;
 };
 
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on

@@ -25,6 +25,7 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/ui/orderapp/OrderAppServices.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 
 namespace game {
 
@@ -32,9 +33,6 @@ namespace {
 
 using QVTask = QVTaskType::QVTask;
 
-// Tutorial ids of the save's tutorial counts.
-constexpr std::int32_t kTutorialOrderApp = 61;
-constexpr std::int32_t kTutorialTaskOpenStore = 51;
 constexpr float kStartUpRoutineDelay = 0.1f;
 constexpr float kPlayerCameraBlendSeconds = 1.0f;
 constexpr const char* kEnergyReasonRetry = "MessageNoEnergyReasonRetry";
@@ -54,7 +52,7 @@ ObjectPoolManager* Pool() {
     return holder ? holder->ObjectPool() : nullptr;
 }
 
-int TutorialShownCount(std::int32_t id) {
+int TutorialShownCount(QVTutorialID::TutorialID id) {
     ArchiveManager* archive = Archive();
     return archive ? archive->Tutorial().GetTutorialShowCountForTutorialID(id) : 0;
 }
@@ -199,7 +197,7 @@ engine::Routine QVTaskMyGameMain::CoroutinePrepareTask() {
 
 void QVTaskMyGameMain::_PrepareFrame0() {
     if (Managers::HasInstance() && _parentLevel)
-        _parentLevel->UIOrderButton_Show(TutorialShownCount(kTutorialOrderApp) >= 1);
+        _parentLevel->UIOrderButton_Show(TutorialShownCount(QVTutorialID::MenuButton_OrderApp) >= 1);
     if (ObjectPoolManager* pool = Pool()) {
         auto* item =
             pool->PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfUISceneFadeInOut, nullptr);
@@ -289,7 +287,7 @@ void QVTaskMyGameMain::_PrepareFrame4() {
     _RefreshStoreSections();
     ArchiveCityDataWrapper* cityData = CityData();
     if (cityData && !cityData->GlobalData().IsStoreOpened() &&
-        TutorialShownCount(kTutorialTaskOpenStore) >= 1)
+        TutorialShownCount(QVTutorialID::TaskOpenStore) >= 1)
         GameTip_SetCurrentTip(QVGameTipType::QVTipType::OpenTheStore);
     _PlacePlayerAtStart();
     _TryToLoadTipBox();

@@ -8,11 +8,29 @@
 #include "game/ui/layout/QVUILayoutGrid.h"
 #include "game/ui/layout/QVUILayoutVertical.h"
 #include "game/ui/layout/QVUtilLayoutHelper.h"
+#include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
+#include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
 #include "game/ui/targetindicator/QVPfUITargetIndicator.h"
+#include "game/ui/tutorial/PfUITutorialMoveJoystick.h"
+#include "game/ui/tutorial/QVPfTargetIndicator.h"
+#include "game/ui/tutorial/QVPfUIHandClick.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialArrowIndicator.h"
+#include "game/ui/tutorial/QVPfUITutorialCheckoutChatDialog.h"
+#include "game/ui/tutorial/QVPfUITutorialDescription.h"
+#include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
+#include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
+#include "game/ui/tutorial/QVPfUITutorialDrag.h"
+#include "game/ui/tutorial/QVPfUITutorialDragAndDrop.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
+#include "game/ui/tutorial/QVPfUITutorialMoveHandMultiplePoint.h"
+#include "game/ui/tutorial/QVPfUITutorialReverseMask.h"
+#include "game/ui/tutorial/QVPfUITutorialTap.h"
 #include "game/ui/util/QVEventSystemSingleton.h"
 #include "game/ui/util/QVUISpriteAnimation.h"
 #include "game/ui/util/QVUtilObjectOnOff.h"
@@ -83,6 +101,30 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVEventSystemSingleton>("QVEventSystemSingleton");
     registry.add<QVUtilObjectOnOff>("QVUtilObjectOnOff");
     registry.add<QVUISpriteAnimation>("QVUISpriteAnimation");
+    // Tutorial hands, overlays and introduction screens.
+    registry.add<QVPfUITutorialTap>("QVPfUITutorialTap");
+    registry.add<QVPfUITutorialDrag>("QVPfUITutorialDrag");
+    registry.add<QVPfUITutorialMoveHandMultiplePoint>("QVPfUITutorialMoveHandMultiplePoint");
+    registry.add<PfUITutorialMoveJoystick>("PfUITutorialMoveJoystick");
+    registry.add<QVPfUITutorialDragAndDrop>("QVPfUITutorialDragAndDrop");
+    registry.add<QVPfTargetIndicator>("QVPfTargetIndicator");
+    registry.add<QVPfUIHandClick>("QVPfUIHandClick");
+    registry.add<QVPfUITutorialCheckoutChatDialog>("QVPfUITutorialCheckoutChatDialog");
+    registry.add<QVPfUITutorialDirectionToTarget>("QVPfUITutorialDirectionToTarget");
+    registry.add<QVPfUITutorialMenuButton>("QVPfUITutorialMenuButton");
+    registry.add<QVPfUITutorialInputControlRotate>("QVPfUITutorialInputControlRotate");
+    registry.add<QVPfUITutorialInputControlMove>("QVPfUITutorialInputControlMove");
+    registry.add<QVPfUIInitialIntroductionScreen>("QVPfUIInitialIntroductionScreen");
+    registry.add<QVPfUIInitialIntroductionTaskScreen>("QVPfUIInitialIntroductionTaskScreen");
+    registry.add<QVPfUITutorialReverseMask>("QVPfUITutorialReverseMask");
+    registry.addMethod<QVPfUITutorialReverseMask>("_OnButtonClicked",
+                                                  &QVPfUITutorialReverseMask::_OnButtonClicked);
+    registry.add<QVPfUITutorialArrowIndicator>("QVPfUITutorialArrowIndicator");
+    registry.add<QVPfUITutorialDescription>("QVPfUITutorialDescription");
+    registry.add<QVPfUITutorialHowTo>("QVPfUITutorialHowTo");
+    // Machine side panels.
+    registry.add<QVPfUIFillTrayByRV>("QVPfUIFillTrayByRV");
+    registry.add<QVPfUIMenuInMachine>("QVPfUIMenuInMachine");
 }
 
 } // namespace game
