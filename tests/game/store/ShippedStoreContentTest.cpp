@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/map/common/StoreDoor/QVPfDoorDetectorCollider.h"
 #include "game/map/common/StoreDoor/QVStoreDoor.h"
+#include "game/map/interactable/QVPfStoreConstructionSiteBuildSign.h"
 #include "game/map/store/NavMeshDataFile.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
@@ -156,8 +157,17 @@ TEST_F(ShippedStoreContentTest, TheConstructionSiteAndTheLevelLoad) {
     auto* component = site->getComponent<game::QVPfStoreConstructionSite>();
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->ObjectItemType(), game::QVObjectPoolItemType::QVPfStoreConstructionSite);
-    EXPECT_EQ(component->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Down) << "no sign yet";
-    EXPECT_NE(site->transform().find("BuildSign/Ind"), nullptr);
+    auto* sign = dynamic_cast<game::QVPfStoreConstructionSiteBuildSign*>(component->GetBuildSign());
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->InteractableType(), game::QVInteractableType::QVType::SignBoard_ConstructStore);
+    EXPECT_EQ(component->GetBuildSignPoint(), site->transform().find("BuildSign"));
+    EXPECT_EQ(component->GetIndicatorPoint(), site->transform().find("BuildSign/Ind"));
+    EXPECT_EQ(sign->GetCenterPoint(), site->transform().find("BuildSign/Center"));
+    EXPECT_EQ(component->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Down);
+    ASSERT_NE(sign->GetInteractableCollider(), nullptr);
+    EXPECT_TRUE(sign->GetInteractableCollider()->enabled()) << "interactable from the start";
+    component->SetInteractable(false);
+    EXPECT_FALSE(sign->GetInteractableCollider()->enabled());
 
     engine::GameObject* level = engine::Resources::of(engine()).instantiate("Levels/Level1");
     ASSERT_NE(level, nullptr);
