@@ -13,6 +13,7 @@ namespace game {
 
 void QVLevelMapMyGame::describe(engine::FieldList<QVLevelMapMyGame>& fields) {
     fields.inherit<QVLevelMapBase>()
+        .field("_navMeshData", &QVLevelMapMyGame::_navMeshData)
         .field("_overrideLight", &QVLevelMapMyGame::_overrideLight)
         .field("_directionalLightAngle", &QVLevelMapMyGame::_directionalLightAngle);
 }

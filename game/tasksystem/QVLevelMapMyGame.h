@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/data/ExtraFieldConverters.h"
 #include "engine/navigation/NavMeshData.h"
 #include "game/archive/IStoreSimulation.h"
 #include "game/datatype/QVInteractableType.h"
@@ -8,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -20,9 +22,14 @@ class IQVPfUINextTask;
 class IQVPfUIPendingCustomerOrder;
 class IQVPfUISimpleButton;
 
-// One navigation-mesh piece of the level and where it is placed.
+// One navigation-mesh piece of the level and where it is placed; a record without data adds nothing.
 struct _QVNavMeshData {
-    std::shared_ptr<const engine::NavMeshData> navMeshData;
+    static void describe(engine::FieldList<_QVNavMeshData>& fields) {
+        fields.field("navMeshData", &_QVNavMeshData::navMeshData)
+            .field("navMeshDataOffset", &_QVNavMeshData::navMeshDataOffset);
+    }
+
+    std::optional<engine::NavMeshData> navMeshData;
     glm::vec3 navMeshDataOffset{0.0f};
 };
 
@@ -42,8 +49,7 @@ public:
     bool OverrideLight() const override { return _overrideLight; }
     glm::vec3 DirectionalLightAngle() const override { return _directionalLightAngle; }
 
-    // The level's navigation-mesh pieces; set on the level template (from code until the pieces have a
-    // document form).
+    // The level's navigation-mesh pieces, carried on the level template.
     void SetNavMeshData(std::vector<_QVNavMeshData> records) { _navMeshData = std::move(records); }
 
     // The in-play HUD's store side; null when a link is missing.

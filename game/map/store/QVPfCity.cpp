@@ -6,7 +6,6 @@
 #include "game/framework/debug/MyDebug.h"
 #include "game/framework/random/RandomGenerator.h"
 #include "game/map/npc/NPCServices.h"
-#include "game/map/store/NavMeshDataFile.h"
 #include "game/map/store/QVPfStore.h"
 
 namespace game {
@@ -47,21 +46,8 @@ void QVPfCity::_CheckReferences() const {
     if (!_navmeshData) MyDebug::LogWarning(name + ": no navigation data");
 }
 
-const engine::NavMeshData* QVPfCity::navMeshData() {
-    if (!_navMeshRead && _navmeshData) {
-        _navMeshRead = true;
-        engine::NavMeshData data;
-        std::string error;
-        if (NavMeshDataFile::Read(_navmeshData->text(), data, error))
-            _navMesh = std::move(data);
-        else
-            MyDebug::LogError(_navmeshData->path() + ": " + error);
-    }
-    return _navMesh ? &*_navMesh : nullptr;
-}
-
 const engine::NavMeshData* QVPfCity::NavMeshData() const {
-    return const_cast<QVPfCity*>(this)->navMeshData();
+    return _navmeshData ? &*_navmeshData : nullptr;
 }
 
 IQVNPCSpawnPoints* QVPfCity::CustomerSpawnPoints() const {

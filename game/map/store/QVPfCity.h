@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Assets.h"
 #include "engine/data/ExtraFieldConverters.h"
 #include "engine/data/FieldList.h"
 #include "engine/navigation/NavMeshData.h"
@@ -28,9 +27,6 @@ public:
     void awake() override;
 
     DescriptorElement::QVCityType CityType() const { return _cityType; }
-    // The navigation data set of the city, read from its data file once; null without one or when the
-    // file cannot be read.
-    const engine::NavMeshData* navMeshData();
     QVPfStore* GetStore() const { return _store.get(); }
     IQVNPCSpawnPoints* CustomerSpawnPoints() const;
 
@@ -67,7 +63,8 @@ public:
 
 protected:
     DescriptorElement::QVCityType _cityType = DescriptorElement::QVCityType::City1;
-    std::shared_ptr<const engine::TextAsset> _navmeshData;
+    // Carried on the template; none when the city has no navigation data.
+    std::optional<engine::NavMeshData> _navmeshData;
     engine::Ref<QVPfStore> _store;
     engine::Ref<engine::Transform> _startPosition;
     float _startRotationAngle = 180.0f;
@@ -87,10 +84,6 @@ protected:
 
 private:
     void _CheckReferences() const;
-
-    // Read on first need; `_navMeshRead` keeps a failed read from being retried every call.
-    std::optional<engine::NavMeshData> _navMesh;
-    bool _navMeshRead = false;
 };
 
 } // namespace game

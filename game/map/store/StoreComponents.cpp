@@ -1,6 +1,7 @@
 #include "game/map/store/StoreComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/map/interactable/QVPfStoreConstructionSiteBuildSign.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfDriveThruOrderStation.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
@@ -20,6 +21,7 @@ void registerStoreComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfStore>("QVPfStore");
     registry.add<QVPfStoreSection>("QVPfStoreSection");
     registry.add<QVPfStoreConstructionSite>("QVPfStoreConstructionSite");
+    registry.add<QVPfStoreConstructionSiteBuildSign>("QVPfStoreConstructionSiteBuildSign");
     registry.add<QVPfDriveThruOrderStation>("QVPfDriveThruOrderStation");
 }
 

@@ -82,7 +82,7 @@ class IQVPfStoreConstructionSiteBuildSign {
 public:
     virtual ~IQVPfStoreConstructionSiteBuildSign() = default;
     virtual void SetInteractable(bool enabled) = 0;
-    // Null when none is set.
+    // Where the quest guidance points: its indicator point, else the sign itself.
     virtual engine::Transform* GetIndicatorPoint() const = 0;
     virtual QVDirectionType::QVDirection GetIndicatorDirection() const = 0;
 };

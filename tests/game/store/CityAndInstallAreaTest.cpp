@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/map/interactable/QVPfStoreConstructionSiteBuildSign.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
 #include "game/map/store/QVPfInstallArea.h"
@@ -37,14 +38,11 @@ struct TestInstallArea : game::QVPfInstallArea {
     using QVPfInstallArea::_canvas;
 };
 
-struct FakeBuildSign : engine::Component, game::IQVPfStoreConstructionSiteBuildSign {
-    bool interactable = true;
-    engine::Transform* indicator = nullptr;
-    void SetInteractable(bool enabled) override { interactable = enabled; }
-    engine::Transform* GetIndicatorPoint() const override { return indicator; }
-    game::QVDirectionType::QVDirection GetIndicatorDirection() const override {
-        return game::QVDirectionType::QVDirection::Left;
-    }
+struct TestBuildSign : game::QVPfStoreConstructionSiteBuildSign {
+    using QVPfStoreConstructionSiteBuildSign::_centerPoint;
+    using QVPfStoreConstructionSiteBuildSign::_interactableType;
+    using QVPfStoreConstructionSiteBuildSign::_pointIndicator;
+    using QVPfStoreConstructionSiteBuildSign::_pointIndicatorDirection;
 };
 
 struct TestSite : game::QVPfStoreConstructionSite {
@@ -195,17 +193,49 @@ TEST_F(CityAndInstallAreaTest, ANoPlacementZoneTurnsItsColliderIntoATrigger) {
 TEST_F(CityAndInstallAreaTest, TheConstructionSiteReachesItsBuildSign) {
     engine::GameObject* object = engine().createForBuild("Site");
     auto* site = object->addComponent<TestSite>();
-    auto* sign = engine().createForBuild("Sign", &object->transform())->addComponent<FakeBuildSign>();
-    sign->indicator = &engine().createForBuild("Ind", &sign->transform())->transform();
+    engine::GameObject* signObject = engine().createForBuild("Sign", &object->transform());
+    auto* collider = signObject->addComponent<engine::BoxCollider>();
+    auto* sign = signObject->addComponent<TestBuildSign>();
+    sign->_interactableType = QVType::SignBoard_ConstructStore;
+    sign->_pointIndicator = &engine().createForBuild("Ind", &sign->transform())->transform();
+    sign->_pointIndicatorDirection = game::QVDirectionType::QVDirection::Left;
     site->_buildSign = sign;
     engine().finishBuild(*object);
 
     site->SetInteractable(false);
-    EXPECT_FALSE(sign->interactable);
+    EXPECT_FALSE(collider->enabled());
+    site->SetInteractable(true);
+    EXPECT_TRUE(collider->enabled());
     EXPECT_EQ(site->GetBuildSign(), sign);
     EXPECT_EQ(site->GetBuildSignPoint(), &sign->transform());
-    EXPECT_EQ(site->GetIndicatorPoint(), sign->indicator);
+    EXPECT_EQ(site->GetIndicatorPoint(), sign->_pointIndicator.get());
     EXPECT_EQ(site->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Left);
+}
+
+TEST_F(CityAndInstallAreaTest, TheBuildSignOffersNoActionsAndFallsBackToItselfForItsPoints) {
+    engine::GameObject* object = engine().createForBuild("Sign");
+    auto* sign = object->addComponent<TestBuildSign>();
+    engine().finishBuild(*object);
+
+    EXPECT_TRUE(sign->GetInteractableActionsForHolding(sign).empty());
+    EXPECT_TRUE(sign->GetInteractableActionsForTarget(nullptr).empty());
+    EXPECT_EQ(sign->GetCenterPoint(), &sign->transform());
+    EXPECT_EQ(sign->GetIndicatorPoint(), &sign->transform());
+
+    sign->_centerPoint = &engine().createObject("Center")->transform();
+    EXPECT_EQ(sign->GetCenterPoint(), sign->_centerPoint.get());
+}
+
+TEST_F(CityAndInstallAreaTest, ASiteWithoutASignPointsNowhere) {
+    engine::GameObject* object = engine().createForBuild("Site");
+    auto* site = object->addComponent<TestSite>();
+    engine().finishBuild(*object);
+
+    site->SetInteractable(false);
+    EXPECT_EQ(site->GetBuildSign(), nullptr);
+    EXPECT_EQ(site->GetBuildSignPoint(), nullptr);
+    EXPECT_EQ(site->GetIndicatorPoint(), nullptr);
+    EXPECT_EQ(site->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Down);
 }
 
 } // namespace

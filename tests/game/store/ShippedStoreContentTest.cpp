@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/map/common/StoreDoor/QVPfDoorDetectorCollider.h"
 #include "game/map/common/StoreDoor/QVStoreDoor.h"
-#include "game/map/store/NavMeshDataFile.h"
+#include "game/map/interactable/QVPfStoreConstructionSiteBuildSign.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
 #include "game/map/store/QVPfStore.h"
@@ -156,8 +156,17 @@ TEST_F(ShippedStoreContentTest, TheConstructionSiteAndTheLevelLoad) {
     auto* component = site->getComponent<game::QVPfStoreConstructionSite>();
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->ObjectItemType(), game::QVObjectPoolItemType::QVPfStoreConstructionSite);
-    EXPECT_EQ(component->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Down) << "no sign yet";
-    EXPECT_NE(site->transform().find("BuildSign/Ind"), nullptr);
+    auto* sign = dynamic_cast<game::QVPfStoreConstructionSiteBuildSign*>(component->GetBuildSign());
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->InteractableType(), game::QVInteractableType::QVType::SignBoard_ConstructStore);
+    EXPECT_EQ(component->GetBuildSignPoint(), site->transform().find("BuildSign"));
+    EXPECT_EQ(component->GetIndicatorPoint(), site->transform().find("BuildSign/Ind"));
+    EXPECT_EQ(sign->GetCenterPoint(), site->transform().find("BuildSign/Center"));
+    EXPECT_EQ(component->GetIndicatorDirection(), game::QVDirectionType::QVDirection::Down);
+    ASSERT_NE(sign->GetInteractableCollider(), nullptr);
+    EXPECT_TRUE(sign->GetInteractableCollider()->enabled()) << "interactable from the start";
+    component->SetInteractable(false);
+    EXPECT_FALSE(sign->GetInteractableCollider()->enabled());
 
     engine::GameObject* level = engine::Resources::of(engine()).instantiate("Levels/Level1");
     ASSERT_NE(level, nullptr);
@@ -319,39 +328,6 @@ TEST_F(ShippedStoreContentTest, ThePlaySceneCreatesTheCityWithItsNavigationData)
     EXPECT_EQ(manager->City(), task->City());
     EXPECT_EQ(navigation().dataSetCount(), 1);
     EXPECT_TRUE(navigation().isOnNavMesh(played->GetCharacterStartingPosition()));
-}
-
-TEST(NavMeshDataFileTest, ReadsBoxesAndRejectsMalformedFiles) {
-    engine::NavMeshData data;
-    std::string error;
-    ASSERT_TRUE(game::NavMeshDataFile::Read(
-        R"({"settings": {"agentRadius": 0.3, "tileSize": 32},
-            "walkables": [{"position": [1, 0, 2], "size": [4, 0, 4]}],
-            "obstacles": [{"position": [0, 1, 0], "rotation": [0, 90, 0], "size": [1, 2, 1]}]})",
-        data, error))
-        << error;
-    EXPECT_EQ(data.settings.agentRadius, 0.3f);
-    EXPECT_EQ(data.settings.tileSize, 32);
-    EXPECT_EQ(data.settings.agentHeight, engine::NavMeshBuildSettings{}.agentHeight);
-    ASSERT_EQ(data.walkables.size(), 1u);
-    EXPECT_EQ(data.walkables[0].position, glm::vec3(1, 0, 2));
-    ASSERT_EQ(data.obstacles.size(), 1u);
-    EXPECT_NEAR(std::abs(data.obstacles[0].rotation.y), std::sqrt(0.5f), 1e-5f);
-
-    const std::pair<const char*, const char*> bad[] = {
-        {"{", "not a JSON object"},
-        {R"({"walkable": []})", "unknown field 'walkable'"},
-        {R"({"obstacles": [{"position": [0, 0]}]})", "obstacles[0]: position: wrong kind of value"},
-        {R"({"settings": {"tileSize": 1.5}})", "settings.tileSize: must be an integer"},
-        {R"({"walkables": {}})", "walkables: must be a list"},
-    };
-    for (const auto& [text, message] : bad) {
-        engine::NavMeshData kept;
-        kept.walkables.resize(2);
-        EXPECT_FALSE(game::NavMeshDataFile::Read(text, kept, error)) << text;
-        EXPECT_EQ(error, message);
-        EXPECT_EQ(kept.walkables.size(), 2u) << "a failed read leaves the data as it was";
-    }
 }
 
 } // namespace

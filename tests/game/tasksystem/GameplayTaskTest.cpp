@@ -1,6 +1,8 @@
 #include "tests/game/gamemanager/StoreTestSupport.h"
 #include "tests/game/tasksystem/StoreTaskDoubles.h"
 
+#include "engine/data/Documents.h"
+#include "engine/data/Resources.h"
 #include "engine/navigation/Navigation.h"
 
 #include "game/config/GameState.h"
@@ -248,9 +250,9 @@ class StoreLevelNavigationTest : public storetest::StoreRunTest {
 protected:
     StoreLevelNavigationTest() : StoreRunTest("tests/game/tasksystem/fixtures") {}
 
-    static std::shared_ptr<engine::NavMeshData> floor() {
-        auto data = std::make_shared<engine::NavMeshData>();
-        data->walkables.push_back(
+    static engine::NavMeshData floor() {
+        engine::NavMeshData data;
+        data.walkables.push_back(
             engine::NavMeshBox{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 8.0f}});
         return data;
     }
@@ -258,7 +260,7 @@ protected:
 
 TEST_F(StoreLevelNavigationTest, TheLevelHoldsItsOwnPiecesWhileEnabledAndOnlyWhenItHasAny) {
     engine::Navigation& navigation = engine::Navigation::of(engine());
-    navigation.addNavMeshData(*floor());
+    navigation.addNavMeshData(floor());
 
     engine::GameObject* bare = engine().createForBuild("BareLevel");
     bare->addComponent<game::QVLevelMapMyGame>();
@@ -268,11 +270,29 @@ TEST_F(StoreLevelNavigationTest, TheLevelHoldsItsOwnPiecesWhileEnabledAndOnlyWhe
 
     engine::GameObject* object = engine().createForBuild("StoreLevel");
     auto* level = object->addComponent<game::QVLevelMapMyGame>();
-    level->SetNavMeshData({{floor(), {0.0f, 0.0f, 0.0f}}, {nullptr, {}}, {floor(), {20.0f, 0.0f, 0.0f}}});
+    level->SetNavMeshData(
+        {{floor(), {0.0f, 0.0f, 0.0f}}, {std::nullopt, {}}, {floor(), {20.0f, 0.0f, 0.0f}}});
     engine().finishBuild(*object);
     EXPECT_EQ(navigation.dataSetCount(), 2) << "what was loaded is replaced by the present pieces";
     object->setActive(false);
     EXPECT_EQ(navigation.dataSetCount(), 0);
+}
+
+TEST_F(StoreLevelNavigationTest, TheLevelTemplateCarriesItsPiecesAndTheirOffsets) {
+    engine::DocumentResult result = engine::loadDocument(engine(), nlohmann::json::parse(R"(
+        {"objects": [{"name": "StoreLevel", "components": [{"type": "QVLevelMapMyGame", "fields": {
+            "_navMeshData": [
+                {"navMeshData": {"walkables": [{"position": [0, 0, 0], "size": [8, 0, 8]}]},
+                 "navMeshDataOffset": [20, 0, 0]},
+                {"navMeshData": null}]}}]}]})"),
+                                                         "level");
+    ASSERT_TRUE(result.ok()) << result.error->text();
+    engine::Navigation& navigation = engine::Navigation::of(engine());
+    navigation.removeAllNavMeshData();
+    ASSERT_NE(engine::Resources::of(engine()).instantiate(*result.roots[0].get()), nullptr);
+    EXPECT_EQ(navigation.dataSetCount(), 1);
+    EXPECT_TRUE(navigation.isOnNavMesh({21.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(navigation.isOnNavMesh({1.0f, 0.0f, 1.0f}));
 }
 
 } // namespace
