@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 // The pooled base of every character that walks the store. It turns the engine's callbacks into the
 // underscore hooks and owns how a character leaves: back to the pool or destroyed, at once or after
 // shrinking away. The wake-up, and with it the capture of the authored scale, happens once per object.

@@ -7,17 +7,26 @@ namespace {
 
 using QVType = game::QVInteractableType::QVType;
 
+// A counter with one go-out point.
+class GoOutCounter : public TestInteractable, public game::IQVCounterGoOutPoints {
+public:
+    engine::Ref<engine::Transform> goOut;
+    engine::Transform* GetCustomerGoOutPoint(int index) const override {
+        return index == 0 ? goOut.get() : nullptr;
+    }
+};
+
 class QueueTaskTest : public TreeTest {
 protected:
     // A counter of `type` with an ordered line of `points` points.
-    TestInteractable* counter(QVType type, int points) {
+    template <class C = TestInteractable> C* counter(QVType type, int points) {
         engine::GameObject* go = engine().createForBuild("Counter");
         auto* line = go->addComponent<game::QVCustomerWaitLine>();
         std::vector<engine::Ref<engine::Transform>> refs;
         for (int i = 0; i < points; ++i)
             refs.emplace_back(point({0.0f, 0.0f, static_cast<float>(i)}));
         line->SetWaitPoints(refs, true);
-        auto* c = go->addComponent<TestInteractable>();
+        auto* c = go->addComponent<C>();
         c->setType(type);
         c->setWaitLine(line);
         engine().finishBuild(*go);
@@ -105,6 +114,37 @@ TEST_F(QueueTaskTest, JoiningFailsWithoutACounterOrRoom) {
         auto* join = bt->tree()->findTask("Join");
         EXPECT_EQ(join->status(), c.expected) << c.what;
         bt->stopTree();
+    }
+}
+
+TEST_F(QueueTaskTest, TargetCounterWritersTakeCountersButNotKiosks) {
+    makeGameManager();
+    struct Case {
+        QVType type;
+        TaskStatus line, peek, goOut;
+    };
+    const Case cases[] = {
+        {QVType::Counter_FrontDesk1, TaskStatus::Success, TaskStatus::Success, TaskStatus::Success},
+        {QVType::Kiosk_Kiosk, TaskStatus::Failure, TaskStatus::Failure, TaskStatus::Failure},
+    };
+    for (const Case& c : cases) {
+        auto* desk = counter<GoOutCounter>(c.type, 2);
+        desk->goOut = point({5.0f, 0.0f, 0.0f});
+        auto* bt = customer("target_counter.json", desk);
+        ASSERT_TRUE(bt->startTree());
+        engine().runFrames(2);
+        const engine::bt::Tree& tree = *bt->tree();
+        EXPECT_EQ(tree.findTask("Line")->status(), c.line);
+        EXPECT_EQ(tree.findTask("Peek")->status(), c.peek);
+        // The default go-out index, -1, names no point.
+        EXPECT_EQ(tree.findTask("GoOutDefault")->status(), TaskStatus::Failure);
+        EXPECT_EQ(tree.findTask("GoOut")->status(), c.goOut);
+        if (c.goOut == TaskStatus::Success) {
+            EXPECT_EQ(var<engine::bt::SharedTransform>(bt, "Exit")->value().get(), desk->goOut.get());
+            EXPECT_EQ(var<game::QVSharedWaitLine>(bt, "Line")->value().get(), &lineOf(desk));
+            // Peeking reserves nothing.
+            EXPECT_EQ(lineOf(desk).GetCurrentOccuypingPointCount(), 0);
+        }
     }
 }
 
