@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/behaviourtree/QVBTMoveSupport.h"
 
+#include "game/behaviourtree/QVBTTaskSupport.h"
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -5,6 +5,7 @@
 #include "game/behaviourtree/QVBTMoveSupport.h"
 #include "game/framework/random/RandomGenerator.h"
 
+#include "game/behaviourtree/QVBTTaskSupport.h"
 #include <glm/glm.hpp>
 
 namespace game {

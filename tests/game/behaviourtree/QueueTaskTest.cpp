@@ -1,6 +1,6 @@
 #include "tests/game/behaviourtree/TreeTestSupport.h"
 
-#include "game/behaviourtree/QVBTRepeatDecorators.h"
+#include "game/behaviourtree/QVBTRepeatUntilFirstWaitLine.h"
 
 namespace treetest {
 namespace {
