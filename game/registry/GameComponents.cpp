@@ -1,13 +1,15 @@
 #include "game/registry/GameComponents.h"
 
+#include "game/behaviourtree/BehaviourTreeTypes.h"
 #include "game/controller/ControllerComponents.h"
 #include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/managers/RegisterManagers.h"
+#include "game/map/MapComponents.h"
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
-#include "game/map/MapComponents.h"
+#include "game/map/npc/NPCComponents.h"
 #include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
@@ -29,6 +31,11 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerGameplayTaskComponents(registry);
     registerMapComponents(registry);
     registerEffectComponents(registry);
+    registerNPCComponents(registry);
+}
+
+void registerTreeTypes(engine::bt::Registry& registry) {
+    registerBehaviourTreeTypes(registry);
 }
 
 } // namespace game

@@ -15,6 +15,7 @@ class Transform;
 
 namespace game {
 
+class QVPfInteractableObjectBase;
 class QVTaskMyGameMain;
 
 // What the store uses of the customers, cars, delivery men, staff and advert characters, and of their wait
@@ -32,6 +33,16 @@ public:
     virtual int GetCurrentOccuypingPointCount() const = 0;
     virtual int WaitingObject_GetCount() const = 0;
     virtual void Cleanup() = 0;
+    // The queue operations: the tail rule without reserving, the point held, moving up.
+    virtual engine::Transform* OccupyTail(engine::GameObject* object) = 0;
+    virtual engine::Transform* PeekPoint() = 0;
+    virtual int GetOccupyedPointIndex(engine::GameObject* object) const = 0;
+    virtual int GetEmptyPointInFrontOf(int index) const = 0;
+    virtual void ChangeOccupyingPoint(engine::GameObject* object, int newWaitPointIndex) = 0;
+    virtual int GetWaitPointCount() const = 0;
+    virtual engine::Transform* GetWaitPointAt(int index) const = 0;
+    virtual void WaitingObject_Register(engine::GameObject* object) = 0;
+    virtual void WaitingObject_Unregister(engine::GameObject* object) = 0;
 };
 
 // The city's spawn and exit pairs (`QVNPCSpawnPoints`).
@@ -40,6 +51,9 @@ public:
     virtual ~IQVNPCSpawnPoints() = default;
     // A (spawn, exit) pair drawn uniformly; both null without pairs.
     virtual std::pair<engine::Transform*, engine::Transform*> GetRandomSpawnPoint() = 0;
+    virtual int GetSpawnCount() const = 0;
+    // Both null out of range.
+    virtual std::pair<engine::Transform*, engine::Transform*> GetSpawnPointAt(int index) const = 0;
 };
 
 // A shuffled round of points (`QVRandomPoints`).
@@ -66,6 +80,8 @@ public:
     virtual void DestroySelf(float delay, float effect) = 0;
     virtual std::uint64_t CurrentCustomerOrderID() const = 0;
     virtual const std::vector<QVInteractableType::QVMenuType>& MenuToOrder() const = 0;
+    // The counter or kiosk the customer chose to queue at; null before it chose.
+    virtual QVPfInteractableObjectBase* TargetCounter() const = 0;
 };
 
 // A delivery man (`QVPfNPCDeliveryMan`).
