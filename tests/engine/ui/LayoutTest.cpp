@@ -283,6 +283,7 @@ TEST_F(LayoutTest, FramePassSeesEveryKindOfLayoutChange) {
         EXPECT_NE(afterFrames, before);
         LayoutRebuilder::forceRebuildLayoutImmediate(*m_group);
         EXPECT_EQ(snapshot(), afterFrames);
+        engine().runFrames(2); // a missed change fixed by the rebuild above settles before the next case
     }
 }
 
