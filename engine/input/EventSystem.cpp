@@ -111,10 +111,25 @@ void EventSystem::onDisable() {
 }
 
 std::vector<RaycastResult> EventSystem::raycastAll(const glm::vec2& screen) const {
-    std::vector<std::pair<RaycastResult, std::uint64_t>> hits;
-    for (Canvas* canvas : engine().store<CanvasRegistry>().live()) {
+    std::vector<RaycastResult> out;
+    raycastAll(screen, out);
+    return out;
+}
+
+bool EventSystem::isPointOverUi(const glm::vec2& screen) const {
+    raycastAll(screen, m_eventHits);
+    return !m_eventHits.empty();
+}
+
+void EventSystem::raycastAll(const glm::vec2& screen, std::vector<RaycastResult>& out) const {
+    out.clear();
+    // Taken out of the member for the query, so a hit test that asks again gets a list of its own.
+    std::vector<std::pair<RaycastResult, std::uint64_t>> hits = std::move(m_rankedHits);
+    hits.clear();
+    for (const Ref<Canvas>& ref : engine().store<CanvasRegistry>().canvases) {
         // A query changes nothing: canvases take the screen's size in the layout pass and when enabled.
-        if (!isSortRoot(*canvas)) continue;
+        Canvas* canvas = ref.get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !isSortRoot(*canvas)) continue;
         Walk walk{*canvas, screen, raycastLayerMask, 0, hits};
         walk.visit(canvas->gameObject());
     }
@@ -125,11 +140,10 @@ std::vector<RaycastResult> EventSystem::raycastAll(const glm::vec2& screen) cons
         if (a.second != b.second) return a.second > b.second;
         return a.first.depth > b.first.depth;
     });
-    std::vector<RaycastResult> out;
-    out.reserve(hits.size());
     for (auto& h : hits)
         out.push_back(std::move(h.first));
-    return out;
+    hits.clear();
+    m_rankedHits = std::move(hits);
 }
 
 bool EventSystem::isPointerOverGameObject(int pointerId) const {
@@ -147,8 +161,8 @@ void EventSystem::processPointerEvent(const RawInputEvent& event) {
     data.pointerId = event.pointerId();
     data.delta = event.position - data.position;
     data.position = event.position;
-    const std::vector<RaycastResult> hits = raycastAll(event.position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    raycastAll(event.position, m_eventHits);
+    data.pointerCurrentRaycast = m_eventHits.empty() ? RaycastResult{} : m_eventHits.front();
     switch (event.kind) {
     case RawInputKind::PointerDown:
         press(data);

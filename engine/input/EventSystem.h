@@ -34,7 +34,10 @@ public:
     // Topmost first: overlay canvases above camera canvases above world-space ones, then the higher sort
     // order, then the canvas enabled later, then the element drawn later (later in the hierarchy).
     std::vector<RaycastResult> raycastAll(const glm::vec2& screenPoint) const;
-    bool isPointOverUi(const glm::vec2& screenPoint) const { return !raycastAll(screenPoint).empty(); }
+    // The same into the caller's list (cleared first), so a caller that keeps one list allocates nothing
+    // once it has grown to the usual number of hits.
+    void raycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& results) const;
+    bool isPointOverUi(const glm::vec2& screenPoint) const;
     // Whether the pointer (a finger index, or a PointerId) is over a UI element, as of its last event.
     bool isPointerOverGameObject(int pointerId = PointerId::MouseLeft) const;
     // The state of a pointer seen since it last went down; null for one never seen.
@@ -53,6 +56,9 @@ private:
     void cancel(PointerEventData& data);
 
     std::map<int, PointerEventData> m_pointers;
+    // Scratch lists the queries reuse: hits with their canvas rank, and the hits of a pointer event.
+    mutable std::vector<std::pair<RaycastResult, std::uint64_t>> m_rankedHits;
+    mutable std::vector<RaycastResult> m_eventHits;
 };
 
 // The enabled event systems, the current one last.

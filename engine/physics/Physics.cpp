@@ -83,6 +83,7 @@ void Physics::syncForQuery() {
     } else {
         m_world->syncMoved();
     }
+    m_world->optimizeAfterBulkAdds();
 }
 
 void Physics::step() {

@@ -442,6 +442,7 @@ void PhysicsWorld::attach(ColliderEntry& entry, const BulletTag& tag) {
     placeStatic(entry, true);
     m_world->addCollisionObject(entry.object.get(), btBroadphaseProxy::AllFilter,
                                 btBroadphaseProxy::AllFilter);
+    ++m_addedSinceOptimize;
 }
 
 void PhysicsWorld::detach(ColliderEntry& entry) {
@@ -570,6 +571,7 @@ void PhysicsWorld::buildBody(std::uint64_t id, BodyEntry& entry, std::vector<btT
     }
     if (!body.useGravity) entry.rigidBody->setFlags(entry.rigidBody->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     m_world->addRigidBody(entry.rigidBody.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    ++m_addedSinceOptimize;
     if (!body.useGravity) entry.rigidBody->setGravity(btVector3(0.0f, 0.0f, 0.0f));
     if (!body.isKinematic) {
         entry.rigidBody->setLinearVelocity(toBt(body.m_velocity));
@@ -613,6 +615,16 @@ void PhysicsWorld::applyPending(BodyEntry& entry) {
     }
     body.m_wakeRequested = body.m_sleepRequested = false;
     body.m_sleeping = rb.getActivationState() == ISLAND_SLEEPING;
+}
+
+// The broadphase tree takes new objects one by one and is rebalanced only a little per step, so after a
+// scene's load its queries walk a lopsided tree until many steps have run. Rebalancing it whole once a
+// quarter of its objects is new keeps queries at a tree's depth; what they find is the same.
+void PhysicsWorld::optimizeAfterBulkAdds() {
+    const std::size_t objects = m_colliders.size() + m_bodies.size();
+    if (m_addedSinceOptimize < kBulkAddCount || m_addedSinceOptimize * 4 < objects) return;
+    static_cast<btDbvtBroadphase&>(*m_broadphase).optimize();
+    m_addedSinceOptimize = 0;
 }
 
 // ---- stepping ------------------------------------------------------------------------------------------

@@ -87,6 +87,8 @@ public:
     // A full sync when something was added, removed, enabled, disabled or re-parented since the last one;
     // otherwise only what moved.
     void syncMoved();
+    // Rebalances the broadphase once many objects were added since it last was.
+    void optimizeAfterBulkAdds();
     // Something changed that decides which colliders take part and what moves them.
     void structureChanged() { m_structureChanged = true; }
     void step(float dt);
@@ -135,6 +137,8 @@ private:
     // Keyed by creation id, so every pass over them runs in creation order.
     std::map<std::uint64_t, ColliderEntry> m_colliders;
     std::map<std::uint64_t, BodyEntry> m_bodies;
+    static constexpr std::size_t kBulkAddCount = 64;
+    std::size_t m_addedSinceOptimize = 0;
     bool m_structureChanged = true;
     std::uint64_t m_syncedHierarchy = 0;
     std::vector<std::uint64_t> m_movedColliders;

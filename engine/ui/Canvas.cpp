@@ -39,11 +39,13 @@ void Canvas::onEnable() {
     m_enableStamp = registry.nextStamp++;
     registry.canvases.push_back(Ref<Canvas>(this));
     refreshScreenGeometry();
+    LayoutRebuilder::markLayoutForRebuild(engine());
 }
 
 void Canvas::onDisable() {
     auto& registry = engine().store<CanvasRegistry>();
     std::erase_if(registry.canvases, [this](const Ref<Canvas>& c) { return c.get() == this || c.isNull(); });
+    LayoutRebuilder::markLayoutForRebuild(engine());
 }
 
 Canvas* Canvas::parentCanvas() const {

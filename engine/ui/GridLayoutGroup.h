@@ -32,11 +32,28 @@ public:
     void setLayoutAlongAxis(int axis) override;
     glm::vec2 layoutMinSize() const override;
     glm::vec2 layoutPreferredSize() const override;
+    bool takeFieldChanges() override {
+        const bool base = LayoutGroup::takeFieldChanges();
+        const bool own = takeChange(
+            m_seen, Fields{cellSize, spacing, startCorner, startAxis, constraint, constraintCount});
+        return base || own;
+    }
 
     // Columns and rows of the current layout.
     glm::ivec2 cellCount() const;
 
 private:
+    struct Fields {
+        glm::vec2 cellSize{0.0f};
+        glm::vec2 spacing{0.0f};
+        Corner startCorner = Corner::UpperLeft;
+        Axis startAxis = Axis::Horizontal;
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = 0;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields m_seen;
+
     int count() const { return static_cast<int>(rectChildren().size()); }
     int safeConstraintCount() const { return constraintCount > 0 ? constraintCount : 1; }
     float widthFor(int columns) const;

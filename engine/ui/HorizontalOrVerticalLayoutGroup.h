@@ -28,6 +28,12 @@ public:
     glm::vec2 layoutMinSize() const override { return {totals(0).min, totals(1).min}; }
     glm::vec2 layoutPreferredSize() const override { return {totals(0).preferred, totals(1).preferred}; }
     glm::vec2 layoutFlexibleSize() const override { return {totals(0).flexible, totals(1).flexible}; }
+    bool takeFieldChanges() override {
+        const bool base = LayoutGroup::takeFieldChanges();
+        const bool own = takeChange(m_seen, Fields{spacing, childForceExpandWidth, childForceExpandHeight,
+                                                   childControlWidth, childControlHeight});
+        return base || own;
+    }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
@@ -42,7 +48,17 @@ private:
     Sizes totals(int axis) const;
     bool acrossAxis(int axis) const { return m_vertical != (axis == 1); }
 
+    struct Fields {
+        float spacing = 0.0f;
+        bool childForceExpandWidth = false;
+        bool childForceExpandHeight = false;
+        bool childControlWidth = false;
+        bool childControlHeight = false;
+        bool operator==(const Fields&) const = default;
+    };
+
     bool m_vertical;
+    Fields m_seen;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

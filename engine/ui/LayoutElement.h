@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <glm/glm.hpp>
 
@@ -34,7 +35,7 @@ public:
 
 // Sizes set by hand for the layout of its object; `ignoreLayout` takes the object out of its parent's
 // layout group.
-class LayoutElement : public Component, public ILayoutSource {
+class LayoutElement : public Component, public ILayoutSource, public LayoutFieldSource {
 public:
     static void describe(FieldList<LayoutElement>& fields) {
         fields.field("ignoreLayout", &LayoutElement::ignoreLayout)
@@ -60,6 +61,27 @@ public:
     glm::vec2 layoutPreferredSize() const override { return {preferredWidth, preferredHeight}; }
     glm::vec2 layoutFlexibleSize() const override { return {flexibleWidth, flexibleHeight}; }
     int layoutPriority() const override { return priority; }
+
+    void onEnable() override { LayoutRebuilder::addFieldSource(engine(), *this); }
+    void onDisable() override { LayoutRebuilder::removeFieldSource(engine(), *this); }
+    bool takeFieldChanges() override {
+        return takeChange(m_seen, Fields{ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
+                                         flexibleWidth, flexibleHeight, priority});
+    }
+
+private:
+    struct Fields {
+        bool ignoreLayout = false;
+        float minWidth = 0.0f;
+        float minHeight = 0.0f;
+        float preferredWidth = 0.0f;
+        float preferredHeight = 0.0f;
+        float flexibleWidth = 0.0f;
+        float flexibleHeight = 0.0f;
+        int priority = 0;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields m_seen;
 };
 
 } // namespace engine

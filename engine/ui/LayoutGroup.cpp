@@ -20,6 +20,18 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     return out;
 }
 
+void LayoutGroup::onEnable() {
+    LayoutRebuilder::addFieldSource(engine(), *this);
+}
+
+void LayoutGroup::onDisable() {
+    LayoutRebuilder::removeFieldSource(engine(), *this);
+}
+
+bool LayoutGroup::takeFieldChanges() {
+    return takeChange(m_seen, Fields{padding, childAlignment});
+}
+
 float LayoutGroup::alignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment);
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;

@@ -29,12 +29,13 @@ struct RectOffset {
         : left(left), right(right), top(top), bottom(bottom) {}
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Places the active children of its rectangle (those with a rectangle transform that do not ignore
 // layout) and reports the size it needs to the layout of its parent. Children are anchored to the
 // top-left corner of the group as they are placed.
-class LayoutGroup : public Component, public ILayoutSource {
+class LayoutGroup : public Component, public ILayoutSource, public LayoutFieldSource {
 public:
     static void describe(FieldList<LayoutGroup>& fields) {
         fields.field("padding", &LayoutGroup::padding).field("childAlignment", &LayoutGroup::childAlignment);
@@ -53,6 +54,10 @@ public:
     RectTransform* rectTransform() const;
     std::vector<RectTransform*> rectChildren() const;
 
+    void onEnable() override;
+    void onDisable() override;
+    bool takeFieldChanges() override;
+
 protected:
     // 0, 0.5 or 1: left to right horizontally, top to bottom vertically.
     float alignmentOnAxis(int axis) const;
@@ -61,6 +66,14 @@ protected:
     float paddingOn(int axis) const { return axis == 0 ? padding.horizontal() : padding.vertical(); }
     static void setChildAlongAxis(RectTransform& child, int axis, float position);
     static void setChildAlongAxis(RectTransform& child, int axis, float position, float size);
+
+private:
+    struct Fields {
+        RectOffset padding;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields m_seen;
 };
 
 } // namespace engine

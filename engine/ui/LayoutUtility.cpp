@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,18 +32,25 @@ template <class Read> float sourceValue(const RectTransform& rect, int axis, Rea
 } // namespace
 
 float LayoutUtility::minSize(const RectTransform& rect, int axis) {
-    return sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutMinSize(); });
+    const float min = sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutMinSize(); });
+    LayoutRebuilder::noteRead(rect, axis, 0, min);
+    return min;
 }
 
 float LayoutUtility::preferredSize(const RectTransform& rect, int axis) {
     const float preferred =
         sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutPreferredSize(); });
     const float min = minSize(rect, axis);
-    return preferred > min ? preferred : min;
+    const float result = preferred > min ? preferred : min;
+    LayoutRebuilder::noteRead(rect, axis, 1, result);
+    return result;
 }
 
 float LayoutUtility::flexibleSize(const RectTransform& rect, int axis) {
-    return sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutFlexibleSize(); });
+    const float flexible =
+        sourceValue(rect, axis, [](const ILayoutSource& s) { return s.layoutFlexibleSize(); });
+    LayoutRebuilder::noteRead(rect, axis, 2, flexible);
+    return flexible;
 }
 
 bool LayoutUtility::ignoresLayout(const RectTransform& rect) {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -50,7 +51,21 @@ glm::vec2 RectTransform::localPositionInParent() const {
 void RectTransform::setAnchoredPosition(const glm::vec2& v) {
     const glm::vec2 p = anchorReference() + v;
     const float z = transform().localPosition().z;
+    if (glm::vec3(p, z) == transform().localPosition()) return;
     transform().setLocalPosition(glm::vec3(p, z));
+    layoutChanged();
+}
+
+void RectTransform::onEnable() {
+    layoutChanged();
+}
+
+void RectTransform::onDisable() {
+    layoutChanged();
+}
+
+void RectTransform::layoutChanged() {
+    LayoutRebuilder::markLayoutForRebuild(engine());
 }
 
 void RectTransform::collect(std::vector<Saved>& out) {
@@ -62,12 +77,20 @@ void RectTransform::collect(std::vector<Saved>& out) {
 
 // Anchored positions are what stays put when a rectangle changes: save this subtree's, change, restore them
 // parents first (a child's reference point depends on its parent's new rectangle only).
+// Writing the geometry a rectangle already has (as a settled layout does) costs nothing and leaves the
+// layout settled.
 template <class Mutate> void RectTransform::changeGeometry(Mutate mutate) {
+    const Geometry before = geometry();
+    mutate();
+    const Geometry after = geometry();
+    if (after == before) return;
+    setGeometry(before);
     std::vector<Saved> saved;
     collect(saved);
-    mutate();
+    setGeometry(after);
     for (const Saved& s : saved)
         s.rect->setAnchoredPosition(s.anchoredPosition);
+    layoutChanged();
 }
 
 void RectTransform::setAnchorMin(const glm::vec2& v) {

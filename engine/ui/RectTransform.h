@@ -68,7 +68,25 @@ public:
     // A point of the parent's space (its Transform's local space), e.g. for placing a child.
     glm::vec2 localPositionInParent() const;
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    struct Geometry {
+        glm::vec2 anchorMin;
+        glm::vec2 anchorMax;
+        glm::vec2 pivot;
+        glm::vec2 sizeDelta;
+        bool operator==(const Geometry&) const = default;
+    };
+    Geometry geometry() const { return Geometry{m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta}; }
+    void setGeometry(const Geometry& g) {
+        m_anchorMin = g.anchorMin;
+        m_anchorMax = g.anchorMax;
+        m_pivot = g.pivot;
+        m_sizeDelta = g.sizeDelta;
+    }
+    void layoutChanged();
     struct Saved {
         RectTransform* rect;
         glm::vec2 anchoredPosition;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,6 +34,7 @@ void Text::setText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     m_dirty = true;
+    queueForRebuild();
 }
 
 void Text::setFontSize(float size) {
@@ -39,6 +42,17 @@ void Text::setFontSize(float size) {
     if (safe == m_fontSize) return;
     m_fontSize = safe;
     m_dirty = true;
+    queueForRebuild();
+}
+
+void Text::onEnable() {
+    if (m_dirty) queueForRebuild();
+}
+
+void Text::queueForRebuild() {
+    if (m_queued) return;
+    m_queued = true;
+    LayoutRebuilder::queueText(*this);
 }
 
 std::string Text::stripRichText(std::string_view text) {

@@ -42,6 +42,9 @@ public:
     glm::vec2 renderedSize() const { return m_renderedSize; }
     void forceMeshUpdate();
     bool needsRebuild() const { return m_dirty; }
+    // Called by the layout pass when it lets go of this text.
+    void leaveQueue() { m_queued = false; }
+    void onEnable() override;
 
     // The visible characters of a string: markup removed.
     static std::string stripRichText(std::string_view text);
@@ -55,7 +58,10 @@ private:
     std::string m_text;
     float m_fontSize = 36.0f;
     glm::vec2 m_renderedSize{0.0f};
+    void queueForRebuild();
+
     bool m_dirty = true;
+    bool m_queued = false;
 };
 
 } // namespace engine

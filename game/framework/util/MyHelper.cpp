@@ -90,7 +90,7 @@ const std::vector<engine::RaycastResult>& MyHelper::RaycastAllGui(const glm::vec
     if (!eventSystem) return results;
     PreparePointerRecord(state, eventSystem);
     state.tempPointerEventData->position = screenPosition;
-    results = eventSystem->raycastAll(screenPosition);
+    eventSystem->raycastAll(screenPosition, results);
     std::erase_if(results,
                   [layerMask](const engine::RaycastResult& r) { return !LayerInMask(r.layer(), layerMask); });
     return results;

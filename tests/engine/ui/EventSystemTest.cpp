@@ -15,13 +15,17 @@ namespace {
 
 class EventSystemTest : public uitest::UiTest {
 protected:
+    // Through one kept list, as per-touch callers do: each query replaces the last one's hits.
     std::vector<std::string> hitNames(glm::vec2 screen) {
+        EventSystem::current(engine())->raycastAll(screen, m_kept);
         std::vector<std::string> names;
-        for (const RaycastResult& r : EventSystem::current(engine())->raycastAll(screen)) {
+        for (const RaycastResult& r : m_kept) {
             names.push_back(r.gameObject->name());
         }
         return names;
     }
+
+    std::vector<RaycastResult> m_kept;
 };
 
 TEST_F(EventSystemTest, HitsComeTopmostFirstBySortOrderThenHierarchy) {
@@ -37,6 +41,10 @@ TEST_F(EventSystemTest, HitsComeTopmostFirstBySortOrderThenHierarchy) {
     EXPECT_EQ(hitNames(centre), (std::vector<std::string>{"HighPanel", "LowFront", "LowBack"}));
 
     const auto hits = EventSystem::current(engine())->raycastAll(centre);
+    ASSERT_EQ(hits.size(), m_kept.size());
+    const RaycastResult* keptStorage = m_kept.data();
+    hitNames(centre);
+    EXPECT_EQ(m_kept.data(), keptStorage) << "a kept list is filled in place";
     EXPECT_EQ(hits[1].tag(), "TagAcceptInputOnGUI");
     EXPECT_EQ(hits[1].layer(), Layers::UI);
 

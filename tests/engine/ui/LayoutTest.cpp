@@ -4,6 +4,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,78 @@ TEST_F(LayoutTest, ResizingAParentKeepsChildrenAnchoredPositions) {
     EXPECT_EQ(child->sizeDelta(), glm::vec2(-150, -20));
     const auto corners = child->worldCorners();
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 50);
+}
+
+// The frame's pass lays a settled layout out only when an input changed: each change below must show after
+// the next frames exactly as a full rebuild would place it.
+TEST_F(LayoutTest, FramePassSeesEveryKindOfLayoutChange) {
+    auto* group = m_group->gameObject().addComponent<VerticalLayoutGroup>();
+    group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    group->childForceExpandWidth = false;
+    auto* fitter = m_group->gameObject().addComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    const auto children = addChildren({{100, 10}, {120, 10}, {80, 10}});
+    auto* element = children[0]->gameObject().addComponent<LayoutElement>();
+    element->preferredHeight = 40;
+    auto* text = children[1]->gameObject().addComponent<Text>();
+    text->setFontSize(20);
+    text->setText("one line");
+    children[2]->gameObject().addComponent<LayoutElement>()->preferredHeight = 30;
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"spacing field", [&] { group->spacing = 7; }},
+        {"padding field", [&] { group->padding.top = 12; }},
+        {"alignment field", [&] { group->childAlignment = TextAnchor::UpperCenter; }},
+        {"fit mode field", [&] { fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize; }},
+        {"hand-set size", [&] { element->preferredHeight = 90; }},
+        {"text measured again", [&] { text->setText("two\nlines"); }},
+        {"rich text field",
+         [&] {
+             text->setText("<size=40>x</size>");
+             engine().runFrames(2);
+             text->richText = false;
+         }},
+        {"child resized",
+         [&] {
+             children[0]->setSizeDelta({300, 10});
+         }},
+        {"element ignores layout", [&] { element->ignoreLayout = true; }},
+        {"element disabled", [&] { element->setEnabled(false); }},
+        {"child deactivated", [&] { children[2]->gameObject().setActive(false); }},
+        {"child activated", [&] { children[2]->gameObject().setActive(true); }},
+        {"child added",
+         [&] {
+             RectTransform* extra = createUiObject(engine(), "Extra", &m_group->transform());
+             extra->gameObject().addComponent<LayoutElement>()->preferredHeight = 15;
+         }},
+        {"child moved away", [&] { children[2]->transform().setParent(nullptr); }},
+        {"child destroyed", [&] { engine().destroy(&children[1]->gameObject()); }},
+    };
+    const auto snapshot = [&] {
+        std::vector<glm::vec4> out{glm::vec4(m_group->size(), 0, 0)};
+        for (Transform* child : m_group->transform().children()) {
+            const auto* rect = child->gameObject().getComponent<RectTransform>();
+            out.emplace_back(glm::vec2(child->localPosition()), rect->size());
+        }
+        return out;
+    };
+    engine().runFrames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = snapshot();
+        c.change();
+        engine().runFrames(2);
+        const auto afterFrames = snapshot();
+        EXPECT_NE(afterFrames, before);
+        LayoutRebuilder::forceRebuildLayoutImmediate(*m_group);
+        EXPECT_EQ(snapshot(), afterFrames);
+        engine().runFrames(2); // a missed change fixed by the rebuild above settles before the next case
+    }
 }
 
 } // namespace

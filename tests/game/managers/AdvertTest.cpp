@@ -128,6 +128,39 @@ TEST_F(AdvertTest, OnDemandLoadsAtMostEveryFiveSecondsOfGameTime) {
     EXPECT_EQ(ad->interstitialLoads, loadsAtStart + 1);
 }
 
+// With automatic interstitials on, the module shows one each period of game time by itself, each with its
+// analytics event; off, or with the clock stopped, none comes.
+TEST_F(AdvertTest, TimerShowsInterstitialsEachPeriodWithTheirEvent) {
+    const auto interstitialEvents = [this] {
+        int count = 0;
+        for (const auto& call : engine::ServiceCallLog::of(engine()).callsOf("analytics"))
+            count += call.operation == "adEvent" && call.args["placement"] == "interstitial" ? 1 : 0;
+        return count;
+    };
+    ad->_minimumInterstitalPeriod = 20;
+    ad->SetElapsed(0);
+    engine().runFor(25.0);
+    EXPECT_EQ(ad->interstitialsShown, 0) << "automatic showing is off";
+
+    ad->_showInterstitalAutomatically = true;
+    ad->SetElapsed(0);
+    engine().runFor(19.5);
+    EXPECT_EQ(ad->interstitialsShown, 0);
+    EXPECT_EQ(interstitialEvents(), 0);
+    engine().runFor(1.0);
+    EXPECT_EQ(ad->interstitialsShown, 1);
+    EXPECT_EQ(interstitialEvents(), 1);
+    engine().runFor(19.0);
+    EXPECT_EQ(ad->interstitialsShown, 1) << "the period starts again at each advert";
+    engine().runFor(1.5);
+    EXPECT_EQ(ad->interstitialsShown, 2);
+    EXPECT_EQ(interstitialEvents(), 2);
+
+    engine().setTimeScale(0.0f);
+    engine().runFor(60.0);
+    EXPECT_EQ(ad->interstitialsShown, 2) << "game time stands still";
+}
+
 TEST_F(AdvertTest, RewardedRequestsWithoutTypeOrCallbackAreRefused) {
     EXPECT_FALSE(ad->ShowRewardVideo("None", RV::None, 1.0f, recorder()));
     EXPECT_FALSE(ad->ShowRewardVideo("HireStaff", RV::HireStaff, 1.0f, nullptr));

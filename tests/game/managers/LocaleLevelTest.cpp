@@ -1,12 +1,13 @@
 #include "tests/game/managers/ManagersTestSupport.h"
 
 #include "engine/platform/Files.h"
+#include "game/managers/VirtualLevels.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "tests/support/SaveFileTesting.h"
 
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace managerstest {
 namespace {
@@ -213,3 +214,74 @@ TEST_F(LevelTest, LevelFilesHoldingTheLargestIndexCountOnWithoutWrapping) {
 
 } // namespace
 } // namespace managerstest
+
+namespace {
+
+// A level sequence over level templates the test writes into a data folder of its own, so it can add
+// levels between two launches as an update of the game would.
+class LevelSequenceTest : public managerstest::ManagersTest {
+protected:
+    void SetUp() override {
+        ManagersTest::SetUp();
+        m_dataPath = (m_saves / "data").string();
+        addLevels("Stage", 1, 2);
+        addLevels("Bonus", 1, 2);
+        startRun();
+    }
+
+    void addLevels(const std::string& folder, int first, int last) {
+        const auto dir = m_saves / "data" / "resources" / folder;
+        std::filesystem::create_directories(dir);
+        for (int n = first; n <= last; ++n) {
+            std::ofstream(dir / ("L" + std::to_string(n) + ".json"))
+                << R"({"objects":[{"name":"L)" << n << R"("}]})";
+        }
+    }
+
+    // A launch: a fresh sequence reading the files the last one saved.
+    std::unique_ptr<game::VirtualLevels> launch(bool bonus) {
+        auto levels = std::make_unique<game::VirtualLevels>();
+        levels->SetFileNameInfo({"order_test", "status_test", "Stage", "Bonus", "L"});
+        levels->_UseBonusLevel = bonus;
+        levels->Initialize();
+        return levels;
+    }
+
+    static std::string clearAndMove(game::VirtualLevels& levels) {
+        const std::string played = levels.GetPathOfCurrentPlayingLevel();
+        levels.NotifyCurrentLevelCleared();
+        levels.MoveToNextVirtualLevel();
+        return played;
+    }
+};
+
+} // namespace
+
+TEST_F(LevelSequenceTest, LevelsAddedAfterEverythingWasClearedComeNextThenTheOrderStartsAgain) {
+    auto levels = launch(false);
+    EXPECT_EQ(clearAndMove(*levels), "Stage/L1");
+    EXPECT_EQ(clearAndMove(*levels), "Stage/L2");
+    EXPECT_EQ(levels->GetPathOfCurrentPlayingLevel(), "Stage/L1") << "all cleared: the order starts again";
+
+    // An update ships two more levels: the next launch plays them first, in order, then starts over.
+    addLevels("Stage", 3, 4);
+    levels = launch(false);
+    EXPECT_EQ(levels->GetCurrentVirtualLevelIndex(), 2);
+    EXPECT_EQ(clearAndMove(*levels), "Stage/L3");
+    EXPECT_EQ(clearAndMove(*levels), "Stage/L4");
+    EXPECT_EQ(levels->Order().totalUsedRealLevelCount, 4);
+    EXPECT_EQ(clearAndMove(*levels), "Stage/L1");
+    EXPECT_EQ(levels->GetLastClearedRealLevelIndex(), 3);
+}
+
+TEST_F(LevelSequenceTest, EveryFifthLevelIsABonusLevelAndBonusLevelsTakeTurns) {
+    auto levels = launch(true);
+    std::vector<std::string> played;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(levels->IsCurrentLevelBonus(), i % 5 == 4) << "virtual level " << i;
+        played.push_back(clearAndMove(*levels));
+        if (i == 6) levels = launch(true); // a relaunch keeps the count towards the next bonus level
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"Stage/L1", "Stage/L2", "Stage/L1", "Stage/L2", "Bonus/L1",
+                                                "Stage/L1", "Stage/L2", "Stage/L1", "Stage/L2", "Bonus/L2"}));
+}

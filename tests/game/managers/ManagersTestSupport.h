@@ -99,7 +99,7 @@ protected:
         engine::EngineSettings s;
         s.echoLog = false;
         s.seed = 7;
-        s.dataPath = "tests/game/managers/fixtures";
+        s.dataPath = m_dataPath;
         s.persistentDataPath = m_saves.string();
         m_engine = std::make_unique<engine::Engine>(s);
         auto& registry = engine::ComponentRegistry::of(*m_engine);
@@ -126,6 +126,8 @@ protected:
 
     std::unique_ptr<engine::Engine> m_engine;
     std::filesystem::path m_saves;
+    // A test that ships its own content sets this and starts the run again.
+    std::string m_dataPath = "tests/game/managers/fixtures";
 };
 
 } // namespace managerstest
