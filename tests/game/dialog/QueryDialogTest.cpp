@@ -188,3 +188,37 @@ TEST_F(QueryDialogTest, TheGuideShowsItsModeAndAnswersTheBank) {
 }
 
 } // namespace
+
+namespace {
+
+// The openers take the dialogs from the pool as pool items and reach them through their interfaces.
+TEST_F(QueryDialogTest, EveryShippedTemplateAnswersItsOpenersInterface) {
+    auto item = [&](QVObjectPoolItemType type) {
+        return pool->PopupObject<game::QVObjectPoolItemBase>(type, nullptr);
+    };
+    EXPECT_NE(dynamic_cast<game::IQVPfUISetting*>(item(QVObjectPoolItemType::QVPfUISetting)), nullptr);
+    EXPECT_NE(dynamic_cast<game::IQVPfUIAskYesNo*>(item(QVObjectPoolItemType::QVPfUIAskYesNo)), nullptr);
+    EXPECT_NE(dynamic_cast<game::IQVPfUIGuideNotEnoughEnergy*>(
+                  item(QVObjectPoolItemType::QVPfUIGuideNotEnoughEnergy)),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<game::IQVPfUIQueryCollectTipBox*>(item(QVObjectPoolItemType::QVPfUIQueryCollectTipBox)),
+        nullptr);
+    EXPECT_NE(dynamic_cast<game::IQVPfUIQueryUnlockNewCounter*>(
+                  item(QVObjectPoolItemType::QVPfUIQueryUnlockNewCounter)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<game::IQVPfUIQueryCloseCafe*>(item(QVObjectPoolItemType::QVPfUIQueryCloseCafe)),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<game::IQVPfUIQueryExitFacility*>(item(QVObjectPoolItemType::QVPfUIQueryExitFacility)),
+        nullptr);
+    EXPECT_NE(dynamic_cast<game::IQVPfUIDailyReport*>(item(QVObjectPoolItemType::QVPfUIDailyReport)),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<game::IQVPfUICafeLevelUpgraded*>(item(QVObjectPoolItemType::QVPfUICafeLevelUpgraded)),
+        nullptr);
+    EXPECT_EQ(item(QVObjectPoolItemType::QVPfUITutorialTap), nullptr)
+        << "the tap pointer ships with the tutorials";
+}
+
+} // namespace
