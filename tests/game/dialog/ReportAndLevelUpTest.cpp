@@ -14,6 +14,10 @@ using Report = game::QVPfUIDailyReport;
 using LevelUp = game::QVPfUICafeLevelUpgraded;
 using Kind = LevelUp::_QVUnlockItemType;
 
+// 2 x 12 frames between icons, the last flight's 60 (0.05 + 0.35 + 0.5 + 0.1 s), one frame to see the
+// landing, 15 for the final wait.
+constexpr std::int64_t kThreeStarFrames = 2 * 12 + 60 + 1 + 15;
+
 namespace {
 
 class ReportAndLevelUpTest : public dialogtest::ShippedDialogTest {
@@ -103,6 +107,27 @@ TEST_F(ReportAndLevelUpTest, TheNextDayGrantsOneEnergyPerStarOnceThenTheReportIs
     EXPECT_EQ(engine().find("QVPfUIDailyReport(Clone)"), nullptr) << "destroyed, never parked";
     EXPECT_EQ(pool->ParkedCount(QVObjectPoolItemType::QVPfUIDailyReport), 0u);
     (void)object;
+}
+
+// Three stars: two icons 0.2 s apart without waiting, the third flight (1 s) awaited, then 0.25 s.
+TEST_F(ReportAndLevelUpTest, TheThreeStarNextDayRunsOnItsTimelineAndRaisesTheShownCounterPerStar) {
+    serve(80, 600.0f);
+    city->GlobalData().SetCurrentStoreSectionLevel(2, false);
+    engine::GameObject* counterObject = engine().createForBuild("Energy");
+    auto* counter = counterObject->addComponent<game::QVPfUIMoney>();
+    engine().finishBuild(*counterObject);
+    counter->SetMoney(0.0f);
+    auto* report = Pop<Report>(QVObjectPoolItemType::QVPfUIDailyReport);
+    ASSERT_NE(report, nullptr);
+    std::int64_t exitFrame = -1;
+    report->ShowDialogBox(false, true, counter,
+                          [&](game::IQVPfUIDailyReport*) { exitFrame = engine().time().frameCount; });
+    engine().runFrames(400);
+    const std::int64_t pressFrame = engine().time().frameCount;
+    report->_OnButtonStartNextDay();
+    engine().runFrames(200);
+    EXPECT_EQ(exitFrame - pressFrame, kThreeStarFrames);
+    EXPECT_FLOAT_EQ(counter->Money(), 3.0f);
 }
 
 // The shipped tables: each level lists the kinds in a fixed order, the visitor rate while below the last
