@@ -4,6 +4,7 @@
 #include "game/datatype/QVGameTipType.h"
 #include "game/datatype/QVInteractableType.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
@@ -180,6 +181,88 @@ public:
     virtual void ShowDialog(engine::Component* machine, ExitHandler onExit) = 0;
     virtual void HideDialog() = 0;
     virtual void ReturnToPool() = 0;
+};
+
+// The tap pointer of the tutorials (`QVPfUITutorialTap`, pool 58003).
+class IQVPfUITutorialTap {
+public:
+    virtual ~IQVPfUITutorialTap() = default;
+    // False: the pointer stays until its opener removes it.
+    virtual void SetDestroyOnMouseTouch(bool destroy) = 0;
+    // False: the target is a UI position.
+    virtual void SetIsTargetInWorld(bool inWorld) = 0;
+    virtual void SetTapTarget(engine::Transform* target) = 0;
+    virtual void SetCanvasSortOrder(int order) = 0;
+    virtual void StartTutorial(float delayTime) = 0;
+    // Destroys the pointer's object.
+    virtual void DestroySelf() = 0;
+};
+
+// The tip-box question (`QVPfUIQueryCollectTipBox`, pool 40123). `tipBox` is the counter's tip jar, handed
+// back unchanged.
+class IQVPfUIQueryCollectTipBox {
+public:
+    using ExitCallback = std::function<void(bool success, engine::Component* tipBox)>;
+    virtual ~IQVPfUIQueryCollectTipBox() = default;
+    virtual void ShowDialogBox(float currentTip, float maxTip, engine::Component* tipBox, bool pauseTimer,
+                               bool withEffect, ExitCallback onExit) = 0;
+    // Closes without calling back.
+    virtual void DestroySelf() = 0;
+};
+
+// The locked-counter dialog (`QVPfUIQueryUnlockNewCounter`, pool 40109).
+class IQVPfUIQueryUnlockNewCounter {
+public:
+    virtual ~IQVPfUIQueryUnlockNewCounter() = default;
+    // Run by Unlock before the exit callback.
+    virtual void SetOnButtonUnlock(std::function<void(IQVPfUIQueryUnlockNewCounter*)> handler) = 0;
+    virtual void ShowDialogBox(QVInteractableType::QVType type, bool pauseTimer, bool withEffect,
+                               std::function<void()> onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The close-store button (`QVPfUIQueryCloseCafe`, pool 40111); it stays open until its opener drops it.
+class IQVPfUIQueryCloseCafe {
+public:
+    virtual ~IQVPfUIQueryCloseCafe() = default;
+    virtual void SetOnButtonCloseStore(std::function<void()> handler) = 0;
+    // `onExit` must be set for the button to show; it is never called.
+    virtual void ShowDialogBox(bool pauseTimer, std::function<void(IQVPfUIQueryCloseCafe*)> onExit) = 0;
+    virtual void HideCloseButton(bool withEffect) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The leave button at a counter or machine (`QVPfUIQueryExitFacility`, pool 40112).
+class IQVPfUIQueryExitFacility {
+public:
+    using ActionHandler = std::function<void(QVInteractableType::QVInteractionType, const std::any& param)>;
+    virtual ~IQVPfUIQueryExitFacility() = default;
+    virtual void SetOnButtonExitFacility(ActionHandler handler) = 0;
+    virtual void ShowDialogBox(QVInteractableType::QVInteractionType actionType, std::any actionParam,
+                               std::function<void(IQVPfUIQueryExitFacility*)> onExit) = 0;
+    virtual void HideCloseButton(bool withEffect) = 0;
+    // True when a pointer was created.
+    virtual bool TryToShowTutorialHandClick() = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The end-of-day report (`QVPfUIDailyReport`, pool 40113); it destroys itself when it closes.
+class IQVPfUIDailyReport {
+public:
+    virtual ~IQVPfUIDailyReport() = default;
+    // `uiEnergy` is the counter the reward icons fly to (may be null); `onExit` runs once, after the
+    // next-day button's sequence has added the energy.
+    virtual void ShowDialogBox(bool pauseTimer, bool withEffect, IQVPfUIMoney* uiEnergy,
+                               std::function<void(IQVPfUIDailyReport*)> onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The store level-up dialog (`QVPfUICafeLevelUpgraded`, pool 40119); it destroys itself when it closes.
+class IQVPfUICafeLevelUpgraded {
+public:
+    virtual ~IQVPfUICafeLevelUpgraded() = default;
+    virtual void ShowDialogBox(int storeLevel, int rewardEnergy, float rewardMoney, bool pauseTimer,
+                               bool withEffect, std::function<void(IQVPfUICafeLevelUpgraded*)> onExit) = 0;
 };
 
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on

@@ -1,6 +1,17 @@
 #include "game/ui/UIComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/dialog/QVPfUIAskYesNo.h"
+#include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
+#include "game/ui/dialog/QVPfUIDailyReport.h"
+#include "game/ui/dialog/QVPfUIDailyReportReviewItem.h"
+#include "game/ui/dialog/QVPfUIGuideNotEnoughEnergy.h"
+#include "game/ui/dialog/QVPfUILevelUpUnlockItem.h"
+#include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
+#include "game/ui/dialog/QVPfUIQueryCollectTipBox.h"
+#include "game/ui/dialog/QVPfUIQueryExitFacility.h"
+#include "game/ui/dialog/QVPfUIQueryUnlockNewCounter.h"
+#include "game/ui/dialog/QVPfUISetting.h"
 #include "game/ui/gradient/QVTextureGradientMakerBaseByGradient.h"
 #include "game/ui/gradient/QVTextureGradientMakerMesh.h"
 #include "game/ui/gradient/QVTextureGradientMakerUIImage.h"
@@ -125,6 +136,19 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     // Machine side panels.
     registry.add<QVPfUIFillTrayByRV>("QVPfUIFillTrayByRV");
     registry.add<QVPfUIMenuInMachine>("QVPfUIMenuInMachine");
+    // Dialogs.
+    registry.add<QVPfUISetting>("QVPfUISetting");
+    registry.add<QVPfUIAskYesNo>("QVPfUIAskYesNo");
+    registry.add<QVPfUIGuideNotEnoughEnergy>("QVPfUIGuideNotEnoughEnergy");
+    registry.add<QVPfUIQueryCollectTipBox>("QVPfUIQueryCollectTipBox");
+    registry.add<QVPfUIQueryUnlockNewCounter>("QVPfUIQueryUnlockNewCounter");
+    registry.add<QVPfUIQueryCloseCafe>("QVPfUIQueryCloseCafe");
+    registry.add<QVPfUIQueryExitFacility>("QVPfUIQueryExitFacility");
+    registry.add<QVPfUIDailyReport>("QVPfUIDailyReport");
+    registry.add<QVPfUIDailyReportReviewItem>("QVPfUIDailyReportReviewItem");
+    registry.add<QVPfUIDailyReportReviewItemFinalRating>("QVPfUIDailyReportReviewItemFinalRating");
+    registry.add<QVPfUICafeLevelUpgraded>("QVPfUICafeLevelUpgraded");
+    registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
 }
 
 } // namespace game

@@ -3,13 +3,14 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/data/EngineFieldConverters.h"
 #include "engine/ui/Canvas.h"
+#include "game/controller/InStoreScreenServices.h"
 #include "game/ui/tutorial/QVTutorialBase.h"
 
 namespace game {
 
 // A hand that pulses on a target (pool 58003): a wait, then a number of pulses with a rest between them,
 // after which it stops, hidden but alive until its opener removes it.
-class QVPfUITutorialTap : public QVTutorialBase {
+class QVPfUITutorialTap : public QVTutorialBase, public IQVPfUITutorialTap {
 public:
     enum class _QVTutorialStatus : int { None = 0, InitialDelay = 1, Tap = 2, CoolTime = 3 };
 
@@ -27,14 +28,18 @@ public:
 
     QVPfUITutorialTap();
 
-    void SetTapTarget(engine::Transform* target);
+    void SetTapTarget(engine::Transform* target) override;
     void SetTapTarget(const glm::vec3& point);
-    void SetCanvasSortOrder(int order);
+    void SetCanvasSortOrder(int order) override;
     void StartTutorial(float delayTime) override;
+    void SetDestroyOnMouseTouch(bool destroy) override { QVTutorialBase::SetDestroyOnMouseTouch(destroy); }
+    // The pointer is removed at once, without the shrink.
+    void DestroySelf() override { QVTutorialBase::DestroySelf(0.0f, 0.0f); }
+    using QVTutorialBase::DestroySelf;
     void Cleanup() override;
 
     bool IsTargetInWorld() const { return _isTargetInWorld; }
-    void SetIsTargetInWorld(bool value) { _isTargetInWorld = value; }
+    void SetIsTargetInWorld(bool value) override { _isTargetInWorld = value; }
     _QVTutorialStatus Status() const { return _tutorialStatus; }
     int CurrentIteration() const { return _currentIteration; }
 

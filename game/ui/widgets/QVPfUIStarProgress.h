@@ -20,6 +20,10 @@ public:
     // speedPerOneStar is the time one full star takes; 0 or less fills each star at once. A fill started
     // while another runs does not stop it: both run, the later having emptied every star.
     void ShowProgress(float ratingScore, float speedPerOneStar);
+    // The same fill as a routine to await; start it on this component.
+    engine::Routine CoroutineShowProgress(float ratingScore, float speedPerOneStar) {
+        return _Fill(ratingScore, speedPerOneStar);
+    }
     glm::vec3 GetImageItemPosition(int index) const;
 
 private:
