@@ -65,6 +65,7 @@ private:
     IQVPfUIProgressBarEx* _Ring() const;
     bool _BlockedByObstacle(const engine::Ray& ray) const;
 
+protected:
     engine::Ref<engine::RectTransform> _pivot;
     engine::Ref<engine::Image> _imgAim;
     std::uint32_t _layerMaskForInteractable = kDefaultMask;
