@@ -13,6 +13,12 @@ namespace game {
 namespace {
 
 constexpr float kMinMoveDuration = 0.01f;
+// Frame times are summed in floats; a move of exactly its duration must end on that frame.
+constexpr float kTimeTolerance = 1e-5f;
+
+float Progress(float elapsed, float duration) {
+    return elapsed + kTimeTolerance >= duration ? 1.0f : std::clamp(elapsed / duration, 0.0f, 1.0f);
+}
 
 glm::quat Nlerp(glm::quat a, glm::quat b, float t) {
     if (glm::dot(a, b) < 0.0f) b = -b;
@@ -148,7 +154,7 @@ void ControllerCameraChanger::_LookAtStep(float dt) {
     }
     if (_flagSetPosition) {
         _setPositionElapsed += dt;
-        const float t = std::clamp(_setPositionElapsed / _setPositionDuration, 0.0f, 1.0f);
+        const float t = Progress(_setPositionElapsed, _setPositionDuration);
         parent->setPosition(_posSetBegin + (_posSetEnd - _posSetBegin) * t);
         if (t >= 1.0f) {
             _flagSetPosition = false;
@@ -157,7 +163,7 @@ void ControllerCameraChanger::_LookAtStep(float dt) {
     }
     if (_flagSetRotation) {
         _setRotationElapsed += dt;
-        const float t = std::clamp(_setRotationElapsed / _setRotationDuration, 0.0f, 1.0f);
+        const float t = Progress(_setRotationElapsed, _setRotationDuration);
         parent->setRotation(Nlerp(_rotSetBegin, _rotSetEnd, t));
         if (t >= 1.0f) {
             _flagSetRotation = false;

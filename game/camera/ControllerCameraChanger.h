@@ -58,6 +58,7 @@ private:
     void _NoiseStep(float dt);
     void _LookAtStep(float dt);
 
+protected:
     engine::Ref<engine::FreeLookCamera> _camLevelStart;
     engine::Ref<engine::FreeLookCamera> _camCharacterPlay;
     engine::Ref<engine::FreeLookCamera> _camCharacterCustom;

@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kSettleDistance = 0.01f;
+// Frame times are summed in floats; a move of exactly its duration must end on that frame.
+constexpr float kTimeTolerance = 1e-5f;
 
 engine::Transform* LookAtOf(const engine::FreeLookCamera& camera) {
     return camera.lookAt ? &camera.lookAt->transform() : nullptr;
@@ -151,7 +153,9 @@ void QVCMHandlerFreeLook::update() {
 
 void QVCMHandlerFreeLook::_LinearStep(float dt) {
     _elapsed += dt;
-    const float t = std::clamp(_elapsed / _movingDuration, 0.0f, 1.0f);
+    const float t = _elapsed + kTimeTolerance >= _movingDuration
+                        ? 1.0f
+                        : std::clamp(_elapsed / _movingDuration, 0.0f, 1.0f);
     _Write(*_targetCamera, _Blend(_original, _Targets(), t), !_startedRotation);
     if (t >= 1.0f) _started = false;
 }
