@@ -1,10 +1,12 @@
 #include "game/registry/GameComponents.h"
 
 #include "game/behaviourtree/BehaviourTreeTypes.h"
+#include "game/camera/CameraComponents.h"
 #include "game/controller/ControllerComponents.h"
 #include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
+#include "game/input/InputComponents.h"
 #include "game/managers/RegisterManagers.h"
 #include "game/map/MapComponents.h"
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
@@ -32,6 +34,8 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerMapComponents(registry);
     registerEffectComponents(registry);
     registerNPCComponents(registry);
+    registerInputComponents(registry);
+    registerCameraComponents(registry);
 }
 
 void registerTreeTypes(engine::bt::Registry& registry) {

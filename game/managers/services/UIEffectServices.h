@@ -58,6 +58,8 @@ public:
     virtual ~IQVPfUIProgressBarEx() = default;
     // Clamps to 0..1; `progressively` lets the bar move there over the following frames.
     virtual void SetValue(float val, bool progressively) = 0;
+    // Shows or hides the bar; `withEffect` lets it pop in or out.
+    virtual void ShowObject(bool bShow, bool withEffect) = 0;
 };
 
 // The pooled UI confetti, pool item 38002.

@@ -4,6 +4,7 @@
 #include "game/map/npc/NPCServices.h"
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,19 @@ public:
     virtual void ShowInstallArea(bool bShow) = 0;
     // The edge points the placement raycasts start from.
     virtual std::vector<engine::Transform*> GetRaycastEdgeForInstall() const = 0;
+};
+
+// A floor or wall patch on which furniture may be installed (`QVPfFurnitureInstallableArea`).
+class IQVPfFurnitureInstallableArea {
+public:
+    // Numbers as the placement code passes them: 0 world space, 1 the area's own space.
+    enum class QVSpace : int { World = 0, Self = 1 };
+
+    virtual ~IQVPfFurnitureInstallableArea() = default;
+    // Whether the area accepts the object type, listed or through the type's kind.
+    virtual bool CanInteractableTypeBeInstalled(QVInteractableType::QVType type) const = 0;
+    // Stores the install spot in the area's own space, converting a world-space position first.
+    virtual void SetInstallableSpot(const glm::vec3& position, QVSpace space) = 0;
 };
 
 // A no-placement area that belongs to an object.

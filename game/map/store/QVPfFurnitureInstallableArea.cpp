@@ -23,7 +23,7 @@ void QVPfFurnitureInstallableArea::awake() {
     _BuildAcceptanceSets();
 }
 
-void QVPfFurnitureInstallableArea::_BuildAcceptanceSets() {
+void QVPfFurnitureInstallableArea::_BuildAcceptanceSets() const {
     if (_acceptanceBuilt) return;
     _acceptanceBuilt = true;
     for (QVInteractableKind kind : _acceptableKinds)
@@ -51,7 +51,7 @@ bool QVPfFurnitureInstallableArea::IsGuideShown() const {
     return guide && guide->activeSelf();
 }
 
-bool QVPfFurnitureInstallableArea::CanInteractableTypeBeInstalled(QVType type) {
+bool QVPfFurnitureInstallableArea::CanInteractableTypeBeInstalled(QVType type) const {
     _BuildAcceptanceSets();
     if (_acceptableTypesCache.count(type) > 0) return true;
     const QVInteractableKind kind = QVInteractableType::InteractableKindOf(type);

@@ -5,6 +5,7 @@
 #include "engine/data/ExtraFieldConverters.h"
 #include "engine/data/FieldList.h"
 #include "game/datatype/QVInteractableType.h"
+#include "game/map/interactable/InteractableServices.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -19,14 +20,14 @@ class QVPfStoreSection;
 // A floor or wall patch on which furniture may stand: which kinds and types it takes, the guide shown
 // while fitting furniture is held, and the placement spot, kept in the area's own space so furniture on a
 // moving wall keeps its place.
-class QVPfFurnitureInstallableArea : public engine::Component {
+class QVPfFurnitureInstallableArea : public engine::Component, public IQVPfFurnitureInstallableArea {
 public:
     using QVType = QVInteractableType::QVType;
     using QVInteractableKind = QVInteractableType::QVInteractableKind;
     using QVAttachAreaType = QVInteractableType::QVAttachAreaType;
     using QVRotationType = QVInteractableType::QVRotationType;
 
-    enum class Space { World, Self };
+    using Space = IQVPfFurnitureInstallableArea::QVSpace;
 
     static void describe(engine::FieldList<QVPfFurnitureInstallableArea>& fields);
 
@@ -42,11 +43,11 @@ public:
     void ShowGuide(bool bShow);
     bool IsGuideShown() const;
     // By its type, or by its kind when that is not None.
-    bool CanInteractableTypeBeInstalled(QVType type);
+    bool CanInteractableTypeBeInstalled(QVType type) const override;
 
     glm::vec3 LocalPositionToWorld(const glm::vec3& local) const;
     glm::vec3 WorldPositionToLocalPosition(const glm::vec3& world) const;
-    void SetInstallableSpot(const glm::vec3& point, Space space);
+    void SetInstallableSpot(const glm::vec3& point, Space space) override;
     glm::vec3 GetInstallableSpotInLocal() const { return _installableSpotInLocal; }
     glm::vec3 GetInstallablePointInWorld() const;
     glm::quat GetInstallableRotationWith(QVRotationType rotationType) const;
@@ -62,12 +63,13 @@ protected:
     glm::vec4 _colTransparent{1.0f, 1.0f, 1.0f, 0.0f};
 
 private:
-    void _BuildAcceptanceSets();
+    // Built on first use, so a query before the wake answers too.
+    void _BuildAcceptanceSets() const;
 
     engine::Ref<QVPfStoreSection> _connectedSection;
-    std::set<QVInteractableKind> _acceptableKindsCache;
-    std::set<QVType> _acceptableTypesCache;
-    bool _acceptanceBuilt = false;
+    mutable std::set<QVInteractableKind> _acceptableKindsCache;
+    mutable std::set<QVType> _acceptableTypesCache;
+    mutable bool _acceptanceBuilt = false;
 };
 
 } // namespace game
