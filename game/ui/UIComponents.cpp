@@ -8,6 +8,7 @@
 #include "game/ui/layout/QVUILayoutGrid.h"
 #include "game/ui/layout/QVUILayoutVertical.h"
 #include "game/ui/layout/QVUtilLayoutHelper.h"
+#include "game/ui/orderapp/OrderAppComponents.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
@@ -83,6 +84,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVEventSystemSingleton>("QVEventSystemSingleton");
     registry.add<QVUtilObjectOnOff>("QVUtilObjectOnOff");
     registry.add<QVUISpriteAnimation>("QVUISpriteAnimation");
+    registerOrderAppComponents(registry);
 }
 
 } // namespace game
