@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/GameState.h"
@@ -30,7 +31,7 @@ struct OrderBookingLink {
 };
 
 // Without the order sub-manager: the order is queued in the save file, timed after the pending ones, with
-// the longest delivery duration of its items.
+// the longest delivery duration of its items; queuing it also counts its boxes in the ever-ordered log.
 bool BookIntoSaveFile(const std::vector<QVInteractableType::QVType>& items) {
     ArchiveCityDataWrapper* city = orderapp::CityData();
     if (items.empty() || !city) return false;
@@ -46,11 +47,7 @@ bool BookIntoSaveFile(const std::vector<QVInteractableType::QVType>& items) {
         if (row && row->DeliveryDuration > duration) duration = row->DeliveryDuration;
     }
     order->DeliveryDuration = duration;
-    if (!city->Order().AddNewOrder(order, false)) return false;
-    for (QVInteractableType::QVType type : items)
-        city->Order().LogOrderCount_Add(type, 1, false);
-    city->Order().Save();
-    return true;
+    return city->Order().AddNewOrder(order, true);
 }
 
 } // namespace
@@ -127,6 +124,16 @@ QVInteractableType::QVType StoreTutorialTarget() {
         return task->TargetInteractableType;
     return static_cast<QVInteractableType::QVType>(
         GameState::Current().TempTutorial_OrderApp_IngredientToOrder);
+}
+
+bool EnsureRowTemplate(engine::RecyclingListView& list, const std::string& name) {
+    if (name.empty()) return false;
+    if (list.hasTemplate(name)) return true;
+    engine::Transform* row = list.transform().find(name);
+    if (!row) return false;
+    row->gameObject().setActive(false);
+    list.registerTemplate(row->gameObject());
+    return true;
 }
 
 engine::Ref<engine::Component> ShowHand(engine::Transform* at) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Component;
+class RecyclingListView;
 class Sprite;
 class Transform;
 } // namespace engine
@@ -49,6 +50,10 @@ const QVStaticTaskInfoData* CurrentWorkingTask();
 // The item the store tutorial points at: the target of a current order-inventory task with the arrow
 // flag, else the ingredient the tutorial asked for; None without either.
 QVInteractableType::QVType StoreTutorialTarget();
+
+// Registers the list's row template: the list's own child object of that name (kept hidden in the template
+// document), unless a template of the name is registered already. False when there is none.
+bool EnsureRowTemplate(engine::RecyclingListView& list, const std::string& name);
 
 // A pulsing hand (pool 41101) started at `at`; null when the pool gives none.
 engine::Ref<engine::Component> ShowHand(engine::Transform* at);

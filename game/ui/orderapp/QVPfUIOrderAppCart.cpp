@@ -19,6 +19,7 @@ void QVPfUIOrderAppCart::awake() {
         QVPfUISimpleButton::Callback([this](QVPfUISimpleButton* b) { _OnButtonBuy(b); }));
     _btnRemoveAll->OnButtonClicked = boundArgs<QVPfUISimpleButton*>(
         QVPfUISimpleButton::Callback([this](QVPfUISimpleButton* b) { _OnButtonRemoveAll(b); }));
+    orderapp::EnsureRowTemplate(*_listCart, _scrollViewPrefabItemName);
     _RefreshUISummary();
     _listCart->initListView(
         static_cast<int>(_cartItems.size()),

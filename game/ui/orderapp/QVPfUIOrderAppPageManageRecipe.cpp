@@ -71,6 +71,7 @@ void QVPfUIOrderAppPageManageRecipe::InitializeWith(QVTabMenuItemType) {
     int acquired = 0, paid = 0, locked = 0;
     _RefreshAllRecipeTypes(acquired, paid, locked);
     if (_recipeTypes.empty() || !_listViewRecipe) return;
+    orderapp::EnsureRowTemplate(*_listViewRecipe, _scrollViewPrefabItemName);
     _listViewRecipe->initListView(
         _CalculateScrollItemCount(),
         [this](engine::RecyclingListView& list, int row) { return _OnGetItemByIndex(list, row); });

@@ -120,6 +120,7 @@ int QVPfUIOrderAppPageStoreInventoryItemBase::_CalculateRowCount() const {
 void QVPfUIOrderAppPageStoreInventoryItemBase::InitializeWith(QVTabMenuItemType type) {
     _VerifyAwake();
     if (!_productTypes.empty() && _listViewInventory) {
+        orderapp::EnsureRowTemplate(*_listViewInventory, _scrollViewPrefabItemName);
         _listViewInventory->initListView(
             _CalculateRowCount(),
             [this](engine::RecyclingListView& list, int row) { return _OnGetItemByIndex(list, row); });
