@@ -3,6 +3,7 @@
 #include "tests/game/gamemanager/StoreTestSupport.h"
 #include "tests/game/widgets/WidgetTestSupport.h"
 
+#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 
 #include <any>
@@ -65,6 +66,7 @@ protected:
     void SetUp() override {
         StoreRunTest::SetUp();
         buildServices();
+        game::QVLocaleHandler::Instance();
     }
 
     engine::GameObject* load(const json& root) { return widgettest::Load(engine(), root); }
