@@ -1,5 +1,6 @@
 #include "tests/game/orderapp/OrderAppFixtures.h"
 
+#include "game/ui/orderapp/QVPfUIOrderAppFilter.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
@@ -34,6 +35,30 @@ TEST_F(OrderAppTest, TheShippedAppOpensOnTheStoreAndABoughtCartIsBookedAsBoxes) 
                     .front()
                     ->gameObject()
                     .getComponent<game::QVPfUIOrderAppStoreInventoryItemList>();
+    // The filter popup opens from the ingredient page's button, narrows the list and stays open.
+    ASSERT_NE(catalogue->ButtonFilter(), nullptr);
+    catalogue->ButtonFilter()->ButtonNormal()->click();
+    engine().runFrames(2);
+    game::QVPfUIOrderAppFilter* filter = catalogue->OpenFilter();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(filter->Filters().size(), 4u);
+    filter->Filters()[2]->Button()->ButtonNormal()->click(); // drinks
+    EXPECT_EQ(catalogue->CurrentFilterMenuKind(), game::QVInteractableType::QVMenuKind::Drink);
+    EXPECT_EQ(catalogue->ProductTypes().size(), 2u);
+    EXPECT_TRUE(filter->Filters()[2]->IsChecked());
+    EXPECT_EQ(catalogue->OpenFilter(), filter) << "choosing keeps the popup open";
+    filter->Filters()[0]->Button()->ButtonNormal()->click(); // all
+    EXPECT_EQ(catalogue->ProductTypes().size(),
+              game::QVInteractableType::GetAllInventoryTypeIngredient().size());
+    catalogue->ButtonFilter()->ButtonNormal()->click();
+    engine().runFrames(20);
+    EXPECT_EQ(catalogue->OpenFilter(), nullptr);
+    EXPECT_TRUE(filter->IsObjectPooled());
+
+    row = catalogue->ListView()
+              ->shownItemByIndex(0)
+              ->gameObject()
+              .getComponent<game::QVPfUIOrderAppStoreInventoryItemList>();
     game::QVPfUIOrderAppStoreInventoryItem* dough = row->GetItemAt(0);
     EXPECT_EQ(dough->InventoryItemType(), static_cast<QVType>(10101));
     EXPECT_TRUE(dough->IsOrderable());
