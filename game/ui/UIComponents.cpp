@@ -21,6 +21,7 @@
 #include "game/ui/layout/QVUtilLayoutHelper.h"
 #include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
 #include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
+#include "game/ui/orderapp/OrderAppComponents.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
@@ -149,6 +150,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIDailyReportReviewItemFinalRating>("QVPfUIDailyReportReviewItemFinalRating");
     registry.add<QVPfUICafeLevelUpgraded>("QVPfUICafeLevelUpgraded");
     registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
+    registerOrderAppComponents(registry);
 }
 
 } // namespace game

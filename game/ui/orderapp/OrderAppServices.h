@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/datatype/DescriptorElement.h"
+#include "game/datatype/QVInteractableType.h"
 #include "game/managers/services/UIEffectServices.h"
 
 #include <any>
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +28,22 @@ public:
     virtual void SetActiveTabMenu(QVTabMenuItemType menu) = 0;
     virtual void SetActiveTabMenu(QVTabMenuItemType mainMenu, QVTabMenuItemType subTabMenu) = 0;
     virtual void DestroySelf() = 0;
+};
+
+// What the order app asks of the stock-order sub-manager: booking the boxes of a bought cart as one
+// delivery order. The order sub-manager registers itself while it exists; without one the cart books the
+// order straight into the city's order save file.
+class IQVGameManagerOrderBooking {
+public:
+    virtual ~IQVGameManagerOrderBooking() = default;
+    // One entry per box; true when booked (false for an empty list or without city data).
+    virtual bool AddNewOrder(const std::vector<QVInteractableType::QVType>& orderItems,
+                             bool overrideDeliveryDuration, float deliveryDuration) = 0;
+
+    static IQVGameManagerOrderBooking* Instance();
+    static void Register(IQVGameManagerOrderBooking* booking);
+    // Forgets the registration only when it is still `booking`.
+    static void Unregister(IQVGameManagerOrderBooking* booking);
 };
 
 } // namespace game

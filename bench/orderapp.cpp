@@ -1,0 +1,91 @@
+// Cost of the order app: opening it from the pool with a switch of main tab (and closing it again), and an
+// idle frame with the shipped app open or parked in the pool.
+
+#include "bench/RatioReporter.h"
+#include "bench/StoreLayout.h"
+
+#include "engine/core/Engine.h"
+#include "engine/data/Resources.h"
+#include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "game/registry/GameBoot.h"
+#include "game/ui/orderapp/QVPfUIOrderApp.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using game::QVTabMenuItemType;
+
+// A run with the shipped service holder, saving into a scratch folder of its own.
+struct AppRun {
+    AppRun() {
+        saves = std::filesystem::temp_directory_path() /
+                ("pizzeria_bench_orderapp_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(saves);
+        engine::EngineSettings s = benchstore::quietSettings();
+        s.persistentDataPath = saves.string();
+        run = std::make_unique<engine::Engine>(s);
+        game::bootGame(*run);
+        engine::Resources::of(*run).instantiate("Services/Managers");
+        run->runFrames(2);
+    }
+    ~AppRun() {
+        run.reset();
+        std::filesystem::remove_all(saves);
+    }
+    game::QVPfUIOrderApp* pop() {
+        return game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfUIOrderApp>(
+            game::QVObjectPoolItemType::QVPfUIOrderApp, nullptr);
+    }
+    std::filesystem::path saves;
+    std::unique_ptr<engine::Engine> run;
+};
+
+void BM_OpenAppWithTabSwitch(benchmark::State& state) {
+    AppRun app;
+    for (auto _ : state) {
+        game::QVPfUIOrderApp* shown = app.pop();
+        if (!shown) {
+            state.SkipWithError("no order app template");
+            return;
+        }
+        shown->SetActiveTabMenu(QVTabMenuItemType::Store, QVTabMenuItemType::None);
+        shown->ShowDialog(nullptr);
+        app.run->runFrame();
+        shown->SetActiveTabMenu(QVTabMenuItemType::Bank);
+        shown->HideDialog();
+        app.run->runFrames(30);
+    }
+}
+BENCHMARK(BM_OpenAppWithTabSwitch)->Unit(benchmark::kMillisecond);
+
+// Argument 1: the app is open on the Store page; 0: it has been used once and is parked.
+void BM_IdleFrameWithApp(benchmark::State& state) {
+    AppRun app;
+    game::QVPfUIOrderApp* shown = app.pop();
+    if (!shown) {
+        state.SkipWithError("no order app template");
+        return;
+    }
+    shown->SetActiveTabMenu(QVTabMenuItemType::Store, QVTabMenuItemType::None);
+    shown->ShowDialog(nullptr);
+    app.run->runFrames(30);
+    if (state.range(0) == 0) {
+        shown->HideDialog();
+        app.run->runFrames(30);
+    }
+    for (auto _ : state)
+        app.run->runFrame();
+}
+BENCHMARK(BM_IdleFrameWithApp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchratio::runAll(argc, argv);
+}

@@ -1,0 +1,60 @@
+#include "game/ui/orderapp/OrderAppComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "game/ui/orderapp/QVPfUIOrderApp.h"
+#include "game/ui/orderapp/QVPfUIOrderAppCart.h"
+#include "game/ui/orderapp/QVPfUIOrderAppContainerPages.h"
+#include "game/ui/orderapp/QVPfUIOrderAppFilter.h"
+#include "game/ui/orderapp/QVPfUIOrderAppFilterItem.h"
+#include "game/ui/orderapp/QVPfUIOrderAppInventoryCartItem.h"
+#include "game/ui/orderapp/QVPfUIOrderAppMainTab.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageBankBank.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipe.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipeItemList.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageServiceService.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
+#include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
+#include "game/ui/orderapp/QVPfUIStoreADItemButton.h"
+#include "game/ui/orderapp/QVPfUIWindowShop.h"
+#include "game/ui/orderapp/QVPfUIWindowShopButtonRV.h"
+
+namespace game {
+
+void registerOrderAppComponents(engine::ComponentRegistry& registry) {
+    // The page tree.
+    registry.add<QVPfUIOrderAppPageBase>("QVPfUIOrderAppPageBase");
+    registry.add<QVPfUIOrderApp>("QVPfUIOrderApp");
+    registry.add<QVPfUIOrderAppPageManage>("QVPfUIOrderAppPageManage");
+    registry.add<QVPfUIOrderAppPageStaff>("QVPfUIOrderAppPageStaff");
+    registry.add<QVPfUIOrderAppPageService>("QVPfUIOrderAppPageService");
+    registry.add<QVPfUIOrderAppPageBank>("QVPfUIOrderAppPageBank");
+    registry.add<QVPfUIOrderAppMainTab>("QVPfUIOrderAppMainTab");
+    // Store: catalogues, cart and filter.
+    registry.add<QVPfUIOrderAppPageStore>("QVPfUIOrderAppPageStore");
+    registry.add<QVPfUIOrderAppPageStoreInventoryItemBase>("QVPfUIOrderAppPageStoreInventoryItemBase");
+    registry.add<QVPfUIOrderAppStoreInventoryItemList>("QVPfUIOrderAppStoreInventoryItemList");
+    registry.add<QVPfUIOrderAppStoreInventoryItem>("QVPfUIOrderAppStoreInventoryItem");
+    registry.add<QVPfUIOrderAppCart>("QVPfUIOrderAppCart");
+    registry.add<QVPfUIOrderAppInventoryCartItem>("QVPfUIOrderAppInventoryCartItem");
+    registry.add<QVPfUIOrderAppFilter>("QVPfUIOrderAppFilter");
+    registry.add<QVPfUIOrderAppFilterItem>("QVPfUIOrderAppFilterItem");
+    // Services.
+    registry.add<QVPfUIOrderAppPageServiceService>("QVPfUIOrderAppPageServiceService");
+    registry.add<QVPfUIOrderAppPageServiceServiceItemCleanupEmptyBox>(
+        "QVPfUIOrderAppPageServiceServiceItemCleanupEmptyBox");
+    registry.add<QVPfUIOrderAppPageServiceServiceItemExpansionPack>(
+        "QVPfUIOrderAppPageServiceServiceItemExpansionPack");
+    // Bank and its tiles.
+    registry.add<QVPfUIOrderAppPageBankBank>("QVPfUIOrderAppPageBankBank");
+    registry.add<QVPfUIStoreADItemButton>("QVPfUIStoreADItemButton");
+    registry.add<QVPfUIWindowShop>("QVPfUIWindowShop");
+    registry.add<QVPfUIWindowShopButton>("QVPfUIWindowShopButton");
+    registry.add<QVPfUIWindowShopButtonRV>("QVPfUIWindowShopButtonRV");
+    // Recipe licences.
+    registry.add<QVPfUIOrderAppPageManageRecipe>("QVPfUIOrderAppPageManageRecipe");
+    registry.add<QVPfUIOrderAppPageManageRecipeItemList>("QVPfUIOrderAppPageManageRecipeItemList");
+    registry.add<QVPfUIOrderAppPageManageRecipeItem>("QVPfUIOrderAppPageManageRecipeItem");
+}
+
+} // namespace game
