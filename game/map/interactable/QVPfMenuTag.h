@@ -2,6 +2,7 @@
 
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
 #include "game/map/interactable/QVPfMenuTagScreen.h"
+#include "game/map/store/StoreFixtureServices.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace game {
 
 // The tag at the counter for one menu: icon and name, whether its licence is owned, and its price, on
 // every screen it has. It never falls and offers no actions.
-class QVPfMenuTag : public QVPfInteractableObjectBase {
+class QVPfMenuTag : public QVPfInteractableObjectBase, public IQVPfMenuTag {
 public:
     using QVMenuType = QVInteractableType::QVMenuType;
 
@@ -29,9 +30,9 @@ public:
         return {};
     }
 
-    QVMenuType MenuType() const { return _menuType; }
-    void RefreshPrice();
-    void RefreshUnlockStatus();
+    QVMenuType MenuType() const override { return _menuType; }
+    void RefreshPrice() override;
+    void RefreshUnlockStatus() override;
 
 protected:
     void _MyAwake() override;

@@ -2,12 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
+#include "game/map/store/StoreFixtureServices.h"
 
 namespace game {
 
 // The sign that shows whether the store is open; a tap flips it between its two faces with a half turn.
 // It follows the saved store state through SetOpened, never falls and offers no actions.
-class QVPfSignBoardOpen : public QVPfInteractableObjectBase {
+class QVPfSignBoardOpen : public QVPfInteractableObjectBase, public IQVPfSignBoardOpen {
 public:
     using QVPfInteractableObjectBase::ShowObject;
     static constexpr int TutorialTapStoreOpenSign = 401;

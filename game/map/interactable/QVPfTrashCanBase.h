@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/map/interactable/QVPfStaffOccupyFacilityBase.h"
+#include "game/map/store/StoreFixtureServices.h"
 
 #include <functional>
 
@@ -8,7 +9,7 @@ namespace game {
 
 // A trash can. It does not decide what happens to a thrown box: it reports the box it was told to expect,
 // once that very box falls in, to the handler the store sets.
-class QVPfTrashCanBase : public QVPfStaffOccupyFacilityBase {
+class QVPfTrashCanBase : public QVPfStaffOccupyFacilityBase, public IQVPfTrashCanBase {
 public:
     using ThrowAwayHandler = std::function<void(QVPfTrashCanBase* can, QVPfInteractableObjectBase* thrown)>;
 
@@ -36,6 +37,18 @@ public:
     QVPfInteractableObjectBase* AcceptableObject() const { return _acceptableObject.get(); }
 
     ThrowAwayHandler OnHandleThrowAway;
+
+    // The store's way in: its handler sees the can and the thrown object as plain components.
+    void SetOnHandleThrowAway(IQVPfTrashCanBase::ThrowAwayHandler handler) override {
+        if (!handler) {
+            OnHandleThrowAway = nullptr;
+            return;
+        }
+        OnHandleThrowAway = [handler = std::move(handler)](QVPfTrashCanBase* can,
+                                                           QVPfInteractableObjectBase* thrown) {
+            handler(can, thrown);
+        };
+    }
 
 private:
     void _OnContact(engine::Collider* other);

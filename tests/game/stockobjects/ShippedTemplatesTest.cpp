@@ -120,5 +120,33 @@ TEST_F(ShippedTemplatesTest, MenuObjectsRacksAndStorePartsLoad) {
     EXPECT_FALSE(can->IsOpened());
 }
 
+// The store reaches its fixed parts through its fixture interfaces: a thrown box reaches the store's
+// handler as plain components.
+TEST_F(ShippedTemplatesTest, StorePartsAnswerTheStoresFixtureInterfaces) {
+    auto* tag = shipped<game::QVPfMenuTag>("Map/Store/Parts/QVPfMenuTag");
+    ASSERT_NE(tag, nullptr);
+    auto* asTag = static_cast<game::IQVPfMenuTag*>(tag);
+    EXPECT_EQ(asTag->MenuType(), tag->MenuType());
+    EXPECT_NE(static_cast<game::IQVPfSignBoardOpen*>(
+                  shipped<game::QVPfSignBoardOpen>("Map/Store/Parts/QVPfSignBoardOpen")),
+              nullptr);
+
+    auto* can = shipped<game::QVPfTrashCan>("Map/Store/Parts/QVPfTrashCan");
+    ASSERT_NE(can, nullptr);
+    engine::Component* seenCan = nullptr;
+    engine::Component* seenTrash = nullptr;
+    static_cast<game::IQVPfTrashCanBase*>(can)->SetOnHandleThrowAway(
+        [&](engine::Component* c, engine::Component* t) {
+            seenCan = c;
+            seenTrash = t;
+        });
+    ASSERT_TRUE(can->OnHandleThrowAway);
+    can->OnHandleThrowAway(can, can);
+    EXPECT_EQ(seenCan, can);
+    EXPECT_EQ(seenTrash, can);
+    static_cast<game::IQVPfTrashCanBase*>(can)->SetOnHandleThrowAway(nullptr);
+    EXPECT_FALSE(can->OnHandleThrowAway);
+}
+
 } // namespace
 } // namespace stocktest
