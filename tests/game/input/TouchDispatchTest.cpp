@@ -63,8 +63,10 @@ TEST_F(TouchDispatchTest, AListenerMayRemoveRecordsDuringThePass) {
 TEST_F(TouchDispatchTest, ASecondDispatcherDestroysItsOwnObject) {
     engine::GameObject* second = engine().createObject("Second");
     second->addComponent<game::QVPfGlobalTouchHandler>();
+    const engine::Ref<engine::GameObject> secondRef(
+        second); // taken while it lives: the raw pointer dangles after
     engine().runFrame();
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(second));
+    EXPECT_FALSE(secondRef);
     EXPECT_EQ(game::QVPfGlobalTouchHandler::Instance(), dispatcher);
     EXPECT_TRUE(engine().survivesSceneLoad(dispatcher->gameObject()));
 

@@ -176,9 +176,14 @@ TEST_F(InStoreOverlaysTest, ATapWhileTypingRevealsTheTextAndTheNextTapFliesThePa
     ASSERT_NE(screen, nullptr);
     engine::Ref<game::QVPfUIInitialIntroductionTaskScreen> ref(screen);
     engine::GameObject* tapText = &screen->transform().find("Panel/TapToContinue")->gameObject();
-    engine::Transform* panel = screen->transform().find("Panel/NextTask");
+    engine::Ref<engine::Transform> panel(screen->transform().find("Panel/NextTask"));
     int exits = 0;
-    screen->ShowScreen(glm::vec3(200, 900, 0), [&] { ++exits; });
+    // Read where the panel landed when the screen reports its exit: the screen may be gone right after.
+    glm::vec3 panelAtExit(-1.0f);
+    screen->ShowScreen(glm::vec3(200, 900, 0), [&] {
+        ++exits;
+        if (panel) panelAtExit = panel->position();
+    });
     EXPECT_FALSE(tapText->activeSelf());
 
     engine().runFrames(20); // past the typewriter's first wait, still typing
@@ -194,7 +199,7 @@ TEST_F(InStoreOverlaysTest, ATapWhileTypingRevealsTheTextAndTheNextTapFliesThePa
     EXPECT_FALSE(tapText->activeSelf());
     engine().runFrames(64);
     EXPECT_EQ(exits, 1);
-    EXPECT_NEAR(glm::distance(panel->position(), glm::vec3(200, 900, 0)), 0.0f, 0.01f);
+    EXPECT_NEAR(glm::distance(panelAtExit, glm::vec3(200, 900, 0)), 0.0f, 0.01f);
     engine().runFrame();
     EXPECT_FALSE(ref);
 }

@@ -77,12 +77,17 @@ TEST_F(TutorialFrameworkTest, APressDuringTheInitialDelayEndsTheHandWithItsExit)
     QVPfUITutorialTap* tap = ShippedTap();
     engine::Ref<QVPfUITutorialTap> ref(tap);
     int exits = 0;
-    tap->OnExit = [&] { ++exits; };
+    // The hand is gone once the press has ended it: read its state when it reports the exit.
+    auto statusAtExit = QVPfUITutorialTap::_QVTutorialStatus::None;
+    tap->OnExit = [&] {
+        ++exits;
+        if (ref) statusAtExit = ref->Status();
+    };
     tap->StartTutorial(0.0f);
     engine().runFrames(5);
     PressNextFrame();
     engine().runFrame();
-    EXPECT_EQ(tap->Status(), QVPfUITutorialTap::_QVTutorialStatus::InitialDelay);
+    EXPECT_EQ(statusAtExit, QVPfUITutorialTap::_QVTutorialStatus::InitialDelay);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(ref);
 }
