@@ -42,6 +42,14 @@ struct AppRun {
         return game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfUIOrderApp>(
             game::QVObjectPoolItemType::QVPfUIOrderApp, nullptr);
     }
+    // Pops the app and opens it on the Store page; null without the template.
+    game::QVPfUIOrderApp* openOnStore() {
+        game::QVPfUIOrderApp* shown = pop();
+        if (!shown) return nullptr;
+        shown->SetActiveTabMenu(QVTabMenuItemType::Store, QVTabMenuItemType::None);
+        shown->ShowDialog(nullptr);
+        return shown;
+    }
     std::filesystem::path saves;
     std::unique_ptr<engine::Engine> run;
 };
@@ -49,13 +57,11 @@ struct AppRun {
 void BM_OpenAppWithTabSwitch(benchmark::State& state) {
     AppRun app;
     for (auto _ : state) {
-        game::QVPfUIOrderApp* shown = app.pop();
+        game::QVPfUIOrderApp* shown = app.openOnStore();
         if (!shown) {
             state.SkipWithError("no order app template");
             return;
         }
-        shown->SetActiveTabMenu(QVTabMenuItemType::Store, QVTabMenuItemType::None);
-        shown->ShowDialog(nullptr);
         app.run->runFrame();
         shown->SetActiveTabMenu(QVTabMenuItemType::Bank);
         shown->HideDialog();
@@ -67,13 +73,11 @@ BENCHMARK(BM_OpenAppWithTabSwitch)->Unit(benchmark::kMillisecond);
 // Argument 1: the app is open on the Store page; 0: it has been used once and is parked.
 void BM_IdleFrameWithApp(benchmark::State& state) {
     AppRun app;
-    game::QVPfUIOrderApp* shown = app.pop();
+    game::QVPfUIOrderApp* shown = app.openOnStore();
     if (!shown) {
         state.SkipWithError("no order app template");
         return;
     }
-    shown->SetActiveTabMenu(QVTabMenuItemType::Store, QVTabMenuItemType::None);
-    shown->ShowDialog(nullptr);
     app.run->runFrames(30);
     if (state.range(0) == 0) {
         shown->HideDialog();
