@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ExtraFieldConverters.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
+#include "game/map/gamemanager/StockKindServices.h"
 #include "game/map/store/StoreFixtureServices.h"
 
 #include <algorithm>
