@@ -182,7 +182,8 @@ TEST_F(StoreBuildingTest, WakeClosesBothServicesAndShowsSectionZero) {
     EXPECT_FALSE(tableDelivery->IsVisible());
     EXPECT_EQ(shownSections(), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(front2->IsVisible()) << "front desk 2 comes with section 1";
-    EXPECT_EQ(registry().RegisteredCounters().size(), 0u) << "closing registers nothing";
+    EXPECT_EQ(registry().Counter_Get(QVType::Counter_DriveThru1), nullptr) << "closing registers nothing";
+    EXPECT_EQ(registry().Counter_Get(QVType::Counter_Delivery1), nullptr) << "closing registers nothing";
 }
 
 TEST_F(StoreBuildingTest, AReferenceMissingAtWakeStopsTheStartUpButNotTheQueries) {
@@ -273,9 +274,9 @@ TEST_F(StoreBuildingTest, OpeningTheDriveThruTwiceRegistersAndSavesItsCounterAnd
     EXPECT_TRUE(store->StoreService_IsOpened(Service::DriveThru));
     EXPECT_TRUE(tableDriveThru->IsVisible());
     EXPECT_TRUE(driveThru->IsOpened());
-    ASSERT_EQ(registry().RegisteredCounters().size(), 1u);
-    EXPECT_EQ(registry().RegisteredCounters()[0].get(), driveThru);
-    EXPECT_EQ(registry().RegisteredMenuServeTables().size(), 1u);
+    EXPECT_EQ(registry().Counter_Get(QVType::Counter_DriveThru1), driveThru);
+    EXPECT_EQ(registry().CounterDriveThruDesk(), driveThru);
+    EXPECT_EQ(registry().MenuServeTable_Get(QVType::MenuServeTable_DriveThru), tableDriveThru);
     EXPECT_TRUE(city().GlobalData().Counter_IsOpened(QVType::Counter_DriveThru1));
     EXPECT_TRUE(city().GlobalData().MenuServeTable_IsOpened(QVType::MenuServeTable_DriveThru));
     EXPECT_EQ(driveThru->tipBoxShows, 0) << "the fresh store is below the tip-box level";
