@@ -165,6 +165,12 @@ TEST_F(RegistryTest, AKioskPlacedIsACounterOfItsTypeButTheSameKioskRestoredIsOnl
     EXPECT_EQ(stock().Counter_Get(QVType::Kiosk_Kiosk), nullptr);
     EXPECT_TRUE(stock().CreateNewInventoryAt(nullptr, &record, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)));
     EXPECT_EQ(stock().CounterKiosks().size(), 1u) << "nothing is registered twice";
+
+    stock().AddOrUpdateInstallableInventoryItem(kiosk, true, false);
+    ASSERT_EQ(stock().Counter_Get(QVType::Kiosk_Kiosk), kiosk);
+    EXPECT_TRUE(stock().RemoveInteractableObject(2001, 0.0f, true));
+    EXPECT_TRUE(stock().CounterKiosks().empty()) << "a repacked kiosk leaves both counter registries";
+    EXPECT_EQ(stock().Counter_Get(QVType::Kiosk_Kiosk), nullptr);
 }
 
 TEST_F(RegistryTest, RemovingWithoutDestructionStillDestroysMachinesAndTablesButOnlyUnregistersBoxes) {
