@@ -1,9 +1,15 @@
 #include "tests/game/stock/StockTestSupport.h"
 
+#include "engine/data/Resources.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/interactable/QVPfBoxStorageBase.h"
 #include "game/map/interactable/QVPfStorageContainer.h"
+#include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
+#include "game/map/store/QVPfStore.h"
+#include "game/map/store/QVPfStoreSection.h"
+
+#include <glm/geometric.hpp>
 
 namespace stockregistrytest {
 namespace {
@@ -305,6 +311,40 @@ TEST_F(RegistryTest, AcquiredMenusSplitByKindInTheSaveOrderAndLicencesReachEvery
     EXPECT_EQ(stock()._ChooseRandomRecipe(nullptr), QVMenuType::None);
     const std::vector<QVMenuType> one{QVMenuType::DrinkCola};
     EXPECT_EQ(stock()._ChooseRandomRecipe(&one), QVMenuType::DrinkCola);
+}
+
+} // namespace
+} // namespace stockregistrytest
+
+namespace stockregistrytest {
+namespace {
+
+TEST_F(RegistryTest, FurnitureSavedOnTheExtensionWallFollowsTheShippedStoresCurrentWall) {
+    engine::GameObject* cityObject = engine::Resources::of(engine()).instantiate("Prefabs/Element/QVPfCity1");
+    ASSERT_NE(cityObject, nullptr);
+    game::QVPfStore* store = cityObject->getComponent<game::QVPfCity>()->GetStore();
+    ASSERT_NE(store, nullptr);
+    game::QVPfStoreSection* section = store->GetCurrentStoreSection();
+    ASSERT_NE(section, nullptr);
+    game::QVPfFurnitureInstallableArea* wall = section->InstallAreaWall();
+    ASSERT_NE(wall, nullptr);
+
+    auto* onWall = placed<FakePlaced>(QVType::Table_TableAnd2Chair_1, 2001, glm::vec3(50, 0, 50));
+    auto* onFloor = placed<FakePlaced>(QVType::Table_TableAnd2Chair_1, 2002, glm::vec3(60, 0, 60));
+    for (auto [id, flag] : {std::pair{2001ull, true}, std::pair{2002ull, false}}) {
+        auto record = std::make_shared<game::QVDataTypeInteractableInfo>();
+        record->ItemID = id;
+        record->SelfType = QVType::Table_TableAnd2Chair_1;
+        record->IsPlacedOnExtensionWall = flag;
+        record->SetPosition(glm::vec3(0.5f, 1.0f, 0.0f));
+        ASSERT_TRUE(city().StockEtc().AddNewStock(record, false));
+    }
+    stock().NotifyStoreSectionChanged(nullptr);
+    EXPECT_EQ(onWall->transform().position(), glm::vec3(50, 0, 50));
+    stock().NotifyStoreSectionChanged(store);
+    const glm::vec3 expected = wall->LocalPositionToWorld(glm::vec3(0.5f, 1.0f, 0.0f));
+    EXPECT_NEAR(glm::distance(onWall->transform().position(), expected), 0.0f, 1e-4f);
+    EXPECT_EQ(onFloor->transform().position(), glm::vec3(60, 0, 60));
 }
 
 } // namespace
