@@ -164,6 +164,10 @@ TEST_F(SearchTest, AnEmptyBoxIsReservedAndALooseBoxIsOfferedOnlyWhileAShelfHasRo
     far->transform().setPosition(glm::vec3(9, 0, 0));
     QVPfContainerBox* empty = box(QVType::ContainerBox_Cheese, QVType::Ingredient_Cheese, 0, 3003);
     FakeClerk* worker = clerk();
+    EXPECT_EQ(stock().FindContainerBoxWith(QVType::Ingredient_Cheese), near);
+    EXPECT_EQ(stock().FindContainerBoxWith(QVType::Ingredient_Dough), nullptr);
+    EXPECT_EQ(stock().FindEmptyContainerBoxWith(), empty);
+    EXPECT_EQ(stock().FindBoxStorageToFill(), nullptr);
 
     EXPECT_EQ(stock().FindContainerBoxForStockClerkToCarry(worker, true, false), empty);
     EXPECT_TRUE(empty->IsBoxReserved());
