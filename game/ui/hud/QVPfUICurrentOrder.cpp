@@ -64,7 +64,13 @@ void QVPfUICurrentOrder::awake() {
 }
 
 void QVPfUICurrentOrder::start() {
+    _started = true;
     startRoutine(_RunLoop());
+}
+
+// Hiding a layout ends the routines under it: the loop comes back with the panel.
+void QVPfUICurrentOrder::onEnable() {
+    if (_started) startRoutine(_RunLoop());
 }
 
 // Real-time waits: the countdown follows the UTC clock, paused game or not.

@@ -46,6 +46,7 @@ public:
 
     void awake() override;
     void start() override;
+    void onEnable() override;
     void onDestroy() override { _slide.Kill(); }
 
 private:
@@ -59,6 +60,7 @@ private:
     engine::Ref<QVPfUISimpleButton> _btnSpeedUpByAD;
     engine::Ref<engine::Text> _textRemainedTime;
     double _remainedTime = 0.0;
+    bool _started = false;
     HudPanelSlide _slide;
 };
 

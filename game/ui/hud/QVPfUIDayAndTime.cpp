@@ -71,7 +71,13 @@ void QVPfUIDayAndTime::awake() {
 void QVPfUIDayAndTime::start() {
     RefreshDayAndTime();
     StoreLevel_Refresh(false, 0.0f);
+    _started = true;
     _coroutineRunLoop = startRoutine(_RunLoop());
+}
+
+// Hiding a layout ends the routines under it: the loop comes back with the panel.
+void QVPfUIDayAndTime::onEnable() {
+    if (_started) _coroutineRunLoop = startRoutine(_RunLoop());
 }
 
 void QVPfUIDayAndTime::onDestroy() {

@@ -34,6 +34,7 @@ public:
 
     void awake() override;
     void start() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
@@ -50,6 +51,7 @@ private:
     engine::Ref<QVPfUIProgressBarEx> _progressCafeLevel;
     HudPanelSlide _slide;
     engine::RoutineHandle _coroutineRunLoop;
+    bool _started = false;
 };
 
 } // namespace game
