@@ -14,13 +14,14 @@ void FadeGraphic(engine::Graphic& graphic, float alpha, float duration, std::fun
         return;
     }
     const engine::Ref<engine::Graphic> target(&graphic);
-    engine::TweenHandle tween = engine::TweenManager::of(owner.engine())
-                                    .tweenValue<float>(
-                                        &graphic.gameObject(), [target] { return target ? target->alpha() : 0.0f; },
-                                        [target](const float& a) {
-                                            if (target) target->setAlpha(a);
-                                        },
-                                        alpha, duration);
+    engine::TweenHandle tween =
+        engine::TweenManager::of(owner.engine())
+            .tweenValue<float>(
+                &graphic.gameObject(), [target] { return target ? target->alpha() : 0.0f; },
+                [target](const float& a) {
+                    if (target) target->setAlpha(a);
+                },
+                alpha, duration);
     if (onEnd) tween.onComplete(std::move(onEnd), &owner);
 }
 

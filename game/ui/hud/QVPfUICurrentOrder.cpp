@@ -52,7 +52,8 @@ void QVPfUICurrentOrder::describe(engine::FieldList<QVPfUICurrentOrder>& fields)
 
 void QVPfUICurrentOrder::awake() {
     if (!_pivot || !_btnSpeedUp || !_btnSpeedUpByAD) return;
-    _btnSpeedUp->OnButtonClicked = hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSpeedUp(); });
+    _btnSpeedUp->OnButtonClicked =
+        hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSpeedUp(); });
     _btnSpeedUpByAD->OnButtonClicked =
         hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSpeedUpByAD(); });
     _btnSpeedUpByAD->ShowObject(true, false);
@@ -96,8 +97,7 @@ void QVPfUICurrentOrder::_RefreshOrder() {
     }
     _ShowOrder(true);
     const double remained = _RemainedSecondsOf(*order);
-    if (remained == _remainedTime) return;
-    _SetRemainedTime(remained);
+    if (remained != _remainedTime) _SetRemainedTime(remained);
     if (_btnSpeedUp) _btnSpeedUp->SetMainTitle(std::to_string(EnergyPriceFor(remained)));
 }
 

@@ -110,7 +110,8 @@ void QVPfUIDayAndTime::StoreLevel_Refresh(bool showEffect, float additionalExp) 
     const float need = AfxNumberBalancing::StoreLevel_GetExpToStoreUpgrade(level + 1);
     const float fill = need > 0.0f ? std::clamp(exp / need, 0.0f, 1.0f) : 1.0f;
     if (_textCafeLevel)
-        _textCafeLevel->setText(hud::Localized("TextStoreLevel") + " <#ffff00>" + std::to_string(level) + "</color>");
+        _textCafeLevel->setText(hud::Localized("TextStoreLevel") + " <#ffff00>" + std::to_string(level) +
+                                "</color>");
     if (_progressCafeLevel) _progressCafeLevel->SetValue(fill, true);
     if (showEffect) _ShowAdditionalExp(additionalExp);
 }

@@ -17,7 +17,8 @@ void QVPfUIHUDProgress::awake() {
         open.pop_back();
         engine::GameObject& object = node->gameObject();
         if (object.activeInHierarchy()) {
-            if (auto* image = object.getComponent<engine::Image>()) _allImage.emplace_back(image, image->color);
+            if (auto* image = object.getComponent<engine::Image>())
+                _allImage.emplace_back(image, image->color);
             if (auto* text = object.getComponent<engine::Text>()) _allText.emplace_back(text, text->color);
         }
         open.insert(open.end(), node->children().rbegin(), node->children().rend());

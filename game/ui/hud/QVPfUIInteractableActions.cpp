@@ -49,7 +49,8 @@ void QVPfUIInteractableActions::awake() {
     if (!_HasAllReferences()) return;
     // The furniture buttons always send the same action and no data.
     _btnFurnitureRotateClockwise->CustomDataInt = static_cast<int>(Action::PlaceFurniture_RotateNormal);
-    _btnFurnitureRotateCounterClockwise->CustomDataInt = static_cast<int>(Action::PlaceFurniture_RotateInverse);
+    _btnFurnitureRotateCounterClockwise->CustomDataInt =
+        static_cast<int>(Action::PlaceFurniture_RotateInverse);
     _btnFurnitureInstall->CustomDataInt = static_cast<int>(Action::PlaceFurniture_Place);
     _btnFurnitureCancel->CustomDataInt = static_cast<int>(Action::BoxClose);
     for (QVPfUISimpleContinuousButton* button :
@@ -60,8 +61,8 @@ void QVPfUIInteractableActions::awake() {
 }
 
 void QVPfUIInteractableActions::_BindButton(QVPfUISimpleContinuousButton& button) {
-    button.OnButtonClicked = hud::Bound<QVPfUISimpleContinuousButton*>(*this, 
-        [this](QVPfUISimpleContinuousButton* clicked) { _OnButtonClicked(clicked); });
+    button.OnButtonClicked = hud::Bound<QVPfUISimpleContinuousButton*>(
+        *this, [this](QVPfUISimpleContinuousButton* clicked) { _OnButtonClicked(clicked); });
 }
 
 void QVPfUIInteractableActions::_OnButtonClicked(QVPfUISimpleContinuousButton* button) {
@@ -109,7 +110,8 @@ void QVPfUIInteractableActions::SetInteractableButtons(const ActionList* actions
     _btnDrop->ShowObject(drop != kept.end(), false);
 }
 
-void QVPfUIInteractableActions::_FillButton(QVPfUISimpleContinuousButton& button, const _QVActionButtonInfo& info) {
+void QVPfUIInteractableActions::_FillButton(QVPfUISimpleContinuousButton& button,
+                                            const _QVActionButtonInfo& info) {
     button.CustomDataInt = static_cast<int>(info.ActionType);
     button.CustomData = info.CustomDataObject;
 }
@@ -144,7 +146,8 @@ QVPfUISimpleContinuousButton* QVPfUIInteractableActions::_ButtonOfKind(Kind kind
 bool QVPfUIInteractableActions::ShowTutorialForActionMenu(QVInteractionType actionMenu) {
     TryToClearTutorialForActionMenu();
     if (!_btnPick || !_btnOpenClose || !_btnDrop) return false;
-    QVPfUISimpleContinuousButton* button = _ButtonOfKind(QVInteractableType::InteractionButtonKindOf(actionMenu));
+    QVPfUISimpleContinuousButton* button =
+        _ButtonOfKind(QVInteractableType::InteractionButtonKindOf(actionMenu));
     // Only a button the player can press gets the hand.
     if (!button || !button->IsVisible() || !button->GetEnabled()) return false;
     ObjectPoolManager* pool = hud::Pool();

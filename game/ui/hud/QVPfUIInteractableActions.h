@@ -55,7 +55,9 @@ public:
     QVPfUISimpleContinuousButton* ButtonDrop() const { return _btnDrop.get(); }
     QVPfUISimpleContinuousButton* ButtonFurnitureInstall() const { return _btnFurnitureInstall.get(); }
     QVPfUISimpleContinuousButton* ButtonFurnitureCancel() const { return _btnFurnitureCancel.get(); }
-    QVPfUISimpleContinuousButton* ButtonFurnitureRotateClockwise() const { return _btnFurnitureRotateClockwise.get(); }
+    QVPfUISimpleContinuousButton* ButtonFurnitureRotateClockwise() const {
+        return _btnFurnitureRotateClockwise.get();
+    }
     QVPfUISimpleContinuousButton* ButtonFurnitureRotateCounterClockwise() const {
         return _btnFurnitureRotateCounterClockwise.get();
     }

@@ -91,13 +91,17 @@ void QVPfUIMenuPlaying::awake() {
 // Each binding needs the pieces before it: the first missing one ends the wiring.
 void QVPfUIMenuPlaying::_BindButtons() {
     if (_btnSettings)
-        _btnSettings->OnButtonClicked = hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSetting(); });
+        _btnSettings->OnButtonClicked =
+            hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSetting(); });
     if (!_btnPhoneForOrder) return;
     _phoneLink.button = _btnPhoneForOrder;
-    _btnPhoneForOrder->OnButtonClicked = hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonOrder(); });
+    _btnPhoneForOrder->OnButtonClicked =
+        hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonOrder(); });
     if (!_uiPendingCustomerOrder || !_uiCurrentOrder) return;
-    _uiCurrentOrder->OnShowGuideForNotEnoughEnergy = hud::Bound<DescriptorElement::QVReasonNotEnoughEnergy>(*this, 
-        [this](DescriptorElement::QVReasonNotEnoughEnergy reason) { _OnShowGuideForNotEnoughEnergy(reason); });
+    _uiCurrentOrder->OnShowGuideForNotEnoughEnergy = hud::Bound<DescriptorElement::QVReasonNotEnoughEnergy>(
+        *this, [this](DescriptorElement::QVReasonNotEnoughEnergy reason) {
+            _OnShowGuideForNotEnoughEnergy(reason);
+        });
     if (!_uiNextTask || !_uiDayAndTime || !_uiMoney) return;
     _uiMoney->OnButtonAdd = bound([this] { _Raise(OnButtonAddMoney); });
     if (!_uiEnergy) return;
@@ -120,9 +124,11 @@ void QVPfUIMenuPlaying::onEnable() {
 
 void QVPfUIMenuPlaying::onDisable() {
     stopAllRoutines();
-    Messenger::RemoveListener<float>(GameEvent::EVENT_MONEY_CHANGED, this, &QVPfUIMenuPlaying::_OnMoneyChanged);
+    Messenger::RemoveListener<float>(GameEvent::EVENT_MONEY_CHANGED, this,
+                                     &QVPfUIMenuPlaying::_OnMoneyChanged);
     Messenger::RemoveListener<float>(GameEvent::EVENT_GEM_CHANGED, this, &QVPfUIMenuPlaying::_OnGemChanged);
-    Messenger::RemoveListener<int>(GameEvent::EVENT_ENERGY_CHANGED, this, &QVPfUIMenuPlaying::_OnEnergyChanged);
+    Messenger::RemoveListener<int>(GameEvent::EVENT_ENERGY_CHANGED, this,
+                                   &QVPfUIMenuPlaying::_OnEnergyChanged);
     Messenger::RemoveListener<float>(GameEvent::EVENT_MONEY_EARNING_EFFECT, this,
                                      &QVPfUIMenuPlaying::_OnMoneyEarningEffect);
     Messenger::RemoveListener<int>(GameEvent::EVENT_ENERGY_EARNING_EFFECT, this,
@@ -146,12 +152,14 @@ void QVPfUIMenuPlaying::ShowAllUI(bool bShow) {
 }
 
 void QVPfUIMenuPlaying::ShowUIForSpecialItem(bool showForSpecialItem, float duration) {
-    SlideLayout(_layoutLeft.get(), showForSpecialItem ? _layoutOriginalPosLeftOut : _layoutOriginalPosLeft, duration);
-    SlideLayout(_layoutTop.get(), showForSpecialItem ? _layoutOriginalPosTopOut : _layoutOriginalPosTop, duration);
+    SlideLayout(_layoutLeft.get(), showForSpecialItem ? _layoutOriginalPosLeftOut : _layoutOriginalPosLeft,
+                duration);
+    SlideLayout(_layoutTop.get(), showForSpecialItem ? _layoutOriginalPosTopOut : _layoutOriginalPosTop,
+                duration);
     SlideLayout(_layoutRight.get(), showForSpecialItem ? _layoutOriginalPosRightOut : _layoutOriginalPosRight,
                 duration);
-    SlideLayout(_layoutBottom.get(), showForSpecialItem ? _layoutOriginalPosBottomOut : _layoutOriginalPosBottom,
-                duration);
+    SlideLayout(_layoutBottom.get(),
+                showForSpecialItem ? _layoutOriginalPosBottomOut : _layoutOriginalPosBottom, duration);
 }
 
 void QVPfUIMenuPlaying::SetLevelNumber(int level) {

@@ -29,7 +29,9 @@ class QVPfUISimpleButton;
 // counters and the status panels. It keeps the counters in step with the save, floats a text when money or
 // energy is earned or spent, and raises the actions the gameplay task answers. Every reference is
 // optional: a piece the scene does not supply is skipped.
-class QVPfUIMenuPlaying : public engine::Component, public IQVPfUIMenuPlaying, public IQVPfUIMenuPlayingStore {
+class QVPfUIMenuPlaying : public engine::Component,
+                          public IQVPfUIMenuPlaying,
+                          public IQVPfUIMenuPlayingStore {
 public:
     static void describe(engine::FieldList<QVPfUIMenuPlaying>& fields);
 
@@ -58,8 +60,12 @@ public:
     void SetOnShowGuideForNotEnoughEnergy(ReasonHandler handler) override {
         OnShowGuideForNotEnoughEnergy = std::move(handler);
     }
-    void SetOnButtonAddMoney(std::function<void()> handler) override { OnButtonAddMoney = std::move(handler); }
-    void SetOnButtonAddEnergy(std::function<void()> handler) override { OnButtonAddEnergy = std::move(handler); }
+    void SetOnButtonAddMoney(std::function<void()> handler) override {
+        OnButtonAddMoney = std::move(handler);
+    }
+    void SetOnButtonAddEnergy(std::function<void()> handler) override {
+        OnButtonAddEnergy = std::move(handler);
+    }
 
     IQVPfUISimpleButton* PhoneForOrderButton() const override;
     IQVPfUINextTask* NextTask() const override;

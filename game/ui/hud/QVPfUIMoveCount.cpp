@@ -8,7 +8,8 @@
 namespace game {
 
 void QVPfUIMoveCount::SetMoveCount(int currentCount, int totalCount) {
-    if (_textRemainedMoveCount) _textRemainedMoveCount->setText(std::to_string(std::max(totalCount - currentCount, 0)));
+    if (_textRemainedMoveCount)
+        _textRemainedMoveCount->setText(std::to_string(std::max(totalCount - currentCount, 0)));
 }
 
 void QVPfUIMoveCount::SetTitle(const std::string& title) {
@@ -27,7 +28,8 @@ void QVPfUIMoveCount::ShowMoveCountEffect() {
 }
 
 void QVPfUIMoveCount::_KillTweens() {
-    if (_textRemainedMoveCount) engine::TweenManager::of(engine()).killTweensOf(_textRemainedMoveCount->transform());
+    if (_textRemainedMoveCount)
+        engine::TweenManager::of(engine()).killTweensOf(_textRemainedMoveCount->transform());
 }
 
 } // namespace game

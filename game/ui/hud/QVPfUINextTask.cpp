@@ -87,8 +87,8 @@ void QVPfUINextTask::RefreshUI() {
     const int cleared = city->Task().GetTaskClearedCount(_currentTaskIndex);
     _progress->ShowObject(true, false);
     _progress->SetCustomText(fmt::format("{} / {}", cleared, row->TotalCount));
-    _progress->SetValue(std::clamp(static_cast<float>(cleared) / static_cast<float>(row->TotalCount), 0.0f, 1.0f),
-                        false);
+    _progress->SetValue(
+        std::clamp(static_cast<float>(cleared) / static_cast<float>(row->TotalCount), 0.0f, 1.0f), false);
 }
 
 // Two flashes, ending transparent.

@@ -9,7 +9,8 @@ namespace game {
 class QVPfUIPaymentErrorMessage : public HudToastBase {
 public:
     static void describe(engine::FieldList<QVPfUIPaymentErrorMessage>& fields) {
-        fields.inherit<HudToastBase>().field("_textErrorMessage", &QVPfUIPaymentErrorMessage::_textErrorMessage);
+        fields.inherit<HudToastBase>().field("_textErrorMessage",
+                                             &QVPfUIPaymentErrorMessage::_textErrorMessage);
     }
 
     QVPfUIPaymentErrorMessage() { _fadeInDuration = 0.1f; }

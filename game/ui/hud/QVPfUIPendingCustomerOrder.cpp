@@ -39,8 +39,8 @@ void QVPfUIPendingCustomerOrder::awake() {
     _rectTransform = engine::Ref<engine::RectTransform>(getComponent<engine::RectTransform>());
     if (!_rectTransform) return;
     if (_btnExpandOrShrink)
-        _btnExpandOrShrink->OnButtonClicked =
-            hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonExpandOrShrink(); });
+        _btnExpandOrShrink->OnButtonClicked = hud::Bound<QVPfUISimpleButton*>(
+            *this, [this](QVPfUISimpleButton*) { _OnButtonExpandOrShrink(); });
     _RefreshButtonIcon();
     _currentSize = _IsExpandingOrExpended() ? _sizeExpanded : _sizeShrinken;
     _ApplyWidth();
@@ -102,7 +102,8 @@ void QVPfUIPendingCustomerOrder::_EnsureListView() {
     if (_isListViewInitialized || !_listView) return;
     _isListViewInitialized = true;
     hud::EnsureRowTemplate(*_listView, _scrollViewPrefabItemName);
-    _listView->initListView(0, [this](engine::RecyclingListView& list, int index) { return _ProvideRow(list, index); });
+    _listView->initListView(
+        0, [this](engine::RecyclingListView& list, int index) { return _ProvideRow(list, index); });
 }
 
 engine::ListItemView* QVPfUIPendingCustomerOrder::_ProvideRow(engine::RecyclingListView& list, int index) {
@@ -135,7 +136,8 @@ void QVPfUIPendingCustomerOrder::ShrinkUI() {
 }
 
 bool QVPfUIPendingCustomerOrder::_IsExpandingOrExpended() const {
-    return _buttonExpandMode == _QVButtonExpandMode::Expanding || _buttonExpandMode == _QVButtonExpandMode::Expanded;
+    return _buttonExpandMode == _QVButtonExpandMode::Expanding ||
+           _buttonExpandMode == _QVButtonExpandMode::Expanded;
 }
 
 // A click reverses a motion under way from the width reached.
@@ -173,7 +175,8 @@ void QVPfUIPendingCustomerOrder::_ApplyWidth() {
 }
 
 void QVPfUIPendingCustomerOrder::_RefreshButtonIcon() {
-    if (_btnExpandOrShrink) _btnExpandOrShrink->SetIcon(_IsExpandingOrExpended() ? _buttonIconShrink : _buttonIconExpand);
+    if (_btnExpandOrShrink)
+        _btnExpandOrShrink->SetIcon(_IsExpandingOrExpended() ? _buttonIconShrink : _buttonIconExpand);
 }
 
 void QVPfUIPendingCustomerOrder::ShowObject(bool bShow, bool) {

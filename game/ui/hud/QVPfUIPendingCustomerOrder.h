@@ -33,7 +33,12 @@ class QVPfUIPendingCustomerOrder : public ComponentProperty, public IQVPfUIPendi
 public:
     using QVMenuType = QVInteractableType::QVMenuType;
     using QVType = QVInteractableType::QVType;
-    enum class _QVButtonExpandMode : std::int32_t { Expanding = 0, Expanded = 1, Shrinking = 2, Shrinken = 3 };
+    enum class _QVButtonExpandMode : std::int32_t {
+        Expanding = 0,
+        Expanded = 1,
+        Shrinking = 2,
+        Shrinken = 3
+    };
 
     static void describe(engine::FieldList<QVPfUIPendingCustomerOrder>& fields);
 

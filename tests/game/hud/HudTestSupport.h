@@ -38,7 +38,8 @@ protected:
         for (const std::string& name : names)
             for (const json& root : scene["objects"])
                 if (root["name"] == name) roots.push_back(root);
-        engine::DocumentResult result = engine::loadDocument(engine(), json{{"objects", roots}}, "scene_play part");
+        engine::DocumentResult result =
+            engine::loadDocument(engine(), json{{"objects", roots}}, "scene_play part");
         EXPECT_TRUE(result.ok()) << (result.error ? result.error->message : std::string());
         std::vector<engine::GameObject*> loaded;
         for (auto& root : result.roots)

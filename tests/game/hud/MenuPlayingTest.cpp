@@ -35,7 +35,9 @@ protected:
     std::string counterText(const std::string& name) {
         return find(kTop + "/" + name + "/Text")->getComponent<engine::Text>()->text();
     }
-    float iconScale(const std::string& name) { return find(kTop + "/" + name + "/Icon")->transform().localScale().x; }
+    float iconScale(const std::string& name) {
+        return find(kTop + "/" + name + "/Icon")->transform().localScale().x;
+    }
 
     struct Floated {
         std::string text;
@@ -158,8 +160,9 @@ TEST_F(MenuPlayingTest, ButtonsRaiseTheirActionsOnlyOnceAControllerIsSet) {
     hud->SetOnButtonLaunchOrderApp([&] { calls.push_back("order app"); });
     hud->SetOnButtonAddMoney([&] { calls.push_back("add money"); });
     hud->SetOnButtonAddEnergy([&] { calls.push_back("add energy"); });
-    hud->SetOnShowGuideForNotEnoughEnergy(
-        [&](game::QVNotEnoughEnergyReason r) { calls.push_back("guide " + std::to_string(static_cast<int>(r))); });
+    hud->SetOnShowGuideForNotEnoughEnergy([&](game::QVNotEnoughEnergyReason r) {
+        calls.push_back("guide " + std::to_string(static_cast<int>(r)));
+    });
     hud->ShowAllUI(true);
     auto* phone = part<game::QVPfUISimpleButton>("UI/MenuPlaying/LayoutRight/ButtonPhoneForOrder");
     click(phone);
@@ -169,7 +172,8 @@ TEST_F(MenuPlayingTest, ButtonsRaiseTheirActionsOnlyOnceAControllerIsSet) {
     click(part<game::QVPfUISimpleButton>(kTop + "/Money/ButtonAdd"));
     click(part<game::QVPfUISimpleButton>(kTop + "/Energy/ButtonAdd"));
     click(part<game::QVPfUISimpleButton>(kTop + "/Gem/ButtonAdd"));
-    hud->UICurrentOrder()->OnShowGuideForNotEnoughEnergy(game::DescriptorElement::QVReasonNotEnoughEnergy::SpeedUpOrder);
+    hud->UICurrentOrder()->OnShowGuideForNotEnoughEnergy(
+        game::DescriptorElement::QVReasonNotEnoughEnergy::SpeedUpOrder);
     EXPECT_EQ(calls, (std::vector<std::string>{"order app", "add money", "add energy", "guide 101"}));
     EXPECT_EQ(hud->OrderApp_GetButtonPos(), phone->GetCenterPosition());
 }
@@ -208,16 +212,17 @@ protected:
                 fields[l] = Ref(std::string("H/") + (l + 1));
         if (withPhone) fields["_btnPhoneForOrder"] = Ref("H/ButtonPhone");
         const widgettest::json money =
-            Obj("Money", {Rect(), Comp("QVPfUIMoney", {{"_textMoney", Ref("H/Money/Text")},
-                                                       {"_imgMoneyIcon", Ref("H/Money/Icon")},
-                                                       {"_buttonAdd", Ref("H/Money/ButtonAdd")}})},
+            Obj("Money",
+                {Rect(), Comp("QVPfUIMoney", {{"_textMoney", Ref("H/Money/Text")},
+                                              {"_imgMoneyIcon", Ref("H/Money/Icon")},
+                                              {"_buttonAdd", Ref("H/Money/ButtonAdd")}})},
                 {Obj("Text", {Rect(), Comp("Text")}), Obj("Icon", {Rect(), Comp("Image")}),
                  widgettest::SimpleButton("H/Money", "ButtonAdd")});
         engine::GameObject* root = widgettest::Load(
             engine(), Obj("H", {Rect(), Comp("QVPfUIMenuPlaying", fields)},
-                          {Layout("layoutTop"), Layout("layoutLeft"), Layout("layoutRight"), Layout("layoutBottom"),
-                           widgettest::SimpleButton("H", "ButtonSettings"), widgettest::SimpleButton("H", "ButtonPhone"),
-                           money}));
+                          {Layout("layoutTop"), Layout("layoutLeft"), Layout("layoutRight"),
+                           Layout("layoutBottom"), widgettest::SimpleButton("H", "ButtonSettings"),
+                           widgettest::SimpleButton("H", "ButtonPhone"), money}));
         return root ? root->getComponent<game::QVPfUIMenuPlaying>() : nullptr;
     }
 };

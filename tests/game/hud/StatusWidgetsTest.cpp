@@ -172,8 +172,10 @@ class ActionMenuTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        widgettest::json canvas = widgettest::Obj("PlayerCanvas", {widgettest::Rect(), widgettest::Comp("Canvas")});
-        canvas["children"] = widgettest::json::array({{{"template", "Prefabs/UI/QVPfUIInteractableActions"}}});
+        widgettest::json canvas =
+            widgettest::Obj("PlayerCanvas", {widgettest::Rect(), widgettest::Comp("Canvas")});
+        canvas["children"] =
+            widgettest::json::array({{{"template", "Prefabs/UI/QVPfUIInteractableActions"}}});
         ASSERT_NE(widgettest::Load(engine(), canvas), nullptr);
         menu = part<game::QVPfUIInteractableActions>("PlayerCanvas/QVPfUIInteractableActions");
         ASSERT_NE(menu, nullptr);
@@ -207,8 +209,11 @@ TEST_F(ActionMenuTest, TheFirstActionOfEachKindFillsItsButton) {
         bool pick, openClose, drop;
     };
     const std::vector<Case> cases = {
-        {"pick, drop, second pick", {{Action::CommonPickUp, a}, {Action::CommonDrop, a}, {Action::CommonPickUp, b}},
-         true, false, true},
+        {"pick, drop, second pick",
+         {{Action::CommonPickUp, a}, {Action::CommonDrop, a}, {Action::CommonPickUp, b}},
+         true,
+         false,
+         true},
         {"box open", {{Action::BoxOpen, b}}, false, true, false},
         {"empty", {}, false, false, false},
     };
@@ -244,8 +249,9 @@ TEST_F(ActionMenuTest, PlacingFurnitureSwitchesToTheInstallGroup) {
         EXPECT_EQ(shown(menu->ButtonFurnitureCancel()), holding);
     }
     menu->SetInteractableButtons(&actions, true);
-    for (auto* button : {menu->ButtonFurnitureRotateClockwise(), menu->ButtonFurnitureRotateCounterClockwise(),
-                         menu->ButtonFurnitureInstall(), menu->ButtonFurnitureCancel()})
+    for (auto* button :
+         {menu->ButtonFurnitureRotateClockwise(), menu->ButtonFurnitureRotateCounterClockwise(),
+          menu->ButtonFurnitureInstall(), menu->ButtonFurnitureCancel()})
         click(button);
     ASSERT_EQ(invoked.size(), 4u);
     EXPECT_EQ(invoked[0].first, Action::PlaceFurniture_RotateNormal);

@@ -14,6 +14,7 @@
 #include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
 #include "game/ui/hud/QVPfUIPendingCustomerOrderItem.h"
 #include "game/ui/hud/QVPfUIWhatToDo.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 
 #include <memory>
 
@@ -36,9 +37,9 @@ protected:
     }
 
     void addOrder(std::uint64_t id, const std::vector<Menu>& menus) {
-        city().CustomerWaitingMenu().AddCustomerWaitingMenu(Type::MenuServeTable_Front, id, id,
-                                                            game::DescriptorElement::QVCustomerType::Customer1,
-                                                            10.0f, 0.0f, 0.0f, menus, false);
+        city().CustomerWaitingMenu().AddCustomerWaitingMenu(
+            Type::MenuServeTable_Front, id, id, game::DescriptorElement::QVCustomerType::Customer1, 10.0f,
+            0.0f, 0.0f, menus, false);
     }
 
     struct Row {
@@ -67,7 +68,8 @@ TEST_F(WaitingTest, RowsCountReadyUnitsAgainstWaitingOrdersPerMenu) {
     addOrder(2, {Menu::PizzaCheese, Menu::PizzaPepperoni});
     EXPECT_EQ(pending->PendingMenus(), (std::vector<Menu>{Menu::PizzaCheese, Menu::PizzaPepperoni}));
     city().CompletedMenu().AddCompletedMenu(77, 0, Menu::PizzaCheese, false);
-    game::Messenger::Broadcast<Menu, int>(game::GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, Menu::PizzaCheese, 1);
+    game::Messenger::Broadcast<Menu, int>(game::GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, Menu::PizzaCheese,
+                                          1);
     auto shown = rows();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "1/2");
@@ -154,8 +156,12 @@ protected:
         order->DeliveryDuration = static_cast<float>(seconds);
         ASSERT_TRUE(city().Order().AddNewOrder(order, false));
     }
-    int price(double seconds) { return game::QVStaticData::Instance()->EnergyPriceInfo->EnergyPriceForSpeedUp(seconds); }
-    std::string timeText() { return find(kCurrent + "/Pivot/RemainedTime")->getComponent<engine::Text>()->text(); }
+    int price(double seconds) {
+        return game::QVStaticData::Instance()->EnergyPriceInfo->EnergyPriceForSpeedUp(seconds);
+    }
+    std::string timeText() {
+        return find(kCurrent + "/Pivot/RemainedTime")->getComponent<engine::Text>()->text();
+    }
     std::string priceText() { return panel->ButtonSpeedUp()->MainTitle(); }
 
     game::QVPfUICurrentOrder* panel = nullptr;
@@ -236,6 +242,15 @@ TEST_F(CurrentOrderTest, TheVideoSpeedUpDisablesTheButtonsUntilTheVideoAnswers) 
     EXPECT_EQ(speedUp.calls, (std::vector<std::uint64_t>{9, 9}));
 }
 
+TEST_F(CurrentOrderTest, TheSpeedUpPointerShowsOnce) {
+    game::ArchiveTutorial& tutorials = game::Managers::Instance()->Archive()->Tutorial();
+    const auto id = static_cast<std::int32_t>(game::QVTutorialID::TutorialID::CurrentOrder_SpeedUpButton);
+    panel->TryToShowTutorialHandClick();
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(id), 1);
+    panel->TryToShowTutorialHandClick();
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(id), 1);
+}
+
 class ToastTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
@@ -289,7 +304,8 @@ TEST_F(ToastTest, OneInstanceOfEachSurvivesTheReloadAndALaterOneGoes) {
     engine().runFrames(3);
     EXPECT_EQ(game::QVPfUIWhatToDo::Instance(), first);
     EXPECT_EQ(game::QVPfUIPaymentErrorMessage::Instance(), payment);
-    EXPECT_EQ(engine().findObjectsOfType<game::QVPfUIWhatToDo>(true).size(), 1u) << "the later one destroyed itself";
+    EXPECT_EQ(engine().findObjectsOfType<game::QVPfUIWhatToDo>(true).size(), 1u)
+        << "the later one destroyed itself";
     EXPECT_EQ(engine().findObjectsOfType<game::QVPfUIPaymentErrorMessage>(true).size(), 1u);
     first->ShowWhatToDo("after the reload");
     EXPECT_TRUE(first->IsShowing());
