@@ -94,7 +94,6 @@ void QVPfUIMenuPlaying::_BindButtons() {
         _btnSettings->OnButtonClicked =
             hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonSetting(); });
     if (!_btnPhoneForOrder) return;
-    _phoneLink.button = _btnPhoneForOrder;
     _btnPhoneForOrder->OnButtonClicked =
         hud::Bound<QVPfUISimpleButton*>(*this, [this](QVPfUISimpleButton*) { _OnButtonOrder(); });
     if (!_uiPendingCustomerOrder || !_uiCurrentOrder) return;
@@ -197,8 +196,11 @@ void QVPfUIMenuPlaying::Cleanup() {
     if (_uiPendingCustomerOrder) _uiPendingCustomerOrder->Cleanup();
 }
 
+// Reachable before the HUD wakes: the gameplay task shows or hides the button while the HUD is parked.
 IQVPfUISimpleButton* QVPfUIMenuPlaying::PhoneForOrderButton() const {
-    return _phoneLink.button ? &_phoneLink : nullptr;
+    if (!_btnPhoneForOrder) return nullptr;
+    _phoneLink.button = _btnPhoneForOrder;
+    return &_phoneLink;
 }
 
 IQVPfUINextTask* QVPfUIMenuPlaying::NextTask() const {

@@ -236,7 +236,6 @@ TEST_F(MenuPlayingWiringTest, WiringStopsAtTheFirstMissingPiece) {
     bare->SetOnButtonLaunchOrderApp([&] { ++launches; });
     click(part<game::QVPfUISimpleButton>("H/ButtonPhone"));
     EXPECT_EQ(launches, 0);
-    EXPECT_EQ(bare->PhoneForOrderButton(), nullptr);
     engine().destroyImmediate(&bare->gameObject());
 
     // Without a phone button: the settings button works, the add buttons stay unbound.

@@ -39,6 +39,12 @@ TEST_F(ShippedPlaySceneTest, ThePlaySceneHudFollowsPaidOrdersAndCheckouts) {
     ASSERT_TRUE(game::QVPfUIWhatToDo::HasInstance());
     ASSERT_TRUE(game::QVPfUIPaymentErrorMessage::HasInstance());
 
+    // The phone button is reachable while the HUD is still parked.
+    ASSERT_NE(hud->PhoneForOrderButton(), nullptr);
+    hud->PhoneForOrderButton()->Show(false);
+    EXPECT_FALSE(hud->PhoneForOrderButton()->IsVisible());
+    hud->PhoneForOrderButton()->Show(true);
+
     ui->SetUIMode(game::ControllerUI::UIMode::Playing, false, 0.0f, engine::Ease::Linear);
     hud->ShowAllUI(true);
     e.runFrames(2);
