@@ -24,7 +24,21 @@ class IQVPfUISimpleButton;
 class QVPfUISimpleButton;
 
 // Why the player was shown the not-enough-energy guide.
-enum class QVNotEnoughEnergyReason : std::int32_t { None = 0 };
+enum class QVNotEnoughEnergyReason : std::int32_t { None = 0, SpeedUpOrder = 101 };
+
+// What the current-delivery panel asks of the stock-order sub-manager: the next item of the order at the
+// head of the delivery queue arrives now. The sub-manager registers itself while it exists; without one a
+// speed-up does nothing and costs nothing.
+class IQVGameManagerOrderSpeedUp {
+public:
+    virtual ~IQVGameManagerOrderSpeedUp() = default;
+    virtual bool HandleOrderRightNow(std::uint64_t orderID) = 0;
+
+    static IQVGameManagerOrderSpeedUp* Instance();
+    static void Register(IQVGameManagerOrderSpeedUp* speedUp);
+    // Forgets the registration only when it is still `speedUp`.
+    static void Unregister(IQVGameManagerOrderSpeedUp* speedUp);
+};
 
 // The HUD's next-quest panel (`QVPfUINextTask`).
 class IQVPfUINextTask {

@@ -15,6 +15,7 @@
 #include "game/ui/gradient/QVTextureGradientMakerBaseByGradient.h"
 #include "game/ui/gradient/QVTextureGradientMakerMesh.h"
 #include "game/ui/gradient/QVTextureGradientMakerUIImage.h"
+#include "game/ui/hud/HudComponents.h"
 #include "game/ui/layout/QVUILayoutFit.h"
 #include "game/ui/layout/QVUILayoutGrid.h"
 #include "game/ui/layout/QVUILayoutVertical.h"
@@ -151,6 +152,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUICafeLevelUpgraded>("QVPfUICafeLevelUpgraded");
     registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
     registerOrderAppComponents(registry);
+    registerHudComponents(registry);
 }
 
 } // namespace game
