@@ -198,3 +198,32 @@ TEST_F(CardKeypadTest, ThePanelSlidesUpAndStaysLiveWhileSlidingOutThenReturnsCle
     Click(card->ButtonConfirm());
     EXPECT_TRUE(confirms.empty());
 }
+
+TEST_F(CardKeypadTest, EachKeyDrawsItsOwnLookWhenItStarts) {
+    engine().runFrames(1);
+    auto caption = [&](const std::string& key) {
+        return card->transform()
+            .find("Pivot/Keys/" + key + "/Caption")
+            ->gameObject()
+            .getComponent<engine::Text>()
+            ->text();
+    };
+    auto backIcon = [&](const std::string& key) {
+        return card->transform().find("Pivot/Keys/" + key + "/IconBack")->gameObject().activeSelf();
+    };
+    auto background = [&](const std::string& key) {
+        return card->transform()
+            .find("Pivot/Keys/" + key + "/Normal")
+            ->gameObject()
+            .getComponent<engine::Image>()
+            ->sprite;
+    };
+    EXPECT_EQ(caption("Key5"), "5");
+    EXPECT_EQ(caption("KeyDot"), ".");
+    EXPECT_EQ(caption("KeyBack"), "");
+    EXPECT_TRUE(backIcon("KeyBack"));
+    EXPECT_FALSE(backIcon("Key0"));
+    ASSERT_NE(background("Key0"), nullptr);
+    EXPECT_EQ(background("Key0"), background("KeyDot"));
+    EXPECT_NE(background("Key0"), background("KeyBack"));
+}

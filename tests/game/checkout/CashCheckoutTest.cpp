@@ -217,3 +217,20 @@ TEST_F(CashCheckoutTest, IconCopiesRiseAndAreParkedForReuse) {
     EXPECT_EQ(button->ParkedCopyCount(), 1u) << "a parked copy is reused";
     EXPECT_EQ(button->transform().find("Icon")->children().size(), 2u) << "no new copy was made";
 }
+
+TEST_F(CashCheckoutTest, EachDenominationShowsItsIconAndAmount) {
+    engine().runFrames(1);
+    auto amount = [&](const std::string& name) {
+        return cash->transform()
+            .find("Pivot/CashItems/" + name + "/Amount")
+            ->gameObject()
+            .getComponent<engine::Text>()
+            ->text();
+    };
+    EXPECT_EQ(amount("Bill20"), "$ 20");
+    EXPECT_EQ(amount("Cent25"), "¢ 25");
+    auto* icon =
+        cash->transform().find("Pivot/CashItems/Cent5/Icon")->gameObject().getComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite, game::Managers::Instance()->Sprites()->IconOfCashType(Cash::Cent_5));
+    EXPECT_NE(icon->sprite, nullptr);
+}
