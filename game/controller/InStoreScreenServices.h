@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/datatype/DescriptorElement.h"
+#include "game/datatype/QVDataTypeIngredientType.h"
 #include "game/datatype/QVDirectionType.h"
 #include "game/datatype/QVGameTipType.h"
 #include "game/datatype/QVInteractableType.h"
@@ -19,6 +21,7 @@ class Transform;
 namespace game {
 
 class ControllerGame;
+class IQVPfMenuServeTable;
 class IQVPfUIMoney;
 class IQVPfUISimpleButton;
 class QVPfUISimpleButton;
@@ -300,6 +303,118 @@ public:
     virtual void SetModeMain() = 0;
     // Shows the dialog; `onExit` runs when it closes.
     virtual void ShowUI(bool bShow, bool withEffect, std::function<void()> onExit) = 0;
+};
+
+// A checkout screen: the card keypad (pool 40202) or the cash picker (pool 40201). The screen reports what
+// was entered, unjudged; its opener compares it with what is owed and stops the screen when it is right.
+class IQVPfUICheckoutMethodBase {
+public:
+    using CheckoutHandler = std::function<void(DescriptorElement::QVPaymentType type, float value)>;
+
+    virtual ~IQVPfUICheckoutMethodBase() = default;
+    virtual DescriptorElement::QVPaymentType PaymentType() const = 0;
+    // Raised after every accepted change of the entered value / by each confirm.
+    virtual void SetOnCheckoutChanged(CheckoutHandler handler) = 0;
+    virtual void SetOnCheckoutComplete(CheckoutHandler handler) = 0;
+    virtual float TotalPrice() const = 0;
+    virtual void SetTotalPrice(float price) = 0;
+    virtual float SubmittedCash() const = 0;
+    virtual void SetSubmittedCash(float cash) = 0;
+    // The cash picker lays its bills and coins from `posFromInWorld` around `posToInWorld`, within the half
+    // range's x (world x) and y (world z); the keypad ignores all three.
+    virtual void StartCheckout(engine::Transform* posFromInWorld, engine::Transform* posToInWorld,
+                               const glm::vec3& cashPositionHalfRange) = 0;
+    // Slides out, then returns to the pool.
+    virtual void StopCheckout() = 0;
+    virtual bool IsCheckoutTutorialStarted() const = 0;
+    virtual void StartCheckoutTutorial() = 0;
+    virtual void StopCheckoutTutorial() = 0;
+    // Straight back to the pool, without the slide.
+    virtual void DestroySelf() = 0;
+};
+
+// One order row of the serve-table app (`QVPfUIMenuServeTableAppItem`, pool 42012).
+class IQVPfUIMenuServeTableAppItem {
+public:
+    virtual ~IQVPfUIMenuServeTableAppItem() = default;
+    virtual std::uint64_t OrderID() const = 0;
+    // Every ordered menu is ready.
+    virtual bool HasAllMenu() const = 0;
+    virtual bool GetVisibleClickable() const = 0;
+    virtual void EnableButton(bool enabled) = 0;
+};
+
+// The order list of a pick-up table (`QVPfUIMenuServeTableApp`, pool 42011).
+class IQVPfUIMenuServeTableApp {
+public:
+    using ServeHandler = std::function<void(IQVPfMenuServeTable* table, IQVPfUIMenuServeTableAppItem* row)>;
+    using ExitHandler = std::function<void(IQVPfMenuServeTable* table, IQVPfUIMenuServeTableApp* panel)>;
+
+    virtual ~IQVPfUIMenuServeTableApp() = default;
+    // A row's serve button, and a click on its disabled look.
+    virtual void SetOnButtonServeMenu(ServeHandler handler) = 0;
+    virtual void SetOnButtonServeMenuDisabled(ServeHandler handler) = 0;
+    // `onExit` runs when the panel's own exit button closes it.
+    virtual void ShowDialog(IQVPfMenuServeTable* table, ExitHandler onExit) = 0;
+    virtual void HideDialog() = 0;
+    virtual void RefreshMenuServeItemStatus(bool withEffect) = 0;
+    // False when the order is not listed.
+    virtual bool TryToRemoveOrderIDFromList(std::uint64_t orderID, bool withEffect) = 0;
+    virtual void NotifyMenuServeSucceeded() = 0;
+    // Straight back to the pool, without the slide.
+    virtual void DestroySelf() = 0;
+};
+
+// The pizza chooser at the pizza machine (`QVPfUIChooseMenuToCook`, pool 40127).
+class IQVPfUIChooseMenuToCook {
+public:
+    virtual ~IQVPfUIChooseMenuToCook() = default;
+    virtual void SetAllPossibleMenuTypes(const std::vector<QVInteractableType::QVMenuType>& menus) = 0;
+    // The menu of the pressed row (never None).
+    virtual void
+    SetOnButtonClickMenuToCook(std::function<void(QVInteractableType::QVMenuType menu)> handler) = 0;
+    // Where a tutorial hand points for a menu; null when no row shows it.
+    virtual engine::Transform* GetTutorialHandPointFor(QVInteractableType::QVMenuType menu) const = 0;
+    virtual void ShowDialogBox(bool withEffect) = 0;
+    virtual void HideDialogBox(bool withEffect) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The recipe checklist at the pizza machine (`QVPfUICookingMenuRecipe`, pool 40126).
+class IQVPfUICookingMenuRecipe {
+public:
+    virtual ~IQVPfUICookingMenuRecipe() = default;
+    virtual void SetAllIngredients(QVInteractableType::QVMenuType menu,
+                                   const std::vector<QVDataTypeIngredientType>& ingredients) = 0;
+    // Null or empty clears every mark.
+    virtual void UpdateCompleteIngredient(const std::vector<QVDataTypeIngredientType>* placed) = 0;
+    virtual void ShowDialogBox(bool withEffect) = 0;
+    virtual void HideDialogBox(bool withEffect) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// What a stock box or the gift box holds, while the player aims at it (`QVPfUIContainerBoxContents`, 40117).
+class IQVPfUIContainerBoxContents {
+public:
+    virtual ~IQVPfUIContainerBoxContents() = default;
+    virtual void SetItemContents(QVInteractableType::QVType itemType, int itemCount) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// What is left in the box the player carries (`QVPfUIContainerBoxItemCount`, pool 40116).
+class IQVPfUIContainerBoxItemCount {
+public:
+    virtual ~IQVPfUIContainerBoxItemCount() = default;
+    virtual void SetContentCount(QVInteractableType::QVType type, int count) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The money in an aimed tip box (`QVPfUITipBoxContents`, pool 40118).
+class IQVPfUITipBoxContents {
+public:
+    virtual ~IQVPfUITipBoxContents() = default;
+    virtual void ShowDialog(float currentTip) = 0;
+    virtual void DestroySelf() = 0;
 };
 
 } // namespace game

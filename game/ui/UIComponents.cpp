@@ -1,6 +1,7 @@
 #include "game/ui/UIComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/checkout/CheckoutComponents.h"
 #include "game/ui/dialog/QVPfUIAskYesNo.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
@@ -23,7 +24,9 @@
 #include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
 #include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
 #include "game/ui/orderapp/OrderAppComponents.h"
+#include "game/ui/popup/PopupComponents.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
+#include "game/ui/servetable/ServeTableComponents.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
@@ -153,6 +156,9 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
     registerOrderAppComponents(registry);
     registerHudComponents(registry);
+    registerCheckoutComponents(registry);
+    registerServeTableComponents(registry);
+    registerPopupComponents(registry);
 }
 
 } // namespace game
