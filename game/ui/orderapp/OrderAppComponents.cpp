@@ -9,6 +9,8 @@
 #include "game/ui/orderapp/QVPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppMainTab.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageBankBank.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPrice.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPriceItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipe.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipeItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageServiceService.h"
@@ -55,6 +57,10 @@ void registerOrderAppComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIOrderAppPageManageRecipe>("QVPfUIOrderAppPageManageRecipe");
     registry.add<QVPfUIOrderAppPageManageRecipeItemList>("QVPfUIOrderAppPageManageRecipeItemList");
     registry.add<QVPfUIOrderAppPageManageRecipeItem>("QVPfUIOrderAppPageManageRecipeItem");
+    // Menu prices.
+    registry.add<QVPfUIOrderAppPageManageMenuPrice>("QVPfUIOrderAppPageManageMenuPrice");
+    registry.add<QVPfUIOrderAppPageManageMenuPriceItemList>("QVPfUIOrderAppPageManageMenuPriceItemList");
+    registry.add<QVPfUIOrderAppPageManageMenuPriceItem>("QVPfUIOrderAppPageManageMenuPriceItem");
 }
 
 } // namespace game
