@@ -1,6 +1,7 @@
 #include "game/ui/orderapp/OrderAppComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/orderapp/QVPfUIDotImageLevelProgress.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 #include "game/ui/orderapp/QVPfUIOrderAppCart.h"
 #include "game/ui/orderapp/QVPfUIOrderAppContainerPages.h"
@@ -14,6 +15,8 @@
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipe.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipeItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageServiceService.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStaffBase.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStaffItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
@@ -61,6 +64,10 @@ void registerOrderAppComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIOrderAppPageManageMenuPrice>("QVPfUIOrderAppPageManageMenuPrice");
     registry.add<QVPfUIOrderAppPageManageMenuPriceItemList>("QVPfUIOrderAppPageManageMenuPriceItemList");
     registry.add<QVPfUIOrderAppPageManageMenuPriceItem>("QVPfUIOrderAppPageManageMenuPriceItem");
+    // Staff.
+    registry.add<QVPfUIOrderAppPageStaffBase>("QVPfUIOrderAppPageStaffBase");
+    registry.add<QVPfUIOrderAppPageStaffItem>("QVPfUIOrderAppPageStaffItem");
+    registry.add<QVPfUIDotImageLevelProgress>("QVPfUIDotImageLevelProgress");
 }
 
 } // namespace game
