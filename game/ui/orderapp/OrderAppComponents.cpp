@@ -10,6 +10,10 @@
 #include "game/ui/orderapp/QVPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppMainTab.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageBankBank.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageCafeService.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageCafeServiceItem.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageGrowth.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageGrowthItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPrice.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPriceItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipe.h"
@@ -64,6 +68,12 @@ void registerOrderAppComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIOrderAppPageManageMenuPrice>("QVPfUIOrderAppPageManageMenuPrice");
     registry.add<QVPfUIOrderAppPageManageMenuPriceItemList>("QVPfUIOrderAppPageManageMenuPriceItemList");
     registry.add<QVPfUIOrderAppPageManageMenuPriceItem>("QVPfUIOrderAppPageManageMenuPriceItem");
+    // Store services and sections.
+    registry.add<QVPfUIOrderAppPageManageCafeService>("QVPfUIOrderAppPageManageCafeService");
+    registry.add<QVPfUIOrderAppPageManageCafeServiceItem>("QVPfUIOrderAppPageManageCafeServiceItem");
+    registry.add<QVPfUIOrderAppPageManageGrowth>("QVPfUIOrderAppPageManageGrowth");
+    registry.add<QVPfUIOrderAppPageManageGrowthItemList>("QVPfUIOrderAppPageManageGrowthItemList");
+    registry.add<QVPfUIOrderAppPageManageGrowthItem>("QVPfUIOrderAppPageManageGrowthItem");
     // Staff.
     registry.add<QVPfUIOrderAppPageStaffBase>("QVPfUIOrderAppPageStaffBase");
     registry.add<QVPfUIOrderAppPageStaffItem>("QVPfUIOrderAppPageStaffItem");
