@@ -1,6 +1,8 @@
 #include "game/ui/orderapp/OrderAppComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/orderapp/QVPfUIDeliveryOrderApp.h"
+#include "game/ui/orderapp/QVPfUIDeliveryOrderAppOrderItem.h"
 #include "game/ui/orderapp/QVPfUIDotImageLevelProgress.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 #include "game/ui/orderapp/QVPfUIOrderAppCart.h"
@@ -74,6 +76,10 @@ void registerOrderAppComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIOrderAppPageManageGrowth>("QVPfUIOrderAppPageManageGrowth");
     registry.add<QVPfUIOrderAppPageManageGrowthItemList>("QVPfUIOrderAppPageManageGrowthItemList");
     registry.add<QVPfUIOrderAppPageManageGrowthItem>("QVPfUIOrderAppPageManageGrowthItem");
+    // Delivery orders.
+    registry.add<QVPfUIDeliveryOrderApp>("QVPfUIDeliveryOrderApp");
+    registry.add<QVPfUIDeliveryOrderAppOrderItem>("QVPfUIDeliveryOrderAppOrderItem");
+    registry.add<QVPfUIDeliveryOrderAppOrderItemOneRecipe>("QVPfUIDeliveryOrderAppOrderItemOneRecipe");
     // Staff.
     registry.add<QVPfUIOrderAppPageStaffBase>("QVPfUIOrderAppPageStaffBase");
     registry.add<QVPfUIOrderAppPageStaffItem>("QVPfUIOrderAppPageStaffItem");
