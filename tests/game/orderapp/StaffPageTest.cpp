@@ -1,6 +1,8 @@
 #include "tests/game/orderapp/StaffFixtures.h"
 
 #include "game/datatype/QVArchiveTypeMachineData.h"
+#include "game/ui/dialog/QVPfUIQueryStaffWorkstation.h"
+#include "game/ui/dialog/QVPfUIWorkingStationForStaff.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStaffBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStaffItem.h"
 
@@ -66,6 +68,33 @@ TEST_F(StaffPageTest, ACashierBeyondTheOpenedCountersStaysLockedAndSaysWhy) {
     EXPECT_FALSE(page->CardOf(Staff::Cashier2)->ShowsLocked());
     // A hired cashier shows where it works.
     EXPECT_TRUE(page->CardOf(Staff::Cashier1)->ShowsWorkPlace());
+}
+
+TEST_F(StaffPageTest, ChangingACashiersWorkPlaceOpensTheShippedChooserAndReportsTheCounter) {
+    city().GlobalData().Counter_SetOpened(QVType::Counter_FrontDesk1, true);
+    city().GlobalData().Counter_SetOpened(QVType::Counter_FrontDesk2, true);
+    city().Staff().HireStaffPermanantly(Staff::Cashier1, true);
+    auto* page = open("Cashiers", QVTabMenuItemType::Staff_Cashier);
+    Card* cashier = page->CardOf(Staff::Cashier1);
+    ASSERT_NE(cashier, nullptr);
+    cashier->ButtonChangeWorkPlace()->ButtonNormal()->click();
+    engine().runFrames(2);
+    auto* chooser = engine().findFirstObjectOfType<game::QVPfUIQueryStaffWorkstation>();
+    ASSERT_NE(chooser, nullptr);
+    auto* panel = chooser->StaffItem();
+    ASSERT_EQ(panel->StaffType(), Staff::Cashier1);
+    for (engine::ListItemView* view : panel->ListView()->shownItems()) {
+        auto* row = view->gameObject().getComponent<game::QVPfUIWorkingStationForStaff>();
+        if (row->CurrentCounter == QVType::Counter_FrontDesk2 &&
+            row->CurrentCounter != panel->CurrentCounterToWork())
+            row->Button()->ButtonNormal()->click();
+    }
+    EXPECT_EQ(panel->CurrentCounterToWork(), QVType::Counter_FrontDesk2);
+    panel->ButtonConfirm()->ButtonNormal()->click();
+    ASSERT_EQ(types(), (std::vector<Event>{Event::Cashier_ChangeWorkPlace}));
+    EXPECT_TRUE(chooser->IsObjectPooled());
+    EXPECT_TRUE(city().Staff().Cashier_GetWorkingCounter(Staff::Cashier1) != QVType::Counter_FrontDesk2)
+        << "the page only reports; the game assigns";
 }
 
 TEST_F(StaffPageTest, FreeHiresComeFirstThenTheVideoAndEnergyOffersWhichAreDisabledWhileAHireRuns) {
