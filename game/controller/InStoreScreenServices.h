@@ -417,4 +417,48 @@ public:
     virtual void DestroySelf() = 0;
 };
 
+// The recipe-price dialog at a menu tag (`QVPfUIQueryRecipePrice`, pool 40108). An owned recipe shows the
+// price editor; a recipe without licence shows the acquire button, whose purchase is the opener's.
+class IQVPfUIQueryRecipePrice {
+public:
+    using QVMenuType = QVInteractableType::QVMenuType;
+    using AcquireHandler = std::function<void(IQVPfUIQueryRecipePrice* dialog, QVMenuType menu)>;
+    // `onExit(priceUpdated, the card's recipe, the card's current price)`.
+    using ExitCallback = std::function<void(bool priceUpdated, QVMenuType menu, float price)>;
+    virtual ~IQVPfUIQueryRecipePrice() = default;
+    virtual void SetOnButtonAcquireMenu(AcquireHandler handler) = 0;
+    virtual void ShowDialogBox(QVMenuType menu, bool pauseTimer, bool withEffect, ExitCallback onExit) = 0;
+    // Redraws the locked or unlocked state after the opener bought the licence.
+    virtual void RefreshUILockStatus() = 0;
+    virtual glm::vec3 GetCenterPosition() const = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The hire dialog of a staff candidate, the promoter or the investor (`QVPfUIQueryHireStaff`, pool 40121).
+// It spends the energy and records the hire; the opener puts the staff member to work.
+class IQVPfUIQueryHireStaff {
+public:
+    using QVStaffType = DescriptorElement::QVStaffType;
+    using ExitCallback = std::function<void(bool staffHired, bool failedByNotEnoughEnergy)>;
+    virtual ~IQVPfUIQueryHireStaff() = default;
+    virtual void SetOnStaffHiredPermanantly(std::function<void(QVStaffType staff)> handler) = 0;
+    // A temporary hire, the promoter or the investment.
+    virtual void SetOnStaffHiredByAD(std::function<void(QVStaffType staff, bool isForFree)> handler) = 0;
+    virtual void ShowDialogBox(QVStaffType staff, bool pauseTimer, bool withEffect, ExitCallback onExit) = 0;
+    // None while parked.
+    virtual QVStaffType CurrentStaffType() const = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The work-place chooser of a hired cashier or chef (`QVPfUIQueryStaffWorkstation`, pool 40122).
+class IQVPfUIQueryStaffWorkstation {
+public:
+    using QVStaffType = DescriptorElement::QVStaffType;
+    // (None, 0) for an exit; (counter, 0) for a cashier's choice; (None, machine id) for a chef's.
+    using ExitCallback = std::function<void(QVInteractableType::QVType counter, std::uint64_t machineId)>;
+    virtual ~IQVPfUIQueryStaffWorkstation() = default;
+    virtual void ShowDialogBox(QVStaffType staff, bool pauseTimer, bool withEffect, ExitCallback onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
 } // namespace game

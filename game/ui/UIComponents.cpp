@@ -11,8 +11,12 @@
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
 #include "game/ui/dialog/QVPfUIQueryCollectTipBox.h"
 #include "game/ui/dialog/QVPfUIQueryExitFacility.h"
+#include "game/ui/dialog/QVPfUIQueryHireStaff.h"
+#include "game/ui/dialog/QVPfUIQueryRecipePrice.h"
+#include "game/ui/dialog/QVPfUIQueryStaffWorkstation.h"
 #include "game/ui/dialog/QVPfUIQueryUnlockNewCounter.h"
 #include "game/ui/dialog/QVPfUISetting.h"
+#include "game/ui/dialog/QVPfUIWorkingStationForStaff.h"
 #include "game/ui/gradient/QVTextureGradientMakerBaseByGradient.h"
 #include "game/ui/gradient/QVTextureGradientMakerMesh.h"
 #include "game/ui/gradient/QVTextureGradientMakerUIImage.h"
@@ -147,6 +151,11 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIGuideNotEnoughEnergy>("QVPfUIGuideNotEnoughEnergy");
     registry.add<QVPfUIQueryCollectTipBox>("QVPfUIQueryCollectTipBox");
     registry.add<QVPfUIQueryUnlockNewCounter>("QVPfUIQueryUnlockNewCounter");
+    registry.add<QVPfUIQueryHireStaff>("QVPfUIQueryHireStaff");
+    registry.add<QVPfUIQueryRecipePrice>("QVPfUIQueryRecipePrice");
+    registry.add<QVPfUIQueryStaffWorkstation>("QVPfUIQueryStaffWorkstation");
+    registry.add<QVPfUIQueryStaffWorkstationItem>("QVPfUIQueryStaffWorkstationItem");
+    registry.add<QVPfUIWorkingStationForStaff>("QVPfUIWorkingStationForStaff");
     registry.add<QVPfUIQueryCloseCafe>("QVPfUIQueryCloseCafe");
     registry.add<QVPfUIQueryExitFacility>("QVPfUIQueryExitFacility");
     registry.add<QVPfUIDailyReport>("QVPfUIDailyReport");

@@ -1,6 +1,9 @@
 #include "game/ui/orderapp/OrderAppComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/orderapp/QVPfUIDeliveryOrderApp.h"
+#include "game/ui/orderapp/QVPfUIDeliveryOrderAppOrderItem.h"
+#include "game/ui/orderapp/QVPfUIDotImageLevelProgress.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 #include "game/ui/orderapp/QVPfUIOrderAppCart.h"
 #include "game/ui/orderapp/QVPfUIOrderAppContainerPages.h"
@@ -9,9 +12,17 @@
 #include "game/ui/orderapp/QVPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppMainTab.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageBankBank.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageCafeService.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageCafeServiceItem.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageGrowth.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageGrowthItemList.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPrice.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPriceItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipe.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageRecipeItemList.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageServiceService.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStaffBase.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageStaffItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
@@ -55,6 +66,24 @@ void registerOrderAppComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIOrderAppPageManageRecipe>("QVPfUIOrderAppPageManageRecipe");
     registry.add<QVPfUIOrderAppPageManageRecipeItemList>("QVPfUIOrderAppPageManageRecipeItemList");
     registry.add<QVPfUIOrderAppPageManageRecipeItem>("QVPfUIOrderAppPageManageRecipeItem");
+    // Menu prices.
+    registry.add<QVPfUIOrderAppPageManageMenuPrice>("QVPfUIOrderAppPageManageMenuPrice");
+    registry.add<QVPfUIOrderAppPageManageMenuPriceItemList>("QVPfUIOrderAppPageManageMenuPriceItemList");
+    registry.add<QVPfUIOrderAppPageManageMenuPriceItem>("QVPfUIOrderAppPageManageMenuPriceItem");
+    // Store services and sections.
+    registry.add<QVPfUIOrderAppPageManageCafeService>("QVPfUIOrderAppPageManageCafeService");
+    registry.add<QVPfUIOrderAppPageManageCafeServiceItem>("QVPfUIOrderAppPageManageCafeServiceItem");
+    registry.add<QVPfUIOrderAppPageManageGrowth>("QVPfUIOrderAppPageManageGrowth");
+    registry.add<QVPfUIOrderAppPageManageGrowthItemList>("QVPfUIOrderAppPageManageGrowthItemList");
+    registry.add<QVPfUIOrderAppPageManageGrowthItem>("QVPfUIOrderAppPageManageGrowthItem");
+    // Delivery orders.
+    registry.add<QVPfUIDeliveryOrderApp>("QVPfUIDeliveryOrderApp");
+    registry.add<QVPfUIDeliveryOrderAppOrderItem>("QVPfUIDeliveryOrderAppOrderItem");
+    registry.add<QVPfUIDeliveryOrderAppOrderItemOneRecipe>("QVPfUIDeliveryOrderAppOrderItemOneRecipe");
+    // Staff.
+    registry.add<QVPfUIOrderAppPageStaffBase>("QVPfUIOrderAppPageStaffBase");
+    registry.add<QVPfUIOrderAppPageStaffItem>("QVPfUIOrderAppPageStaffItem");
+    registry.add<QVPfUIDotImageLevelProgress>("QVPfUIDotImageLevelProgress");
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/managers/ADManagerBase.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
@@ -191,6 +192,11 @@ void AddEnergy(int delta) {
     archive->Items().SetEnergy(archive->Items().GetEnergy() + delta);
     archive->Items().Save();
     Messenger::Broadcast<int>(GameEvent::EVENT_ENERGY_CHANGED, archive->Items().GetEnergy());
+}
+
+void ShowInterstitial() {
+    if (!Managers::HasInstance()) return;
+    if (ADManagerBase* ad = Managers::Instance()->AD()) ad->ShowInterstitial(0);
 }
 
 bool BookStockOrder(const std::vector<QVInteractableType::QVType>& items) {

@@ -68,6 +68,9 @@ void AddEnergy(int delta);
 float SavedMoney();
 int SavedEnergy();
 
+// Asks the advert module for an interstitial, which applies its own time and level limits.
+void ShowInterstitial();
+
 // Books the boxes as one delivery order with the order sub-manager, else straight into the save file.
 bool BookStockOrder(const std::vector<QVInteractableType::QVType>& items);
 
