@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -13,11 +14,16 @@ class Transform;
 
 namespace game {
 
+class IQVPfFurnitureInstallableArea;
+class IQVPfNPCCustomer;
+class QVTaskMyGameMain;
+
 // What the store building calls on its fixed objects: counters, pick-up tables, the open sign, menu tags,
 // trash cans and tip boxes, the default furniture and the construction site's build sign. The classes of
 // those objects implement these on their components; showing and hiding goes through `ComponentProperty`.
 
-// A front, drive-thru or delivery counter (`QVPfCounterBase`).
+// A front, drive-thru or delivery counter, or a self-order kiosk (`QVPfCounterBase`); its wait line is
+// the interactable object's own. The stock registry keeps and searches them (StockKindServices.h).
 class IQVPfCounterBase {
 public:
     virtual ~IQVPfCounterBase() = default;
@@ -26,6 +32,11 @@ public:
     virtual void SetOpened(bool opened) = 0;
     // Shows or hides the counter's tip box.
     virtual void TipBox_Show(bool show) = 0;
+    // The install areas of the beverage machines that belong to this counter.
+    virtual std::vector<IQVPfFurnitureInstallableArea*> InstallableAreaForBeverageMachine() const = 0;
+    // The one customer being served; null when the counter is free.
+    virtual IQVPfNPCCustomer* PendingCustomer() const = 0;
+    virtual void SetParentTask(QVTaskMyGameMain* task) = 0;
 };
 
 // A pick-up table (`QVPfMenuServeTable`).

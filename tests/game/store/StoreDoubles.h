@@ -21,6 +21,11 @@ struct FakeCounter : game::ComponentProperty, game::IQVPfCounterBase {
     bool IsOpened() const override { return opened; }
     void SetOpened(bool value) override { opened = value; }
     void TipBox_Show(bool show) override { tipBoxShows += show ? 1 : 0; }
+    std::vector<game::IQVPfFurnitureInstallableArea*> InstallableAreaForBeverageMachine() const override {
+        return {};
+    }
+    game::IQVPfNPCCustomer* PendingCustomer() const override { return nullptr; }
+    void SetParentTask(game::QVTaskMyGameMain*) override {}
 };
 
 struct FakeServeTable : game::ComponentProperty, game::IQVPfMenuServeTable {
