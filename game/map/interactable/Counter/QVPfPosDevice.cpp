@@ -64,8 +64,8 @@ void QVPfPosDevice::_Show(engine::GameObject* object, bool show) {
     if (object && object->activeSelf() != show) object->setActive(show);
 }
 
-void QVPfPosDevice::_SetText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
+void QVPfPosDevice::_SetText(engine::TextMesh* text, const std::string& value) {
+    if (text) text->text = value;
 }
 
 void QVPfPosDevice::_MyAwake() {

@@ -5,7 +5,7 @@
 #include "engine/data/EngineFieldConverters.h"
 #include "engine/data/ExtraFieldConverters.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceBase.h"
 
 #include <glm/vec4.hpp>
@@ -50,19 +50,19 @@ private:
     void _ShowMoneyGuide(engine::SpriteRenderer* guide, bool show);
     void _StopFlickering(engine::SpriteRenderer* guide);
     static void _Show(engine::GameObject* object, bool show);
-    static void _SetText(engine::Text* text, const std::string& value);
+    static void _SetText(engine::TextMesh* text, const std::string& value);
 
     engine::Ref<engine::GameObject> _rootTitlePayment;
     engine::Ref<engine::GameObject> _rootWaitingPayment;
     engine::Ref<engine::GameObject> _rootPaymentCard;
     engine::Ref<engine::GameObject> _rootPaymentCash;
     engine::Ref<engine::GameObject> _rootTitleEffectPaymentCorrect;
-    engine::Ref<engine::Text> _textPaymentTitle;
-    engine::Ref<engine::Text> _textTotalPrice1;
-    engine::Ref<engine::Text> _textTotalPrice2;
-    engine::Ref<engine::Text> _textCashReceived;
-    engine::Ref<engine::Text> _textCashChange;
-    engine::Ref<engine::Text> _textCashGiving;
+    engine::Ref<engine::TextMesh> _textPaymentTitle;
+    engine::Ref<engine::TextMesh> _textTotalPrice1;
+    engine::Ref<engine::TextMesh> _textTotalPrice2;
+    engine::Ref<engine::TextMesh> _textCashReceived;
+    engine::Ref<engine::TextMesh> _textCashChange;
+    engine::Ref<engine::TextMesh> _textCashGiving;
     engine::Ref<engine::Transform> _creditCardInPosDevice;
     engine::Ref<engine::Transform> _creditCardInPosDevicePosition;
     engine::AnimationCurve _creditCardMovePattern = engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 0.0f);

@@ -73,13 +73,19 @@ void QVPfDeliveryOrderScreen::TotalOrderList_SetList(const WaitingList* orders) 
     }
 }
 
-// The separators do not count towards the limit.
 std::string QVPfDeliveryOrderScreen::_MenuToString(const std::vector<QVMenuType>* recipes) {
     if (!recipes || recipes->empty() || !QVLocaleHandler::HasInstance()) return {};
+    std::vector<std::string> names;
+    for (QVMenuType recipe : *recipes)
+        names.push_back(QVLocaleHandler::Instance().NameOf(recipe));
+    return _JoinRecipeNames(names);
+}
+
+// The separators do not count towards the limit; empty names are skipped.
+std::string QVPfDeliveryOrderScreen::_JoinRecipeNames(const std::vector<std::string>& names) {
     std::string text;
     std::size_t length = 0;
-    for (QVMenuType recipe : *recipes) {
-        const std::string name = QVLocaleHandler::Instance().NameOf(recipe);
+    for (const std::string& name : names) {
         if (name.empty()) continue;
         length += name.size();
         if (length > kMaxRecipeTextLength) {

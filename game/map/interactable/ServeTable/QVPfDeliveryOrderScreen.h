@@ -30,6 +30,7 @@ public:
     void TotalOrderList_SetList(const WaitingList* orders);
     void Cleanup();
     static std::string _MenuToString(const std::vector<QVMenuType>* recipes);
+    static std::string _JoinRecipeNames(const std::vector<std::string>& names);
 
     const std::vector<engine::Ref<QVPfDeliveryOrderScreenItemOrder>>& Rows() const { return _itemOrder; }
 

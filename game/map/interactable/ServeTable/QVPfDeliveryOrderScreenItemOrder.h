@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/EngineFieldConverters.h"
 #include "engine/data/ExtraFieldConverters.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/framework/base/ComponentProperty.h"
 
 #include <string>
@@ -18,12 +18,12 @@ public:
     }
 
     void SetOrderText(const std::string& text) {
-        if (_textOrder) _textOrder->setText(text);
+        if (_textOrder) _textOrder->text = text;
     }
-    std::string OrderText() const { return _textOrder ? _textOrder->text() : std::string(); }
+    std::string OrderText() const { return _textOrder ? _textOrder->text : std::string(); }
 
 private:
-    engine::Ref<engine::Text> _textOrder;
+    engine::Ref<engine::TextMesh> _textOrder;
 };
 
 } // namespace game

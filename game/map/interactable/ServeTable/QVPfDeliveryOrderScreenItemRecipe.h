@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/data/EngineFieldConverters.h"
 #include "engine/data/ExtraFieldConverters.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/framework/base/ComponentProperty.h"
 
 #include <glm/vec4.hpp>
@@ -25,7 +25,7 @@ public:
     }
 
     void SetRecipeName(const std::string& text) {
-        if (_textRecipeName) _textRecipeName->setText(text);
+        if (_textRecipeName) _textRecipeName->text = text;
     }
     // The name and the rectangle take one colour.
     void SetOverallColor(const glm::vec4& color) {
@@ -38,9 +38,9 @@ public:
     }
 
 private:
-    engine::Ref<engine::Text> _textRecipeName;
-    engine::Ref<engine::Image> _imageRectangle;
-    engine::Ref<engine::Image> _imageCheckmark;
+    engine::Ref<engine::TextMesh> _textRecipeName;
+    engine::Ref<engine::SpriteRenderer> _imageRectangle;
+    engine::Ref<engine::SpriteRenderer> _imageCheckmark;
 };
 
 } // namespace game
