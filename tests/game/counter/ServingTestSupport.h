@@ -2,6 +2,8 @@
 
 #include "tests/game/gamemanager/StoreTestSupport.h"
 
+#include "engine/audio/AudioClipRegistry.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Documents.h"
 #include "engine/data/Resources.h"
@@ -71,8 +73,40 @@ protected:
 
     void SetUp() override {
         StoreRunTest::SetUp();
-        buildServices();
+        buildServicesWithSounds();
         buildGameManager();
+    }
+
+    // The holder with the clips these objects play named after their sounds, then the balance tables.
+    void buildServicesWithSounds() {
+        engine::GameObject* holder = engine().createForBuild("Managers");
+        testsupport::addServiceModules(*holder);
+        engine::GameObject* sources = engine().createObject("SoundSources", &holder->transform());
+        auto* audio = holder->getComponent<game::AudioManager>();
+        auto& clips = engine::AudioClipRegistry::of(engine());
+        audio->_sfxTapCardToBeginCheckout = clips.add("tapCard", 0.1f);
+        audio->_sfxTapCashToBeginCheckout = clips.add("tapCash", 0.1f);
+        audio->_sfxPaymentCorrect = clips.add("paymentCorrect", 0.1f);
+        audio->_sfxCashCentButtonClick = clips.add("cashCent", 0.1f);
+        audio->_sfxTapCustomerCup = clips.add("tapCup", 0.1f);
+        audio->_soundSouceObject = engine::Ref<engine::GameObject>(sources);
+        engine().finishBuild(*holder);
+
+        engine::GameObject* tables = engine().createForBuild("StaticData");
+        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
+        auto* data = tables->addComponent<game::QVStaticData>();
+        engine().finishBuild(*tables);
+        std::string error;
+        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
+        data->_Initialize();
+    }
+
+    // How often a clip of the holder played.
+    int plays(const std::string& clip) {
+        int count = 0;
+        for (const auto& play : engine::AudioLog::of(engine()).plays())
+            if (play.clip == clip) ++count;
+        return count;
     }
 
     // One object built from a root-object document (references by path from that root).
