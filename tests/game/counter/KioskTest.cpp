@@ -1,6 +1,7 @@
 #include "tests/game/counter/ServingTestSupport.h"
 
 #include "game/framework/objectpool/QVObjectPoolItemType.h"
+#include "game/map/interactable/Counter/QVPfPosDevice.h"
 #include "game/map/interactable/Kiosk/QVPfKioskBase.h"
 #include "game/map/store/QVPfCity.h"
 
@@ -117,6 +118,19 @@ TEST_F(KioskTest, ACustomerWithoutMenusIsNeverAskedToPay) {
     runSeconds(8.0);
     EXPECT_EQ(c->kioskReadyCalls, 0);
     EXPECT_EQ(kiosk->CheckoutSimulationStatus(), Status::WaitCustomer);
+}
+
+TEST_F(KioskTest, RegisteringAtAKioskLeavesItsDeviceAlone) {
+    auto* withDevice = make<game::QVPfKioskBase>(R"({"name": "Kiosk", "children": [{"name": "POS",
+        "components": [{"type": "QVPfPosDevice"}]}], "components": [{"type": "BoxCollider"},
+        {"type": "QVPfKioskBase", "fields": {"_interactableType": 41002,
+        "_posDevice": {"ref": "Kiosk/POS", "component": "QVPfPosDevice"}}}]})");
+    ASSERT_NE(withDevice, nullptr);
+    auto* pos = dynamic_cast<game::QVPfPosDevice*>(withDevice->PosDevice());
+    ASSERT_NE(pos, nullptr);
+    pos->SetPaymentMethod(QVPaymentType::CreditCard, 6.0f, 0.0f, nullptr);
+    ASSERT_TRUE(withDevice->PendingOrder_RegisterCustomer(customer()));
+    EXPECT_FLOAT_EQ(pos->TotalPrice(), 6.0f);
 }
 
 } // namespace

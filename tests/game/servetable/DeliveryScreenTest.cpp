@@ -1,9 +1,14 @@
 #include "tests/game/counter/ServingTestSupport.h"
 
+#include "game/framework/objectpool/QVObjectPoolItemType.h"
 #include "game/managers/locale/QVLocaleHandler.h"
+#include "game/map/interactable/Counter/QVPfCustomerTray.h"
+#include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/ServeTable/QVPfDeliveryBag.h"
 #include "game/map/interactable/ServeTable/QVPfDeliveryOrderScreen.h"
 #include "game/map/interactable/ServeTable/QVPfDeliveryWaitLine.h"
+
+#include <glm/geometric.hpp>
 
 namespace servingtest {
 namespace {
@@ -107,6 +112,36 @@ TEST_F(DeliveryScreenTest, BagsBeyondTheSlotsStandOnTheOverflowPointAndMoveUp) {
         R"({"name": "Bare", "components": [{"type": "QVPfDeliveryWaitLine"}]})");
     EXPECT_TRUE(bare->IsFull()) << "no slot points";
     EXPECT_EQ(bare->PopupDeliveryBag(), nullptr);
+}
+
+// The animated push: the bag rises where the counter tray stood, takes its foods and moves to its slot.
+TEST_F(DeliveryScreenTest, TheAnimatedPushPacksTheCounterTraysFoods) {
+    auto* line = make<game::QVPfDeliveryWaitLine>(R"({"name": "Line", "children": [{"name": "S0",
+        "position": [0, 1, 0]}], "components": [{"type": "QVPfDeliveryWaitLine", "fields": {
+        "_waitPoints": [{"ref": "Line/S0"}]}}]})");
+    auto* pool = game::Managers::Instance()->ObjectPool();
+    auto* tray =
+        pool->PopupObject<game::QVPfCustomerTray>(game::QVObjectPoolItemType::QVPfCustomerTray, nullptr);
+    ASSERT_NE(tray, nullptr);
+    tray->transform().setPosition(glm::vec3(2.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 2; ++i)
+        tray->PushItem(make<game::QVPfFoodBase>(R"({"name": "Food", "components": [{"type": "BoxCollider"},
+            {"type": "QVPfFoodBase", "fields": {"_interactableType": 101}}]})"),
+                       false);
+    game::QVDataTypeDeliveryOrderInfo info;
+    info.OrderID = 42;
+    line->PushNewDeliveryItem(&info, tray, true);
+    ASSERT_EQ(line->GetItemCount(), 1);
+    game::QVPfDeliveryBag* bag = line->BagAt(0);
+    EXPECT_EQ(bag->OrderID(), 42u);
+    EXPECT_NEAR(bag->transform().position().x, 2.0f, 1e-5f) << "where the tray stood";
+    EXPECT_EQ(bag->FoodCount(), 2u);
+    EXPECT_FALSE(tray->HasItems());
+    runSeconds(1.0);
+    EXPECT_FALSE(tray->IsObjectPooled()) << "the tray stays until the bag has moved";
+    runSeconds(1.6);
+    EXPECT_LT(glm::length(bag->transform().localPosition()), 1e-4f);
+    EXPECT_TRUE(tray->IsObjectPooled());
 }
 
 } // namespace
