@@ -4,6 +4,7 @@
 #include "game/map/interactable/Counter/QVPfCounterFront.h"
 #include "game/map/interactable/Counter/QVPfCustomerTray.h"
 #include "game/map/interactable/Counter/QVPfPosDevice.h"
+#include "game/map/interactable/InteractableServices.h"
 #include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/TipBox/QVPfTipBox.h"
 
@@ -169,6 +170,27 @@ TEST_F(CounterTest, TheTrayHoldsOneFoodPerPlacePoint) {
     EXPECT_EQ(all.size(), 3u);
     EXPECT_FALSE(tray->HasItems());
     EXPECT_EQ(tray->PopupRandomFood(), nullptr);
+}
+
+TEST_F(CounterTest, TheTraysTutorialHandShowsOnAtMostThreeOccasions) {
+    auto* pool = game::Managers::Instance()->ObjectPool();
+    auto* tray =
+        pool->PopupObject<game::QVPfCustomerTray>(game::QVObjectPoolItemType::QVPfCustomerTray, nullptr);
+    ASSERT_NE(tray, nullptr);
+    int shown = 0;
+    std::vector<engine::Transform*> targets;
+    auto& services = game::InteractableTutorialServices::Current();
+    services.shownCount = [&shown](int id) { return id == 202 ? shown : 0; };
+    services.showTapPointer = [&targets](engine::Transform* target) {
+        targets.push_back(target);
+        return true;
+    };
+    services.addShownCount = [&shown](int) { ++shown; };
+    for (int i = 0; i < 5; ++i)
+        tray->TryToShowTutorialHandForClick();
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0]->gameObject().name(), "Hand");
 }
 
 } // namespace
