@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -82,6 +83,30 @@ public:
     virtual const std::vector<QVInteractableType::QVMenuType>& MenuToOrder() const = 0;
     // The counter or kiosk the customer chose to queue at; null before it chose.
     virtual QVPfInteractableObjectBase* TargetCounter() const = 0;
+};
+
+// What a counter or kiosk asks of the customer it serves (`QVPfNPCCustomer`, cars included); the customer
+// implements it beside `IQVPfNPCCustomer`. Counters and kiosks pass themselves as plain components.
+class IQVPfNPCCustomerAtCounter {
+public:
+    virtual ~IQVPfNPCCustomerAtCounter() = default;
+    // The counter draws the id for a customer that has none (0).
+    virtual void SetCurrentCustomerOrderID(std::uint64_t orderID) = 0;
+    virtual float TipOnCounter() const = 0;
+    virtual float TipOnTable() const = 0;
+    // No counter tip, the table tip from the total, the kiosk animation, then a card payment of the total.
+    virtual void Kiosk_NotifyReady(float total, engine::Component* kiosk) = 0;
+    // True marks the payment complete and hides the payment item.
+    virtual void SetDidPaymentComplete(bool complete) = 0;
+    // Once per visit, into the counter's tip box when it has a valid one.
+    virtual void TryToLeaveCounterTip(engine::Component* counter, bool byPlayer) = 0;
+};
+
+// The delivery desk's invisible stand-by customer (`QVPfNPCCustomerDummy`).
+class IQVPfNPCCustomerDummy {
+public:
+    virtual ~IQVPfNPCCustomerDummy() = default;
+    virtual void Cleanup() = 0;
 };
 
 // A delivery man (`QVPfNPCDeliveryMan`).

@@ -3,6 +3,7 @@
 #include "game/staticdata/QVStaticData.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -266,9 +267,10 @@ TEST_F(ShippedContentTest, QuestChainCoversTheReachableTasksInAPlayableOrder) {
             level = row.TargetInt;
             break;
         case QVTask::Task_ExpandStore:
-            EXPECT_EQ(row.TargetInt, section + 1) << at;
+            // A row asking for a section already owned completes at once; none may skip a section.
+            EXPECT_LE(row.TargetInt, section + 1) << at;
             EXPECT_LE(holder->StoreSection->GetUnlockStoreLevelFor(row.TargetInt), level) << at;
-            section = row.TargetInt;
+            section = std::max(section, row.TargetInt);
             break;
         case QVTask::Task_OpenDriveThru:
         case QVTask::Task_OpenDelivery: {

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "tests/game/gamemanager/StoreTestSupport.h"
+
+#include "engine/audio/AudioClipRegistry.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Documents.h"
+#include "engine/data/Resources.h"
+#include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/npc/NPCServices.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace servingtest {
+
+using QVType = game::QVInteractableType::QVType;
+using QVMenuType = game::QVInteractableType::QVMenuType;
+using QVPaymentType = game::DescriptorElement::QVPaymentType;
+using QVCustomerOrderType = game::DescriptorElement::QVCustomerOrderType;
+using QVCustomerType = game::DescriptorElement::QVCustomerType;
+
+// A customer as counters and kiosks see it: it records what they ask and, told to pay at a kiosk, submits a
+// card payment there as the real customer does.
+class FakeCustomer : public engine::Component,
+                     public game::IQVPfNPCCustomer,
+                     public game::IQVPfNPCCustomerAtCounter {
+public:
+    std::uint64_t id = 77;
+    QVCustomerType type = QVCustomerType::Customer1;
+    std::uint64_t orderID = 0;
+    std::vector<QVMenuType> menus;
+    float tipOnCounter = 1.5f;
+    float tipOnTable = 2.0f;
+    int kioskReadyCalls = 0;
+    float kioskTotal = 0.0f;
+    bool paymentComplete = false;
+    int counterTipCalls = 0;
+
+    std::uint64_t ID() const override { return id; }
+    QVCustomerType CustomerType() const override { return type; }
+    void SetPosition(const glm::vec3&) override {}
+    void SetLookAt(const glm::vec3&) override {}
+    void SetAgentAvoidancePriority(int) override {}
+    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
+    void DestroySelf(float, float) override {}
+    std::uint64_t CurrentCustomerOrderID() const override { return orderID; }
+    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
+    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
+
+    void SetCurrentCustomerOrderID(std::uint64_t value) override { orderID = value; }
+    float TipOnCounter() const override { return tipOnCounter; }
+    float TipOnTable() const override { return tipOnTable; }
+    void Kiosk_NotifyReady(float total, engine::Component* kiosk) override {
+        ++kioskReadyCalls;
+        kioskTotal = total;
+        tipOnCounter = 0.0f;
+        if (auto* counter = dynamic_cast<game::QVPfCounterBase*>(kiosk))
+            counter->PendingOrder_SubmitRequestPayment(QVPaymentType::CreditCard, total, 0.0f);
+    }
+    void SetDidPaymentComplete(bool complete) override { paymentComplete = complete; }
+    void TryToLeaveCounterTip(engine::Component*, bool) override { ++counterTipCalls; }
+};
+
+// A run on the shipped data with the service holder, the balance tables and the game manager.
+class ServingTest : public storetest::StoreRunTest {
+protected:
+    ServingTest() : StoreRunTest("data") {}
+
+    void SetUp() override {
+        StoreRunTest::SetUp();
+        buildServicesWithSounds();
+        buildGameManager();
+    }
+
+    // The holder with the clips these objects play named after their sounds, then the balance tables.
+    void buildServicesWithSounds() {
+        engine::GameObject* holder = engine().createForBuild("Managers");
+        testsupport::addServiceModules(*holder);
+        engine::GameObject* sources = engine().createObject("SoundSources", &holder->transform());
+        auto* audio = holder->getComponent<game::AudioManager>();
+        auto& clips = engine::AudioClipRegistry::of(engine());
+        audio->_sfxTapCardToBeginCheckout = clips.add("tapCard", 0.1f);
+        audio->_sfxTapCashToBeginCheckout = clips.add("tapCash", 0.1f);
+        audio->_sfxPaymentCorrect = clips.add("paymentCorrect", 0.1f);
+        audio->_sfxCashCentButtonClick = clips.add("cashCent", 0.1f);
+        audio->_sfxTapCustomerCup = clips.add("tapCup", 0.1f);
+        audio->_soundSouceObject = engine::Ref<engine::GameObject>(sources);
+        engine().finishBuild(*holder);
+
+        engine::GameObject* tables = engine().createForBuild("StaticData");
+        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
+        auto* data = tables->addComponent<game::QVStaticData>();
+        engine().finishBuild(*tables);
+        std::string error;
+        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
+        data->_Initialize();
+    }
+
+    // How often a clip of the holder played.
+    int plays(const std::string& clip) {
+        int count = 0;
+        for (const auto& play : engine::AudioLog::of(engine()).plays())
+            if (play.clip == clip) ++count;
+        return count;
+    }
+
+    // One object built from a root-object document (references by path from that root).
+    template <class T> T* make(const std::string& rootObject) {
+        auto doc = std::make_shared<engine::Template>("Tests/Serving", nlohmann::json::parse(rootObject));
+        m_templates.push_back(doc);
+        engine::GameObject* object = engine::Resources::of(engine()).instantiate(*doc);
+        return object ? object->getComponentInChildren<T>(true) : nullptr;
+    }
+
+    FakeCustomer* customer(std::vector<QVMenuType> menus = {QVMenuType::PizzaCheese}) {
+        auto* c = engine().createObject("Customer")->addComponent<FakeCustomer>();
+        c->menus = std::move(menus);
+        return c;
+    }
+
+    void runSeconds(double seconds) { engine().runFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    std::vector<std::shared_ptr<const engine::Template>> m_templates;
+};
+
+} // namespace servingtest
