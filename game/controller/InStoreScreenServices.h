@@ -183,6 +183,37 @@ public:
     virtual void ReturnToPool() = 0;
 };
 
+// The pizza machine's recipe chooser (`QVPfUIChooseMenuToCook`, pool 40127): one button per owned recipe.
+class IQVPfUIChooseMenuToCook {
+public:
+    using ChooseHandler = std::function<void(QVInteractableType::QVMenuType menu)>;
+
+    virtual ~IQVPfUIChooseMenuToCook() = default;
+    virtual void SetMenus(const std::vector<QVInteractableType::QVMenuType>& menus, ChooseHandler onChoose) = 0;
+    // Slides in, or appears hidden when `slideIn` is false.
+    virtual void ShowDialog(bool slideIn) = 0;
+    // The button of that recipe, for the tutorial pointer; null when the chooser has none.
+    virtual engine::Transform* ButtonOf(QVInteractableType::QVMenuType menu) const = 0;
+    virtual void ReturnToPool() = 0;
+};
+
+// The pizza machine's recipe checklist (`QVPfUICookingMenuRecipe`, pool 40126). Entries are (ingredient
+// type, cooking status) units; `placed` marks how far the board matches the recipe.
+class IQVPfUICookingMenuRecipe {
+public:
+    struct Unit {
+        Unit(QVInteractableType::QVType type, QVInteractableType::QVCookingStatus status)
+            : IngredientType(type), CookingStatus(status) {}
+        QVInteractableType::QVType IngredientType = QVInteractableType::QVType::None;
+        QVInteractableType::QVCookingStatus CookingStatus = QVInteractableType::QVCookingStatus::None;
+    };
+
+    virtual ~IQVPfUICookingMenuRecipe() = default;
+    virtual void SetRecipe(QVInteractableType::QVMenuType menu, const std::vector<Unit>& recipe) = 0;
+    virtual void MarkPlaced(const std::vector<Unit>& placed) = 0;
+    virtual void ReturnToPool() = 0;
+};
+
 // The tap pointer of the tutorials (`QVPfUITutorialTap`, pool 58003).
 class IQVPfUITutorialTap {
 public:

@@ -7,6 +7,7 @@
 #include "game/map/containerspace/QVPfPointSpace.h"
 #include "game/map/containerspace/QVPfStorageSpace.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
+#include "game/map/interactable/Machine/MachineComponents.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxEffect.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
@@ -65,6 +66,7 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfStorageContainer>("QVPfStorageContainer");
     registry.add<QVPfTrashCan>("QVPfTrashCan");
     registry.add<QVPfTrashCanIndoor>("QVPfTrashCanIndoor");
+    registerMachineComponents(registry);
 }
 
 } // namespace game
