@@ -59,7 +59,9 @@ void QVPfMachineBase::describe(engine::FieldList<QVPfMachineBase>& fields) {
         .field("_checkIngredientCookedPeriod", &T::_checkIngredientCookedPeriod)
         .field("_defaultCompletedMenuStorageContainer", &T::_defaultCompletedMenuStorageContainer)
         .field("_defaultReadyToCookMenuStorageContainer", &T::_defaultReadyToCookMenuStorageContainer)
-        .field("_inputHandlerTap", &T::_inputHandlerTap);
+        .field("_inputHandlerTap", &T::_inputHandlerTap)
+        // A machine placed in the scene carries its default id (1 to 1000) in the document.
+        .field("_id", static_cast<std::uint64_t T::*>(&T::_id));
 }
 
 void QVPfMachineBase::_MyAwake() {
