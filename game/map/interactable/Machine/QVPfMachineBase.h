@@ -138,6 +138,8 @@ public:
     void _OnRewardFillTray(bool success, bool complete, int adType, QVType ingredientToFill);
     int _FillTray(ArchiveCityDataWrapper* city, QVPfPrepTrayBase* tray, bool updateArchive);
     std::optional<TrayList> _GetRawPrepTrayListToFillByRV(QVCookingStatus cookingStatus) const;
+    // The type of the city's current quest task; None without the tables, a city or a row.
+    static QVTaskType::QVTask CurrentQuestTask() { return _CurrentQuestTask(); }
 
 protected:
     void _MyAwake() override;
