@@ -171,3 +171,24 @@ TEST_F(PizzaLineTest, APointTakenInTheWorldPutsThePizzaBackOnItsBoard) {
 
 } // namespace
 } // namespace machinetest
+
+namespace machinetest {
+namespace {
+
+// The shipped store places the default group, its station and its oven with their default ids.
+TEST_F(MachineTest, TheShippedStoreHoldsTheDefaultPizzaGroup) {
+    engine::GameObject* store = engine::Resources::of(engine()).instantiate("Map/Store/QVPfStore");
+    ASSERT_NE(store, nullptr);
+    auto* shippedStation = store->getComponentInChildren<game::QVPfMachinePizza>(true);
+    auto* shippedOven = store->getComponentInChildren<game::QVPfMachinePizzaOven>(true);
+    ASSERT_NE(shippedStation, nullptr);
+    ASSERT_NE(shippedOven, nullptr);
+    EXPECT_EQ(shippedStation->ID(), StationID);
+    EXPECT_EQ(shippedOven->ID(), OvenID);
+    ASSERT_NE(shippedStation->ParentGroupObjectRef(), nullptr);
+    EXPECT_EQ(shippedStation->ParentGroupObjectRef()->InteractableType(), QVType::InteractableGroup_PizzaMachine);
+    EXPECT_EQ(shippedStation->ConnectedPizzaOven(), shippedOven);
+}
+
+} // namespace
+} // namespace machinetest
