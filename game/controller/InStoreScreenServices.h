@@ -189,7 +189,8 @@ public:
     using ChooseHandler = std::function<void(QVInteractableType::QVMenuType menu)>;
 
     virtual ~IQVPfUIChooseMenuToCook() = default;
-    virtual void SetMenus(const std::vector<QVInteractableType::QVMenuType>& menus, ChooseHandler onChoose) = 0;
+    virtual void SetMenus(const std::vector<QVInteractableType::QVMenuType>& menus,
+                          ChooseHandler onChoose) = 0;
     // Slides in, or appears hidden when `slideIn` is false.
     virtual void ShowDialog(bool slideIn) = 0;
     // The button of that recipe, for the tutorial pointer; null when the chooser has none.

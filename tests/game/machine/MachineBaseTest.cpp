@@ -9,7 +9,9 @@ namespace {
 class TestMachine : public game::QVPfMachineBase {
 public:
     void setType(QVType type) { _interactableType = type; }
-    void setCompleted(game::QVPfStorageContainer* container) { _defaultCompletedMenuStorageContainer = container; }
+    void setCompleted(game::QVPfStorageContainer* container) {
+        _defaultCompletedMenuStorageContainer = container;
+    }
     int checks = 0;
 
 protected:
@@ -19,7 +21,8 @@ protected:
 class MachineBaseTest : public MachineTest {
 protected:
     TestMachine* machine(QVType type) {
-        engine::GameObject* object = build("Machine", [](engine::GameObject& o) { o.addComponent<TestMachine>(); });
+        engine::GameObject* object =
+            build("Machine", [](engine::GameObject& o) { o.addComponent<TestMachine>(); });
         auto* m = object->getComponent<TestMachine>();
         m->setType(type);
         return m;
@@ -28,10 +31,12 @@ protected:
     void waitFor(std::vector<QVMenuType> menus) {
         ++orderID;
         city->CustomerWaitingMenu().AddCustomerWaitingMenu(QVType::MenuServeTable_Front, orderID, orderID,
-                                                           game::DescriptorElement::QVCustomerType::Customer1, 10.0f, 0.0f, 0.0f, menus, false);
+                                                           game::DescriptorElement::QVCustomerType::Customer1,
+                                                           10.0f, 0.0f, 0.0f, menus, false);
     }
     void finished(QVMenuType menu, int count) {
-        for (int i = 0; i < count; ++i) city->StockMachine().CompletedMenu_Push(OvenID, 0, menu, false);
+        for (int i = 0; i < count; ++i)
+            city->StockMachine().CompletedMenu_Push(OvenID, 0, menu, false);
     }
     void fillOvenRacks() {
         auto* pool = game::Managers::Instance()->ObjectPool();
@@ -39,7 +44,8 @@ protected:
             game::QVPfStorageBase* rack = oven->CompletedMenuStorage_GetStorageOf(index);
             while (!rack->IsStorageFull())
                 ASSERT_TRUE(rack->TryToPushMenuItem(
-                    -1, pool->PopupFoodWrapper<game::QVPfFoodWrapper>(QVMenuType::PizzaCheese, nullptr), false));
+                    -1, pool->PopupFoodWrapper<game::QVPfFoodWrapper>(QVMenuType::PizzaCheese, nullptr),
+                    false));
         }
     }
     std::uint64_t orderID = 100;
@@ -73,14 +79,18 @@ TEST_F(MachineBaseTest, TheTrayWalkEndsAtATrayOfNoStockType) {
 TEST_F(MachineBaseTest, AllIngredientsCountsTheFirstTrayOfEachTypeAgainstTheRecipesRows) {
     makeGroup();
     EXPECT_FALSE(station->HasAllIngredientToMakeMenu(QVMenuType::PizzaCheese));
-    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce}) fill(*station, type);
+    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce})
+        fill(*station, type);
     auto* pool = game::Managers::Instance()->ObjectPool();
     game::QVPfPrepTrayBase* cheese = station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Cheese);
     ASSERT_TRUE(cheese->PushInventoryItemInContainerSpace(
-        pool->PopupInteractableItem<game::QVPfCookableObjectBase>(QVType::Ingredient_Cheese, nullptr), false, false));
-    EXPECT_FALSE(station->HasAllIngredientToMakeMenu(QVMenuType::PizzaCheese)) << "the recipe row needs two cheese";
+        pool->PopupInteractableItem<game::QVPfCookableObjectBase>(QVType::Ingredient_Cheese, nullptr), false,
+        false));
+    EXPECT_FALSE(station->HasAllIngredientToMakeMenu(QVMenuType::PizzaCheese))
+        << "the recipe row needs two cheese";
     ASSERT_TRUE(cheese->PushInventoryItemInContainerSpace(
-        pool->PopupInteractableItem<game::QVPfCookableObjectBase>(QVType::Ingredient_Cheese, nullptr), false, false));
+        pool->PopupInteractableItem<game::QVPfCookableObjectBase>(QVType::Ingredient_Cheese, nullptr), false,
+        false));
     EXPECT_TRUE(station->HasAllIngredientToMakeMenu(QVMenuType::PizzaCheese));
 }
 
@@ -124,7 +134,9 @@ protected:
         station->Occupy(&player);
         return station->UIFillTrayByRV();
     }
-    game::QVPfPrepTrayBase* cheese() { return station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Cheese); }
+    game::QVPfPrepTrayBase* cheese() {
+        return station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Cheese);
+    }
     int tickets() { return game::Managers::Instance()->Archive()->Items().GetVideoTicket(); }
 };
 

@@ -21,7 +21,8 @@ protected:
     }
     // A pizza baking at a point since `secondsAgo`, in the world and in the save, as the restore leaves it.
     game::QVPfPizza* baking(int point, double secondsAgo, QVMenuType menu = QVMenuType::PizzaCheese) {
-        auto* pizza = game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(menu, false, nullptr);
+        auto* pizza =
+            game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(menu, false, nullptr);
         pizza->SetCookingStatus(QVCookingStatus::Cooking);
         pizza->SetCookingStartTime(pizza->CookingStartTime().addSeconds(-secondsAgo));
         game::QVDataTypeIngredientType record(menu, QVCookingStatus::Cooking);
@@ -101,10 +102,9 @@ TEST_F(OvenTest, AFullStoreWithPizzasWaitedForPushesPastTheLastRack) {
     EXPECT_EQ(desk()->SlicedCount(), 0);
 
     city->MenuPrice().AcquireMenu(QVMenuType::PizzaCheese, false);
-    city->CustomerWaitingMenu().AddCustomerWaitingMenu(QVType::MenuServeTable_Front, 7, 7,
-                                                       game::DescriptorElement::QVCustomerType::Customer1, 10.0f,
-                                                       0.0f, 0.0f, {QVMenuType::PizzaCheese, QVMenuType::PizzaCheese},
-                                                       false);
+    city->CustomerWaitingMenu().AddCustomerWaitingMenu(
+        QVType::MenuServeTable_Front, 7, 7, game::DescriptorElement::QVCustomerType::Customer1, 10.0f, 0.0f,
+        0.0f, {QVMenuType::PizzaCheese, QVMenuType::PizzaCheese}, false);
     // Six finished, two waited for: C is above W, still refused.
     tap(*oven, *desk());
     EXPECT_EQ(desk()->SlicedCount(), 0);
@@ -113,7 +113,8 @@ TEST_F(OvenTest, AFullStoreWithPizzasWaitedForPushesPastTheLastRack) {
         city->StockMachine().CompletedMenu_RemoveMenu(OvenID, i < 3 ? 0 : 1, QVMenuType::PizzaCheese, false);
     game::QVPfStorageBase* last = oven->CompletedMenuStorage_GetStorageOf(1);
     const auto before = last->GetAllRetainedMenus()->size();
-    for (int i = 0; i < 3; ++i) tap(*oven, *desk());
+    for (int i = 0; i < 3; ++i)
+        tap(*oven, *desk());
     EXPECT_EQ(city->StockMachine().SliceDesk_GetMenuCount(OvenID), 0);
     EXPECT_EQ(city->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 3);
     runSeconds(1.0);

@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         MachineTest::SetUp();
         makeGroup();
-        for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
-                            QVType::Ingredient_Pepperoni})
+        for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce,
+                            QVType::Ingredient_Cheese, QVType::Ingredient_Pepperoni})
             ASSERT_GT(fill(*station, type), 0);
     }
 
@@ -23,8 +23,8 @@ protected:
     void assembleCheesePizza() {
         ASSERT_TRUE(station->Occupy(&player));
         station->_OnButtonChooseMenuToCook(QVMenuType::PizzaCheese);
-        for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
-                            QVType::Ingredient_Cheese})
+        for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce,
+                            QVType::Ingredient_Cheese, QVType::Ingredient_Cheese})
             tapTray(type);
         runSeconds(2.0);
     }
@@ -42,7 +42,8 @@ TEST_F(PizzaLineTest, TheShippedGroupConnectsItsStationToItsOven) {
     EXPECT_TRUE(station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Cheese)->IsUnlocked());
     EXPECT_FALSE(station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_BBQSauce)->IsUnlocked());
     EXPECT_EQ(saved(StationID, QVType::Ingredient_Dough),
-              station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Dough)->GetContainingIngredientCount());
+              station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Dough)
+                  ->GetContainingIngredientCount());
 }
 
 TEST_F(PizzaLineTest, APizzaGoesFromTheTraysThroughTheOvenToABoxOnTheRack) {
@@ -102,8 +103,9 @@ TEST_F(PizzaLineTest, APizzaGoesFromTheTraysThroughTheOvenToABoxOnTheRack) {
 
     // Three cuts; the third saves at once, the box lands and the event follows later.
     std::vector<int> added;
-    game::Messenger::AddListener<QVMenuType, int>(game::GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, oven,
-                                                  [&added](QVMenuType, int count) { added.push_back(count); });
+    game::Messenger::AddListener<QVMenuType, int>(
+        game::GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, oven,
+        [&added](QVMenuType, int count) { added.push_back(count); });
     tap(*oven, *oven->PizzaSliceDesk());
     tap(*oven, *oven->PizzaSliceDesk());
     EXPECT_EQ(oven->PizzaSliceDesk()->SlicedCount(), 2);
@@ -115,7 +117,8 @@ TEST_F(PizzaLineTest, APizzaGoesFromTheTraysThroughTheOvenToABoxOnTheRack) {
     EXPECT_TRUE(added.empty());
     runSeconds(0.2);
     EXPECT_EQ(added, std::vector<int>{1});
-    auto* box = dynamic_cast<game::QVPfFoodWrapper*>(oven->CompletedMenuStorage_GetStorageOf(0)->PeekMenuObjectAt(0));
+    auto* box =
+        dynamic_cast<game::QVPfFoodWrapper*>(oven->CompletedMenuStorage_GetStorageOf(0)->PeekMenuObjectAt(0));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetMenuType(), QVMenuType::PizzaCheese);
     EXPECT_EQ(box->PeekFood(), nullptr);
@@ -126,8 +129,8 @@ TEST_F(PizzaLineTest, AChefBakesThroughTheSimulatedTaps) {
     ASSERT_TRUE(station->Simulate_TapMenuToChoose(QVMenuType::PizzaCheese));
     for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
                         QVType::Ingredient_Cheese})
-        EXPECT_TRUE(station->Simulate_TapObject(QVType::PreparationTray, static_cast<int>(QVCookingStatus::Raw),
-                                                static_cast<int>(type)));
+        EXPECT_TRUE(station->Simulate_TapObject(
+            QVType::PreparationTray, static_cast<int>(QVCookingStatus::Raw), static_cast<int>(type)));
     runSeconds(2.0);
     ASSERT_NE(readyRack()->PeekMenuObjectAt(0), nullptr);
     ASSERT_TRUE(oven->Occupy(&chef));
@@ -154,8 +157,8 @@ TEST_F(PizzaLineTest, AllOvenPointsTakenInTheSaveRefuseTheBoard) {
 
 TEST_F(PizzaLineTest, APointTakenInTheWorldPutsThePizzaBackOnItsBoard) {
     assembleCheesePizza();
-    auto* intruder = game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(QVMenuType::PizzaCheese,
-                                                                                       false, nullptr);
+    auto* intruder = game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(
+        QVMenuType::PizzaCheese, false, nullptr);
     ASSERT_TRUE(oven->OvenOven()->TryToPushIngredientAt(0, intruder, false, 0.0f));
     auto* board = dynamic_cast<game::QVPfPizzaWorkingBoard*>(readyRack()->PeekMenuObjectAt(0));
     ASSERT_TRUE(oven->Occupy(&player));
@@ -186,7 +189,8 @@ TEST_F(MachineTest, TheShippedStoreHoldsTheDefaultPizzaGroup) {
     EXPECT_EQ(shippedStation->ID(), StationID);
     EXPECT_EQ(shippedOven->ID(), OvenID);
     ASSERT_NE(shippedStation->ParentGroupObjectRef(), nullptr);
-    EXPECT_EQ(shippedStation->ParentGroupObjectRef()->InteractableType(), QVType::InteractableGroup_PizzaMachine);
+    EXPECT_EQ(shippedStation->ParentGroupObjectRef()->InteractableType(),
+              QVType::InteractableGroup_PizzaMachine);
     EXPECT_EQ(shippedStation->ConnectedPizzaOven(), shippedOven);
 }
 

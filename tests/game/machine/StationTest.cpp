@@ -7,7 +7,8 @@ using List = game::QVPfMachinePizza::IngredientList;
 
 List units(std::initializer_list<QVType> types) {
     List list;
-    for (QVType type : types) list.emplace_back(type, QVCookingStatus::Raw);
+    for (QVType type : types)
+        list.emplace_back(type, QVCookingStatus::Raw);
     return list;
 }
 
@@ -48,7 +49,8 @@ protected:
     void SetUp() override {
         MachineTest::SetUp();
         makeGroup();
-        for (QVType type : {D, T, C, P}) ASSERT_GT(fill(*station, type), 0);
+        for (QVType type : {D, T, C, P})
+            ASSERT_GT(fill(*station, type), 0);
     }
     int inTray(QVType type) {
         return station->PrepTray_Find(QVCookingStatus::Raw, type)->GetContainingIngredientCount();
@@ -68,8 +70,8 @@ TEST_F(StationTest, ThePlayerMustTapDoughThenASauceThenToppings) {
         QVType tray;
         bool accepted;
     };
-    const std::vector<Tap> taps{{C, false}, {T, false}, {D, true}, {D, false}, {C, false},
-                                {T, true},  {T, false}, {D, false}, {C, true}, {P, true}};
+    const std::vector<Tap> taps{{C, false}, {T, false}, {D, true},  {D, false}, {C, false},
+                                {T, true},  {T, false}, {D, false}, {C, true},  {P, true}};
     int expected = 0;
     for (const Tap& t : taps) {
         tapTray(t.tray);
@@ -81,7 +83,8 @@ TEST_F(StationTest, ThePlayerMustTapDoughThenASauceThenToppings) {
 TEST_F(StationTest, AFifthTapDuringTheCheckIsRefused) {
     ASSERT_TRUE(station->Occupy(&player));
     station->_OnButtonChooseMenuToCook(QVMenuType::PizzaCheese);
-    for (QVType type : {D, T, C, C}) tapTray(type);
+    for (QVType type : {D, T, C, C})
+        tapTray(type);
     ASSERT_TRUE(station->IsCheckPending());
     tapTray(C);
     EXPECT_EQ(placed(), 4);
@@ -131,8 +134,9 @@ TEST_F(StationTest, AUnitNoTrayTakesBackIsPooledWhileTheSaveKeepsCountingIt) {
     tapTray(D);
     // The dough tray is refilled to the top behind the board's back.
     game::QVPfPrepTrayBase* tray = station->PrepTray_Find(QVCookingStatus::Raw, D);
-    auto* extra = game::Managers::Instance()->ObjectPool()->PopupInteractableItem<game::QVPfCookableObjectBase>(
-        D, nullptr);
+    auto* extra =
+        game::Managers::Instance()->ObjectPool()->PopupInteractableItem<game::QVPfCookableObjectBase>(
+            D, nullptr);
     ASSERT_TRUE(tray->PushInventoryItemInContainerSpace(extra, false, false));
     ASSERT_TRUE(tray->IsContainerSpaceFull());
     const int savedDough = saved(StationID, D);
@@ -147,8 +151,8 @@ TEST_F(StationTest, ChoosingNeedsTheGroupsOvenAndRoomOnItsReadyRack) {
     game::QVPfStorageBase* rack = oven->ReadyToCookMenuStorage_GetStorageOf(0);
     auto* pool = game::Managers::Instance()->ObjectPool();
     while (!rack->IsStorageFull()) {
-        auto* board = pool->PopupObject<game::QVPfPizzaWorkingBoard>(game::QVObjectPoolItemType::QVPfPizzaWorkingBoard,
-                                                                      nullptr);
+        auto* board = pool->PopupObject<game::QVPfPizzaWorkingBoard>(
+            game::QVObjectPoolItemType::QVPfPizzaWorkingBoard, nullptr);
         board->SetFoodType(QVMenuType::PizzaCheese);
         ASSERT_TRUE(rack->TryToPushMenuItem(-1, board, false));
     }
@@ -156,7 +160,8 @@ TEST_F(StationTest, ChoosingNeedsTheGroupsOvenAndRoomOnItsReadyRack) {
     EXPECT_EQ(station->CookingPizzaType(), QVMenuType::None);
 
     group->transform().setParent(nullptr, true);
-    auto* alone = pool->PopupObject<game::QVPfMachinePizza>(game::QVObjectPoolItemType::QVPfMachinePizza, nullptr);
+    auto* alone =
+        pool->PopupObject<game::QVPfMachinePizza>(game::QVObjectPoolItemType::QVPfMachinePizza, nullptr);
     ASSERT_NE(alone, nullptr);
     ASSERT_TRUE(alone->Occupy(&chef));
     EXPECT_EQ(alone->ConnectedPizzaOven(), nullptr);

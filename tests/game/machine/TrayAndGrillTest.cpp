@@ -19,30 +19,35 @@ TEST(DrinkTrayText, ReadsLitresWithOneDecimal) {
 class TrayAndGrillTest : public MachineTest {
 protected:
     game::QVPfCookableObjectBase* ingredient(QVType type, QVCookingStatus status = QVCookingStatus::Raw) {
-        auto* item = game::Managers::Instance()->ObjectPool()->PopupInteractableItem<game::QVPfCookableObjectBase>(
-            type, nullptr);
+        auto* item =
+            game::Managers::Instance()->ObjectPool()->PopupInteractableItem<game::QVPfCookableObjectBase>(
+                type, nullptr);
         if (item) item->SetCookingStatus(status);
         return item;
     }
     template <class Tray> Tray* tray(const char* cls, QVType stock, const char* extra = "") {
-        const std::string doc = std::string(R"({"name": "T", "children": [{"name": "Pivot"}, {"name": "Plane"},
+        const std::string doc =
+            std::string(R"({"name": "T", "children": [{"name": "Pivot"}, {"name": "Plane"},
             {"name": "Begin"}, {"name": "End", "position": [0, 1, 0]}],
             "components": [{"type": "QVPfIngredientSpace", "fields": {"_pivot": {"ref": "T/Pivot"}, "_useSpaceType": true}},
-            {"type": ")") + cls + R"(", "fields": {"_stockType": )" + std::to_string(static_cast<int>(stock)) +
-                                std::string(extra) + "}}]}";
+            {"type": ")") +
+            cls + R"(", "fields": {"_stockType": )" + std::to_string(static_cast<int>(stock)) +
+            std::string(extra) + "}}]}";
         return make<Tray>(doc);
     }
     template <class Grill> Grill* grill(const char* cls) {
         return make<Grill>(std::string(R"({"name": "G", "children": [{"name": "P0"}, {"name": "P1"}],
             "components": [{"type": "QVPfPointSpace", "fields": {"_points": [{"ref": "G/P0"}, {"ref": "G/P1"}]}},
-            {"type": ")") + cls + R"(", "fields": {"_spaces": {"ref": "G"}}}]})");
+            {"type": ")") + cls +
+                           R"(", "fields": {"_spaces": {"ref": "G"}}}]})");
     }
 };
 
 TEST_F(TrayAndGrillTest, ADrinkTrayRunsItsShownVolumeAt900MillilitresASecond) {
     auto* drink = tray<game::QVPfPrepTrayDrink>("QVPfPrepTrayDrink", QVType::Ingredient_Cola);
     ASSERT_NE(drink, nullptr);
-    EXPECT_FALSE(drink->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_LemonLime), true, false))
+    EXPECT_FALSE(
+        drink->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_LemonLime), true, false))
         << "another type is refused";
     ASSERT_TRUE(drink->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_Cola), true, false));
     EXPECT_EQ(drink->TargetVolume(), 300);
@@ -71,8 +76,10 @@ TEST_F(TrayAndGrillTest, TheSauceLevelRisesAtHalfAndFallsAtFullSpeed) {
     const int capacity = sauce->GetTotalContainerSpaceCount();
     ASSERT_GT(capacity, 0) << "an empty tray reports what its stock type holds";
     for (int i = 0; i < capacity; ++i)
-        ASSERT_TRUE(sauce->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_TomatoSauce), true, false));
-    EXPECT_FALSE(sauce->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_TomatoSauce), true, false));
+        ASSERT_TRUE(sauce->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_TomatoSauce), true,
+                                                             false));
+    EXPECT_FALSE(
+        sauce->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_TomatoSauce), true, false));
     EXPECT_FLOAT_EQ(sauce->SaucePlanePosTarget(), 1.0f);
     runSeconds(1.0);
     EXPECT_NEAR(sauce->SaucePlanePosCurrent(), 0.5f, 0.01f);
@@ -100,7 +107,8 @@ TEST_F(TrayAndGrillTest, AnEmptyUnlockedTrayShowsItsSignalUntilLockedOrFilled) {
     plain->SetUnlocked(false);
     EXPECT_FALSE(plain->EmptySignal()->IsShowing());
     plain->SetUnlocked(true);
-    ASSERT_TRUE(plain->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_Cheese), false, false));
+    ASSERT_TRUE(
+        plain->PushInventoryItemInContainerSpace(ingredient(QVType::Ingredient_Cheese), false, false));
     EXPECT_FALSE(plain->EmptySignal()->IsShowing());
 }
 
@@ -171,8 +179,8 @@ TEST_F(TrayAndGrillTest, TheCookedListSortsByStartTimeAndKeepsTheFirstOfEachKind
 
 TEST_F(TrayAndGrillTest, ARestoredWorkingOvenRestartsItsClockWhilePizzasKeepTheirs) {
     auto* chamber = grill<game::QVPfMachinePizzaOvenOven>("QVPfMachinePizzaOvenOven");
-    auto* pizza = game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(QVMenuType::PizzaCheese, false,
-                                                                                     nullptr);
+    auto* pizza = game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(
+        QVMenuType::PizzaCheese, false, nullptr);
     pizza->SetCookingStatus(QVCookingStatus::Cooking);
     const engine::DateTime savedStart = pizza->CookingStartTime().addSeconds(-3600.0);
     pizza->SetCookingStartTime(savedStart);
