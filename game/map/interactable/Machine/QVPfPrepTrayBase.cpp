@@ -1,5 +1,6 @@
 #include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
 
+#include "engine/render/SpriteAssets.h"
 #include "game/effect/kitchen/QVPfVisualEffectSaucePouring.h"
 #include "game/framework/random/RandomGenerator.h"
 #include "game/managers/Managers.h"
@@ -38,6 +39,13 @@ void QVPfPrepTrayBase::_MyAwake() {
 
 void QVPfPrepTrayBase::_MyStart() {
     QVPfInteractableObjectBase::_MyStart();
+    QVStaticData* data = QVStaticData::Instance();
+    const auto* row = data && data->InventoryItemInfo()
+                          ? data->InventoryItemInfo()->InventoryInfoItemOf(_stockType)
+                          : nullptr;
+    if (_emptySignal && row)
+        _emptySignal->SetIcon(
+            engine::SpriteAssets::of(engine()).find(row->InventoryIconOf(_acceptableCookingStatus)));
     if (_textIngredientName && QVLocaleHandler::HasInstance())
         _textIngredientName->text = QVLocaleHandler::Instance().NameOf(_stockType);
 }
