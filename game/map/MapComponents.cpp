@@ -18,6 +18,7 @@
 #include "game/map/interactable/Counter/QVPfPosDevice.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceDelivery.h"
 #include "game/map/interactable/Kiosk/QVPfKioskBase.h"
+#include "game/map/interactable/Machine/MachineComponents.h"
 #include "game/map/interactable/QVPfBoxStorageContainer.h"
 #include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/QVPfIngredientMeshHandler.h"
@@ -111,6 +112,7 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfTrashCan>("QVPfTrashCan");
     registry.add<QVPfTrashCanIndoor>("QVPfTrashCanIndoor");
     registerServingComponents(registry);
+    registerMachineComponents(registry);
 }
 
 } // namespace game

@@ -74,6 +74,8 @@ public:
 
     virtual void SetGameController(ControllerGame* controller) = 0;
     virtual void SetParentTask(QVTaskMyGameMain* task) = 0;
+    // The gameplay task set with SetParentTask; null when none was set.
+    virtual QVTaskMyGameMain* GetParentTask() const { return nullptr; }
     virtual void SetParentHand(engine::Transform* hand) = 0;
     // The player's virtual camera; null when it has none.
     virtual engine::Component* VirtualCamera() const = 0;
