@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVDirectionType.h"
 #include "game/datatype/QVGameTipType.h"
 #include "game/datatype/QVInteractableType.h"
@@ -8,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +25,7 @@ class ControllerGame;
 class IQVPfUIMoney;
 class IQVPfUISimpleButton;
 class QVPfUISimpleButton;
+class QVPfInteractableObjectBase;
 
 // Why the player was shown the not-enough-energy guide.
 enum class QVNotEnoughEnergyReason : std::int32_t { None = 0 };
@@ -263,6 +267,135 @@ public:
     virtual ~IQVPfUICafeLevelUpgraded() = default;
     virtual void ShowDialogBox(int storeLevel, int rewardEnergy, float rewardMoney, bool pauseTimer,
                                bool withEffect, std::function<void(IQVPfUICafeLevelUpgraded*)> onExit) = 0;
+};
+
+// An action the player can take: (interaction type, parameter). The parameter is a boxed `QVType` for
+// counter, pick-up table and unlock actions, a boxed `std::uint64_t` machine id for machine actions, and
+// empty otherwise. A missing list (nullopt) means "no menu at all".
+using QVInteractableAction = std::pair<QVInteractableType::QVInteractionType, std::any>;
+using QVInteractableActionList = std::optional<std::vector<QVInteractableAction>>;
+
+// The HUD action-button menu (`QVPfUIInteractableActions`): one button per action, pressed actions handed
+// back unchanged.
+class IQVPfUIInteractableActions {
+public:
+    using ActionHandler = std::function<void(QVInteractableType::QVInteractionType, const std::any& param)>;
+
+    virtual ~IQVPfUIInteractableActions() = default;
+    // `OnInvokeInteractionType`: one handler, replaced by assignment.
+    virtual void SetOnInvokeInteractionType(ActionHandler handler) = 0;
+    // A missing list hides every button; Place switches to the furniture sub-menu.
+    virtual void SetInteractableButtons(const QVInteractableActionList& actions,
+                                        bool showCancelButtonOnPlaceFurniture) = 0;
+    virtual void ShowInteractableButtons(bool bShow) = 0;
+    // Releases every hold-to-repeat button.
+    virtual void ResetAllContinuousButtonWorking() = 0;
+    // True when the hand was shown on that button.
+    virtual bool ShowTutorialForActionMenu(QVInteractableType::QVInteractionType type) = 0;
+    virtual void TryToClearTutorialForActionMenu() = 0;
+    virtual void ShowTutorialHandClick(bool bShow) = 0;
+    // The action the tutorial hand points at; None without one.
+    virtual QVInteractableType::QVInteractionType CurrentHandActionMenu() const = 0;
+};
+
+// The what-to-do hint line (`QVPfUIWhatToDo`).
+class IQVPfUIWhatToDo {
+public:
+    virtual ~IQVPfUIWhatToDo() = default;
+    virtual void ShowWhatToDo(const std::string& text) = 0;
+};
+
+// The labels the player pops over aimed and held boxes and tip boxes (pool 40117, 40116, 40118).
+class IQVPfUIContainerBoxContents {
+public:
+    virtual ~IQVPfUIContainerBoxContents() = default;
+    virtual void SetItemContents(QVInteractableType::QVType type, int count) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+class IQVPfUIContainerBoxItemCount {
+public:
+    virtual ~IQVPfUIContainerBoxItemCount() = default;
+    virtual void SetContentCount(QVInteractableType::QVType type, int count) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+class IQVPfUITipBoxContents {
+public:
+    virtual ~IQVPfUITipBoxContents() = default;
+    virtual void ShowDialog(float amount) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The recipe price and licence dialog (`QVPfUIQueryRecipePrice`, pool 40108).
+class IQVPfUIQueryRecipePrice {
+public:
+    using ExitCallback =
+        std::function<void(bool isPriceUpdated, QVInteractableType::QVMenuType menu, float newPrice)>;
+    using AcquireHandler =
+        std::function<void(IQVPfUIQueryRecipePrice* dlg, QVInteractableType::QVMenuType menu)>;
+
+    virtual ~IQVPfUIQueryRecipePrice() = default;
+    virtual void SetOnButtonAcquireMenu(AcquireHandler handler) = 0;
+    virtual void ShowDialogBox(QVInteractableType::QVMenuType type, bool pauseTimer, bool withEffect,
+                               ExitCallback onExit) = 0;
+    virtual glm::vec3 GetCenterPosition() const = 0;
+    virtual void RefreshUILockStatus() = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The hire dialog of a job seeker (`QVPfUIQueryHireStaff`, pool 40121).
+class IQVPfUIQueryHireStaff {
+public:
+    using ExitCallback = std::function<void(bool staffHired, bool failedByNotEnoughEnergy)>;
+
+    virtual ~IQVPfUIQueryHireStaff() = default;
+    virtual void SetOnStaffHiredPermanantly(std::function<void(DescriptorElement::QVStaffType)> handler) = 0;
+    virtual void
+    SetOnStaffHiredByAD(std::function<void(DescriptorElement::QVStaffType, bool isForFree)> handler) = 0;
+    virtual void ShowDialogBox(DescriptorElement::QVStaffType staffType, bool pauseTimer, bool withEffect,
+                               ExitCallback onExit) = 0;
+    virtual DescriptorElement::QVStaffType CurrentStaffType() const = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The workstation chooser of a hired cashier or chef (`QVPfUIQueryStaffWorkstation`, pool 40122).
+class IQVPfUIQueryStaffWorkstation {
+public:
+    // (None, 0) when nothing was chosen.
+    using ExitCallback = std::function<void(QVInteractableType::QVType counter, std::uint64_t machineID)>;
+
+    virtual ~IQVPfUIQueryStaffWorkstation() = default;
+    virtual void ShowDialogBox(DescriptorElement::QVStaffType staffType, bool pauseTimer, bool withEffect,
+                               ExitCallback onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The pick-up table's serving screen (`QVPfUIMenuServeTableApp`, pool 42011); `table` is handed back.
+class IQVPfUIMenuServeTableApp {
+public:
+    virtual ~IQVPfUIMenuServeTableApp() = default;
+    virtual void ShowDialog(engine::Component* table, std::function<void()> onExit) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// The tutorial line from the player to a quest target (`QVPfUITutorialDirectionToTarget`).
+class IQVPfUITutorialDirectionToTarget {
+public:
+    virtual ~IQVPfUITutorialDirectionToTarget() = default;
+    // `targetInteractableObject`; null without one.
+    virtual QVPfInteractableObjectBase* TargetInteractableObject() const = 0;
+    // `canShow`.
+    virtual void SetCanShow(bool canShow) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// Anything the player shows and later drops through its own destroy-self (pending circle, checkout
+// screens, chat dialogs, direction line) when no narrower interface is needed.
+class IQVPfUIDestroyable {
+public:
+    virtual ~IQVPfUIDestroyable() = default;
+    virtual void DestroySelf() = 0;
 };
 
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on

@@ -23,6 +23,7 @@
 #include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
 #include "game/ui/orderapp/OrderAppComponents.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
+#include "game/ui/standins/ScreenStandInInteractableActions.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
@@ -150,6 +151,7 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIDailyReportReviewItemFinalRating>("QVPfUIDailyReportReviewItemFinalRating");
     registry.add<QVPfUICafeLevelUpgraded>("QVPfUICafeLevelUpgraded");
     registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
+    registry.add<ScreenStandInInteractableActions>("ScreenStandInInteractableActions");
     registerOrderAppComponents(registry);
 }
 
