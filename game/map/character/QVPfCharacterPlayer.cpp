@@ -82,6 +82,7 @@ void QVPfCharacterPlayer::awake() {
     if (!_FindBodyAndMovement()) return;
     _CalculateLookAtObjectVerticalRange();
     EnableInput(false);
+    _wokeFully = true;
 }
 
 bool QVPfCharacterPlayer::_BindInputSimulator() {
@@ -123,6 +124,7 @@ bool QVPfCharacterPlayer::_FindBodyAndMovement() {
 }
 
 void QVPfCharacterPlayer::start() {
+    if (_wokeFully) EnableInput(_inputWanted);
     if (engine::NavMeshAgent* agent = _navAgent.get()) agent->setEnabled(_moveByNavMesh);
     if (engine::CharacterController* cc = _characterController.get()) cc->setEnabled(!_moveByNavMesh);
 }
@@ -300,6 +302,7 @@ QVTaskMyGameMain* QVPfCharacterPlayer::ParentTask() const {
 }
 
 void QVPfCharacterPlayer::EnableInput(bool enabled) {
+    _inputWanted = enabled;
     if (QVPfUIAim* aim = _aim.get()) aim->ShowAimUI(enabled);
     if (QVPfUIInputHandlerSimulator* sim = _inputSimulator.get()) sim->SetEnabled(enabled);
 }

@@ -244,6 +244,11 @@ protected:
     glm::vec3 _virtualBoxExtents{0.25f, 0.25f, 0.7f};
     float _offsetCameraForUnoccupyFacility = 0.5f;
 
+    // The input state last asked for, re-applied at start: the simulator, a child object, wakes after the
+    // player and switches itself on.
+    bool _inputWanted = false;
+    bool _wokeFully = false;
+
     // Links set by the gameplay task.
     ControllerGame* _gameController = nullptr;
     engine::Ref<engine::Component> _parentTask;

@@ -38,6 +38,7 @@ public:
     // What is shown, for the screens and the tests.
     const QVInteractableActionList& Actions() const { return _actions; }
     bool ButtonsShown() const { return _shown; }
+    bool HasInvokeHandler() const { return static_cast<bool>(_onInvoke); }
     // The button of entry `index`; null beyond the list.
     engine::Button* ButtonAt(int index) const;
 
