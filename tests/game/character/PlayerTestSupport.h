@@ -36,6 +36,7 @@ public:
         _posWaist = engine::Ref<engine::Transform>(waist);
     }
     void SetMoveByNavMesh(bool byNavMesh) { _moveByNavMesh = byNavMesh; }
+    void SetMenu(engine::Component* menu) { _uiInteractableAction = engine::Ref<engine::Component>(menu); }
     void Hold(game::QVPfInteractableObjectBase* obj) { _currentHoldingInteractable = engine::Ref(obj); }
     void PlaceFurniture(game::QVPfInteractableObjectBase* furniture,
                         game::IQVPfFurnitureInstallableArea* area) {
@@ -77,8 +78,13 @@ public:
         shownCalls.push_back(bShow);
         game::ScreenStandInInteractableActions::ShowInteractableButtons(bShow);
     }
+    bool ShowTutorialForActionMenu(Action type) override {
+        tutorialHands.push_back(type);
+        return false;
+    }
     int refreshes = 0;
     std::vector<bool> shownCalls;
+    std::vector<Action> tutorialHands;
 };
 
 class WiredAim : public game::QVPfUIAim {

@@ -141,3 +141,25 @@ TEST_F(PlayerWiringTest, ShippedReticleAimsThroughTheScreenCentre) {
     engine().runFrames(2);
     EXPECT_EQ(player->CurrentTargetInteractable(), target);
 }
+
+TEST_F(PlayerWiringTest, TutorialHandFollowsTheCurrentQuestTask) {
+    // The shipped quest rows with a hand: 3 picks up a box (101), 4 opens it (111).
+    auto* menu = engine().createObject("Menu")->addComponent<CountingMenu>();
+    tester->SetMenu(menu);
+    auto* aimed = engine().createObject("Shelf")->addComponent<OfferingInteractable>();
+    aimed->whenAimed = {Action::CommonPickUp};
+    tester->Aim(aimed);
+    struct Row {
+        int taskIndex;
+        std::vector<Action> hands;
+    };
+    const std::vector<Row> rows = {{0, {}}, {3, {Action::CommonPickUp}}, {4, {Action::BoxOpen}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.taskIndex);
+        while (city().Task().GetCurrentWorkingTaskIndex() < row.taskIndex)
+            city().Task().SetCurrentTaskComplete(false);
+        menu->tutorialHands.clear();
+        tester->_OnInvokeInteractionType(Action::Trash_CleanUpTable, {});
+        EXPECT_EQ(menu->tutorialHands, row.hands);
+    }
+}
