@@ -4,6 +4,8 @@
 #include "game/archive/ArchiveCityDataTrashInTable.h"
 #include "game/archive/ArchiveItems.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/map/store/StoreFixtureServices.h"
+#include "game/ui/widgets/QVPfUISimpleButton.h"
 #include "tests/game/character/PlayerTestSupport.h"
 #include "tests/game/gamemanager/StoreTestSupport.h"
 
@@ -162,4 +164,57 @@ TEST_F(PlayerWiringTest, TutorialHandFollowsTheCurrentQuestTask) {
         tester->_OnInvokeInteractionType(Action::Trash_CleanUpTable, {});
         EXPECT_EQ(menu->tutorialHands, row.hands);
     }
+}
+
+TEST_F(PlayerWiringTest, ShippedExitButtonLeavesTheMachine) {
+    engine::GameObject* o = engine().createObject("Oven");
+    o->setActive(false);
+    auto* machine = o->addComponent<FacilityDouble>();
+    machine->Setup(QVType::PizzaOvenMachine_PizzaOven, 42, nullptr);
+    o->setActive(true);
+    tester->_OnInvokeInteractionType(Action::Machine_Occupy, std::uint64_t{42});
+    ASSERT_EQ(tester->OccupyingMachine(), machine);
+    engine().runFrames(31); // the button slides in
+    engine::Transform* found =
+        tester->transform().find("QVPfUIQueryExitFacility(Clone)/Pivot/RootScale/ButtonExitFacility");
+    ASSERT_NE(found, nullptr);
+    auto* button = found->gameObject().getComponent<game::QVPfUISimpleButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->ButtonNormal(), nullptr);
+    button->ButtonNormal()->click();
+    EXPECT_FALSE(tester->IsOccupyingMachine());
+    EXPECT_FALSE(machine->IsOccupied());
+}
+
+namespace {
+
+class CounterDouble : public FacilityDouble, public game::IQVPfCounterBase {
+public:
+    QVType CounterType() const override { return InteractableType(); }
+    bool IsOpened() const override { return true; }
+    void SetOpened(bool) override {}
+    void TipBox_Show(bool) override {}
+};
+
+} // namespace
+
+TEST_F(PlayerWiringTest, CheckoutStartsAndStopsAtTheRegisteredCounter) {
+    buildGameManager();
+    engine::GameObject* o = engine().createObject("FrontDesk");
+    o->setActive(false);
+    engine::GameObject* point = engine().createObject("Working");
+    point->transform().setPosition({2.0f, 0.0f, 3.0f});
+    auto* counter = o->addComponent<CounterDouble>();
+    counter->Setup(QVType::Counter_FrontDesk1, 5, &point->transform());
+    o->setActive(true);
+    game::QVGameManager::Instance()->Stock()->Counter_Register(counter);
+
+    tester->_OnInvokeInteractionType(Action::Counter_StartCheckout, QVType::Counter_FrontDesk2);
+    EXPECT_FALSE(tester->IsOccupyingCashierDesk()) << "no counter of that type";
+    tester->_OnInvokeInteractionType(Action::Counter_StartCheckout, QVType::Counter_FrontDesk1);
+    ASSERT_TRUE(tester->IsOccupyingCashierDesk());
+    EXPECT_EQ(tester->PlayerCheckoutStatus(), game::QVPlayerCheckoutStatus::Checkout_WaitCustomer);
+    tester->_OnInvokeInteractionType(Action::Counter_StopCheckout, QVType::Counter_FrontDesk1);
+    EXPECT_FALSE(tester->IsOccupyingCashierDesk());
+    EXPECT_NEAR(tester->GetPosition().z, 2.5f, 1e-4f);
 }
