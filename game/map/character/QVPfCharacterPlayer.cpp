@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
+#include "game/controller/ControllerGame.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/framework/util/MyHelper.h"
 #include "game/map/gamemanager/QVGameManager.h"
@@ -292,6 +293,14 @@ void QVPfCharacterPlayer::_UpdateForSimulateInput(float dt) {
 }
 
 // ---- small public operations ----
+
+void QVPfCharacterPlayer::SetGameController(ControllerGame* controller) {
+    _gameController = engine::Ref<engine::Component>(controller);
+}
+
+ControllerGame* QVPfCharacterPlayer::gameController() const {
+    return dynamic_cast<ControllerGame*>(_gameController.get());
+}
 
 void QVPfCharacterPlayer::SetParentTask(QVTaskMyGameMain* task) {
     _parentTask = engine::Ref<engine::Component>(task);

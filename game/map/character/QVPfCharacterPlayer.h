@@ -49,7 +49,7 @@ public:
     void onDisable() override;
 
     // IQVPfCharacterPlayer
-    void SetGameController(ControllerGame* controller) override { _gameController = controller; }
+    void SetGameController(ControllerGame* controller) override;
     void SetParentTask(QVTaskMyGameMain* task) override;
     void SetParentHand(engine::Transform* hand) override {
         _parentHand = engine::Ref<engine::Transform>(hand);
@@ -74,7 +74,7 @@ public:
     engine::Transform* GetBodyEyePoint() const;
     engine::Transform* GetBodyWaistPoint() const;
     engine::Component* GetCharacterCamera() const { return _virtualCamera.get(); }
-    ControllerGame* gameController() const { return _gameController; }
+    ControllerGame* gameController() const;
     QVTaskMyGameMain* ParentTask() const;
     Facility* OccupyingMachine() const { return _currentMachine.get(); }
     bool IsOccupyingCashierDesk() const { return _currentCounter.get() != nullptr; }
@@ -250,7 +250,7 @@ protected:
     bool _wokeFully = false;
 
     // Links set by the gameplay task.
-    ControllerGame* _gameController = nullptr;
+    engine::Ref<engine::Component> _gameController;
     engine::Ref<engine::Component> _parentTask;
     engine::Ref<engine::Transform> _parentHand;
 

@@ -201,8 +201,9 @@ void QVPfCharacterPlayer::_OnUnoccupySometing(engine::Component* /*obj*/) {
 }
 
 void QVPfCharacterPlayer::_ActivateCamera(engine::Component* camera) const {
-    if (!camera || !_gameController) return;
-    if (auto* cameras = dynamic_cast<IControllerCameraManager*>(_gameController->MyCameraManager()))
+    ControllerGame* controller = gameController();
+    if (!camera || !controller) return;
+    if (auto* cameras = dynamic_cast<IControllerCameraManager*>(controller->MyCameraManager()))
         cameras->ActivateNewCamera(camera, false, engine::BlendStyle::Linear, 0.0f);
 }
 
