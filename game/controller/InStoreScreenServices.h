@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,7 @@ class IQVPfMenuServeTable;
 class IQVPfUIMoney;
 class IQVPfUISimpleButton;
 class QVPfUISimpleButton;
+class QVPfInteractableObjectBase;
 
 // Why the player was shown the not-enough-energy guide.
 enum class QVNotEnoughEnergyReason : std::int32_t { None = 0, SpeedUpOrder = 101 };
@@ -280,6 +283,61 @@ public:
     virtual ~IQVPfUICafeLevelUpgraded() = default;
     virtual void ShowDialogBox(int storeLevel, int rewardEnergy, float rewardMoney, bool pauseTimer,
                                bool withEffect, std::function<void(IQVPfUICafeLevelUpgraded*)> onExit) = 0;
+};
+
+// An action the player can take: (interaction type, parameter). The parameter is a boxed `QVType` for
+// counter, pick-up table and unlock actions, a boxed `std::uint64_t` machine id for machine actions, and
+// empty otherwise. A missing list (nullopt) means "no menu at all".
+using QVInteractableAction = std::pair<QVInteractableType::QVInteractionType, std::any>;
+using QVInteractableActionList = std::optional<std::vector<QVInteractableAction>>;
+
+// The HUD action-button menu (`QVPfUIInteractableActions`): one button per action, pressed actions handed
+// back unchanged.
+class IQVPfUIInteractableActions {
+public:
+    using ActionHandler = std::function<void(QVInteractableType::QVInteractionType, const std::any& param)>;
+
+    virtual ~IQVPfUIInteractableActions() = default;
+    // `OnInvokeInteractionType`: one handler, replaced by assignment.
+    virtual void SetOnInvokeInteractionType(ActionHandler handler) = 0;
+    // A missing list hides every button; Place switches to the furniture sub-menu.
+    virtual void SetInteractableButtons(const QVInteractableActionList& actions,
+                                        bool showCancelButtonOnPlaceFurniture) = 0;
+    virtual void ShowInteractableButtons(bool bShow) = 0;
+    // Releases every hold-to-repeat button.
+    virtual void ResetAllContinuousButtonWorking() = 0;
+    // True when the hand was shown on that button.
+    virtual bool ShowTutorialForActionMenu(QVInteractableType::QVInteractionType type) = 0;
+    virtual void TryToClearTutorialForActionMenu() = 0;
+    virtual void ShowTutorialHandClick(bool bShow) = 0;
+    // The action the tutorial hand points at; None without one.
+    virtual QVInteractableType::QVInteractionType CurrentHandActionMenu() const = 0;
+};
+
+// The what-to-do hint line (`QVPfUIWhatToDo`).
+class IQVPfUIWhatToDo {
+public:
+    virtual ~IQVPfUIWhatToDo() = default;
+    virtual void ShowWhatToDo(const std::string& text) = 0;
+};
+
+// The tutorial line from the player to a quest target (`QVPfUITutorialDirectionToTarget`).
+class IQVPfUITutorialDirectionToTarget {
+public:
+    virtual ~IQVPfUITutorialDirectionToTarget() = default;
+    // `targetInteractableObject`; null without one.
+    virtual QVPfInteractableObjectBase* TargetInteractableObject() const = 0;
+    // `canShow`.
+    virtual void SetCanShow(bool canShow) = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// Anything the player shows and later drops through its own destroy-self (pending circle, checkout
+// screens, chat dialogs, direction line) when no narrower interface is needed.
+class IQVPfUIDestroyable {
+public:
+    virtual ~IQVPfUIDestroyable() = default;
+    virtual void DestroySelf() = 0;
 };
 
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on

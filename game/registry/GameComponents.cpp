@@ -7,6 +7,7 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/input/InputComponents.h"
+#include "game/map/character/CharacterComponents.h"
 #include "game/managers/RegisterManagers.h"
 #include "game/map/MapComponents.h"
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
@@ -36,6 +37,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerNPCComponents(registry);
     registerInputComponents(registry);
     registerCameraComponents(registry);
+    registerCharacterComponents(registry);
 }
 
 void registerTreeTypes(engine::bt::Registry& registry) {

@@ -15,6 +15,8 @@ class Transform;
 
 namespace game {
 
+class QVPfInteractableObjectBase;
+
 // What the world-object bases use of their neighbours: install areas and the tutorial tap pointer here;
 // wait lines, staff, the player and tap input through the neighbours' own headers. The neighbours'
 // components implement these; the bases find them on their own scene objects by interface.
@@ -45,6 +47,19 @@ public:
 class IQVPfUnInstallableArea {
 public:
     virtual ~IQVPfUnInstallableArea() = default;
+};
+
+// A dirty tray left on a dining table (`QVPfCustomerTrayTrash`), as the player collects it.
+class IQVPfCustomerTrayTrash {
+public:
+    virtual ~IQVPfCustomerTrayTrash() = default;
+    // `ParentTable`: the table it stands on; null when it stands on none.
+    virtual QVPfInteractableObjectBase* ParentTable() const = 0;
+    // `ParentChairIndex`: -1 when unset.
+    virtual int ParentChairIndex() const = 0;
+    virtual void TryToClearTutorialHandForClick() = 0;
+    // The table takes the tray of its chair off (back to the pool).
+    virtual void RemoveFromParentTable() = 0;
 };
 
 // The one-off tutorial tap pointer and its shown counts, installed per run by whoever owns them.

@@ -136,6 +136,18 @@ public:
     virtual void StartWork() = 0;
     virtual void YieldToPlayer() = 0;
     virtual void DestroySelf(float delay, float effect) = 0;
+
+    // What the player character uses when it aims at or taps a staff member. The defaults suit a staff
+    // member without those parts.
+    virtual void ShowOutline(bool /*show*/) {}
+    // The camera the player looks through while talking to this staff member; null without one.
+    virtual engine::Component* GetVirtualCameraForPlayer() const { return nullptr; }
+    // `isTalkingWithPlayer`.
+    virtual void SetTalkingWithPlayer(bool /*talking*/) {}
+    // Pauses or resumes the staff member's work while its workstation is chosen.
+    virtual void PauseWork(bool /*pause*/) {}
+    // Advert characters: whether the player may talk to it now (it can interact and is not hired).
+    virtual bool CanInteractWithPlayer() const { return true; }
 };
 
 // The promoter and the investor (`QVPfNPCADBase`).

@@ -79,6 +79,9 @@ class IQVPfTipBox {
 public:
     virtual ~IQVPfTipBox() = default;
     virtual void SetCurrentTip(float tip) = 0;
+    // `connectedCounter` and `currentTip`, as the player character reads them.
+    virtual QVInteractableType::QVType ConnectedCounter() const { return QVInteractableType::QVType::None; }
+    virtual float CurrentTip() const { return 0.0f; }
 };
 
 // A default furniture or machine placed in the scene (`QVPfInventoryItemBase`).
