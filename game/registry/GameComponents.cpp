@@ -16,6 +16,7 @@
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
 #include "game/ui/UIComponents.h"
+#include "game/ui/menu/MenuComponents.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
     registerUIComponents(registry);
+    registerMenuComponents(registry);
     registerControllerComponents(registry);
     registerGameManagerComponents(registry);
     registerStoreComponents(registry);
