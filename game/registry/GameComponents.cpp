@@ -12,6 +12,7 @@
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
 #include "game/map/npc/NPCComponents.h"
+#include "game/map/road/RoadComponents.h"
 #include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
@@ -34,6 +35,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStoreDoorComponents(registry);
     registerGameplayTaskComponents(registry);
     registerMapComponents(registry);
+    registerRoadComponents(registry);
     registerEffectComponents(registry);
     registerNPCComponents(registry);
     registerInputComponents(registry);
