@@ -188,9 +188,13 @@ engine::Routine ControllerGameMainScene::CoroutineShowCoinCollection(float val) 
     ObjectPoolManager* pool = menu::Pool();
     if (auto* fly = pool ? pool->PopupObject<QVPfUIEffectCoinCollectedBend>(
                                QVObjectPoolItemType::QVPfUIEffectCoinCollectedBend, nullptr)
-                         : nullptr)
-        co_await fly->startRoutine(
-            fly->CoroutineShowEffect(true, _uiMoney->GetMoneyIconPosition(), true, 0, val, {}, nullptr));
+                         : nullptr) {
+        fly->ShowEffect(true, _uiMoney->GetMoneyIconPosition(), true, 0, val, {}, nullptr);
+        engine::Ref<QVObjectPoolItemBase> flight(fly);
+        // A named awaiter: g++ 12 destroys a temporary in a co_await expression twice.
+        engine::WaitUntil parked{[flight] { return menu::IsParked(flight); }};
+        co_await parked;
+    }
     if (!_uiMoney) co_return;
     if (ArchiveItems* items = menu::Items()) _uiMoney->SetMoney(items->GetMoney());
     _uiMoney->ShowMoneyEarningEffect();
@@ -201,9 +205,13 @@ engine::Routine ControllerGameMainScene::CoroutineShowEnergyCollection(float val
     ObjectPoolManager* pool = menu::Pool();
     if (auto* fly = pool ? pool->PopupObject<QVPfUIEffectCoinCollectedBend>(
                                QVObjectPoolItemType::QVPfUIEffectEnergyCollectedBend, nullptr)
-                         : nullptr)
-        co_await fly->startRoutine(
-            fly->CoroutineShowEffect(true, _uiEnergy->GetMoneyIconPosition(), true, 0, val, {}, nullptr));
+                         : nullptr) {
+        fly->ShowEffect(true, _uiEnergy->GetMoneyIconPosition(), true, 0, val, {}, nullptr);
+        engine::Ref<QVObjectPoolItemBase> flight(fly);
+        // A named awaiter: g++ 12 destroys a temporary in a co_await expression twice.
+        engine::WaitUntil parked{[flight] { return menu::IsParked(flight); }};
+        co_await parked;
+    }
     if (!_uiEnergy) co_return;
     if (ArchiveItems* items = menu::Items()) _uiEnergy->SetMoney(static_cast<float>(items->GetEnergy()));
     _uiEnergy->ShowMoneyEarningEffect();

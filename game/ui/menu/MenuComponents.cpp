@@ -16,8 +16,16 @@
 #include "game/ui/menu/QVPfUIMenuMain.h"
 #include "game/ui/menu/QVPfUIMenuPlayResultFail.h"
 #include "game/ui/menu/QVPfUIMenuPlayResultSuccess.h"
+#include "game/ui/menu/rewardinfo/QVPfUIDialogRewardInfo.h"
+#include "game/ui/menu/rewardinfo/QVPfUIDialogRewardInfoItem.h"
+#include "game/ui/menu/template/QVPfUIGoal.h"
+#include "game/ui/menu/template/QVPfUIItemButton.h"
+#include "game/ui/menu/template/QVPfUILevelDifficultyInfo.h"
+#include "game/ui/menu/template/QVPfUILevelProgress.h"
 #include "game/ui/menu/template/QVPfUILevelProgress2.h"
 #include "game/ui/menu/template/QVPfUILevelProgress2Item.h"
+#include "game/ui/menu/template/QVPfUIRewardItems.h"
+#include "game/ui/menu/template/QVPfUISpecialItemManual.h"
 
 namespace game {
 
@@ -35,7 +43,19 @@ void registerMenuComponents(engine::ComponentRegistry& registry) {
                                                  &QVPfUIMenuPlayResultFail::_OnButtonGotoMainMenu);
     registry.add<QVPfUIChooseMultiplierBase>("QVPfUIChooseMultiplierBase");
     registry.add<QVPfUIChooseMultiplierHorizontal>("QVPfUIChooseMultiplierHorizontal");
-    // Level-template widgets.
+    // Level-template screens and widgets.
+    registry.add<QVPfUIGoal>("QVPfUIGoal");
+    registry.add<QVPfUILevelDifficultyInfo>("QVPfUILevelDifficultyInfo");
+    registry.add<QVPfUISpecialItemManual>("QVPfUISpecialItemManual");
+    registry.add<QVPfUIItemButton>("QVPfUIItemButton");
+    registry.add<QVPfUIItemButtonCount>("QVPfUIItemButtonCount");
+    registry.add<QVPfUIItemButtonPrice>("QVPfUIItemButtonPrice");
+    registry.add<QVPfUILevelProgress>("QVPfUILevelProgress");
+    registry.add<QVPfUILevelProgressItem>("QVPfUILevelProgressItem");
+    registry.add<QVPfUIRewardItems>("QVPfUIRewardItems");
+    // The reward-info bubble and its row.
+    registry.add<QVPfUIDialogRewardInfo>("QVPfUIDialogRewardInfo");
+    registry.add<QVPfUIDialogRewardInfoItem>("QVPfUIDialogRewardInfoItem");
     registry.add<QVPfUILevelProgress2>("QVPfUILevelProgress2");
     registry.add<QVPfUILevelProgress2Item>("QVPfUILevelProgress2Item");
     // Main-scene panels, samples and dialogs.

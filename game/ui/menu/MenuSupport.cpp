@@ -30,6 +30,14 @@ ObjectPoolManager* Pool() {
     return holder ? holder->ObjectPool() : nullptr;
 }
 
+bool IsParked(const engine::Ref<QVObjectPoolItemBase>& item) {
+    return !item || item->IsObjectPooled();
+}
+
+void ReturnToPool(QVObjectPoolItemBase* item) {
+    if (ObjectPoolManager* pool = Pool()) pool->ReturnObject(item);
+}
+
 void PlayButtonClick() {
     if (Managers* holder = Managers::Instance(); holder && holder->Audio())
         holder->Audio()->PlaySfxButtonClick();

@@ -7,6 +7,8 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Component;
 }
@@ -15,6 +17,7 @@ namespace game {
 
 class ArchiveItems;
 class ObjectPoolManager;
+class QVObjectPoolItemBase;
 
 // What the level-game shell's screens share. Each answers null (or does nothing) while the service it needs
 // is missing, so a screen tested without the service holder stays quiet.
@@ -25,6 +28,11 @@ using RewardCallback = std::function<void(bool success, bool complete, QVRewardE
 
 ArchiveItems* Items();
 ObjectPoolManager* Pool();
+// Resumes once a pooled effect has gone back to the pool (or is gone). A fly effect parks itself from its own
+// routine, so its caller waits for that instead of awaiting the routine.
+bool IsParked(const engine::Ref<QVObjectPoolItemBase>& item);
+// Parks the item in the pool; nothing without the pool.
+void ReturnToPool(QVObjectPoolItemBase* item);
 void PlayButtonClick();
 void PlayMoneyObtained();
 void PlayUpgraded();

@@ -87,9 +87,13 @@ engine::Routine QVPfUIMenuPlayResultFail::_CoroutineShowCoinCollectionEffect(flo
     auto* circle = pool && _uiMoney ? pool->PopupObject<QVPfUIEffectCoinCollectedCircle>(
                                           QVObjectPoolItemType::QVPfUIEffectCoinCollectedCircle, nullptr)
                                     : nullptr;
-    if (circle)
-        co_await circle->startRoutine(
-            circle->CoroutineShowEffect(true, _uiMoney->GetMoneyIconPosition(), true, 0, money, {}));
+    if (circle) {
+        circle->ShowEffect(true, _uiMoney->GetMoneyIconPosition(), true, 0, money, {});
+        engine::Ref<QVObjectPoolItemBase> flight(circle);
+        // A named awaiter: g++ 12 destroys a temporary in a co_await expression twice.
+        engine::WaitUntil parked{[flight] { return menu::IsParked(flight); }};
+        co_await parked;
+    }
     _UpdateUIRetainedCoin();
     co_await engine::WaitForSeconds{0.3f};
 }

@@ -187,34 +187,34 @@ engine::Routine QVPfUIMenuPlayResultSuccess::_CoroutineShowCoinCollectionEffect(
     menu::PlayMoneyObtained();
     menu::HapticLight();
     ObjectPoolManager* pool = menu::Pool();
+    // The counters are brought up to the saved values once their flight is back in the pool: the flights
+    // are given no completion of their own (see menu::IsParked).
     if (money > 0.0f && pool && _uiMoney) {
         auto* circle = pool->PopupObject<QVPfUIEffectCoinCollectedCircle>(
             QVObjectPoolItemType::QVPfUIEffectCoinCollectedCircle, nullptr);
         if (circle) {
-            auto onArrive = bound([this] {
-                if (ArchiveItems* items = menu::Items(); items && _uiMoney)
-                    _uiMoney->SetMoney(items->GetMoney());
-            });
-            const glm::vec3 target = _uiMoney->GetMoneyIconPosition();
+            circle->ShowEffect(true, _uiMoney->GetMoneyIconPosition(), true, 0, money, {});
+            engine::Ref<QVObjectPoolItemBase> flight(circle);
             if (gem > 0.0f) {
-                circle->ShowEffect(true, target, true, 0, money, onArrive);
                 co_await engine::WaitForSeconds{0.75f};
             } else {
-                co_await circle->startRoutine(
-                    circle->CoroutineShowEffect(true, target, true, 0, money, onArrive));
+                // A named awaiter: g++ 12 destroys a temporary in a co_await expression twice.
+                engine::WaitUntil parked{[flight] { return menu::IsParked(flight); }};
+                co_await parked;
             }
+            if (ArchiveItems* items = menu::Items(); items && _uiMoney) _uiMoney->SetMoney(items->GetMoney());
         }
     }
     if (gem > 0.0f && pool && _uiGem) {
         auto* gems = pool->PopupObject<QVPfUIEffectGemCollected>(
             QVObjectPoolItemType::QVPfUIEffectGemCollected, nullptr);
         if (gems) {
-            auto onArrive = bound([this] {
-                if (ArchiveItems* items = menu::Items(); items && _uiGem)
-                    _uiGem->SetMoney(static_cast<float>(items->GetGem()));
-            });
-            co_await gems->startRoutine(
-                gems->CoroutineShowEffect(true, _uiGem->GetMoneyIconPosition(), true, gem, onArrive));
+            gems->ShowEffect(true, _uiGem->GetMoneyIconPosition(), true, gem, {});
+            engine::Ref<QVObjectPoolItemBase> flight(gems);
+            engine::WaitUntil parked{[flight] { return menu::IsParked(flight); }};
+            co_await parked;
+            if (ArchiveItems* items = menu::Items(); items && _uiGem)
+                _uiGem->SetMoney(static_cast<float>(items->GetGem()));
         }
     }
     co_await engine::WaitForSeconds{0.3f};
