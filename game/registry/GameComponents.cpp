@@ -3,6 +3,7 @@
 #include "game/behaviourtree/BehaviourTreeTypes.h"
 #include "game/camera/CameraComponents.h"
 #include "game/controller/ControllerComponents.h"
+#include "game/controller/creative/CreativeComponents.h"
 #include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
@@ -30,6 +31,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerUIComponents(registry);
     registerMenuComponents(registry);
     registerControllerComponents(registry);
+    registerCreativeComponents(registry);
     registerGameManagerComponents(registry);
     registerStoreComponents(registry);
     registerStoreDoorComponents(registry);
