@@ -49,6 +49,9 @@ public:
     void _UpdateUIRetainedCoin();
     engine::Routine _CoroutineShowCoinCollectionEffect(float delay, float money);
     static std::string _AccuracyPercentToString(float accuracy);
+    float PreviousMoney() const { return _previouseMoney; }
+    // Never written: the fail screen keeps no gem count of its own.
+    float PreviousGem() const { return _previouseGem; }
 
 private:
     void _UpdateUITextLevel();

@@ -8,6 +8,8 @@
 #include "game/controller/ControllerUIMainScene.h"
 #include "game/managers/Managers.h"
 #include "game/ui/dialog/QVPfUISetting.h"
+#include "game/ui/menu/MainScene/QVPfUIMainSceneBattle.h"
+#include "game/ui/menu/MainScene/QVPfUIMainSceneCharacters.h"
 #include "game/ui/menu/MainScene/QVPfUIMainSceneShop.h"
 #include "game/ui/menu/QVPfUIMenuMain.h"
 #include "game/ui/widgets/QVPfUIMoney.h"
@@ -90,6 +92,9 @@ TEST_F(MainSceneWiringTest, HomeOpensTheMainSceneWithItsControllersWiredAndTheSh
     ASSERT_NE(panels->MenuShop(), nullptr);
     EXPECT_TRUE(panels->MenuShop()->IsUIVisibile());
     EXPECT_EQ(panels->MenuShop()->Controller(), scene);
+    ASSERT_NE(panels->MenuBattle(), nullptr);
+    EXPECT_TRUE(panels->MenuBattle()->IsUIVisibile()) << "shown at start without being made current";
+    EXPECT_FALSE(panels->MenuCharacters()->IsUIVisibile());
     EXPECT_EQ(On<engine::Text>("UI/Hearts/Text")->text(), "30/30");
     EXPECT_EQ(On<engine::Text>("UI/Hearts/Custom")->text(), "");
     auto* items = &game::Managers::Instance()->Archive()->Items();

@@ -22,6 +22,8 @@ public:
             .field("_imageIcon", &T::_imageIcon);
     }
 
+    // Kept for the template; nothing reads it.
+    glm::vec3 OriginalLocalScale() const { return _originalLocalScale; }
     void SetStatusPassed() { _SetPassed(true); }
     void SetStatusNotPassed() { _SetPassed(false); }
     bool IsPassed() const {
