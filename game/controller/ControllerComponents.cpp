@@ -2,9 +2,11 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/controller/ControllerGame.h"
+#include "game/controller/ControllerGameMainScene.h"
 #include "game/controller/ControllerSplash.h"
 #include "game/controller/ControllerSplashLoading.h"
 #include "game/controller/ControllerUI.h"
+#include "game/controller/ControllerUIMainScene.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void registerControllerComponents(engine::ComponentRegistry& registry) {
     registry.add<ControllerSplashLoading>("ControllerSplashLoading");
     registry.add<ControllerGame>("ControllerGame");
     registry.add<ControllerUI>("ControllerUI");
+    registry.add<ControllerGameMainScene>("ControllerGameMainScene");
+    registry.add<ControllerUIMainScene>("ControllerUIMainScene");
 }
 
 } // namespace game

@@ -144,7 +144,7 @@ engine::Routine ControllerGame::_CoroutinePrepareGame() {
     const bool normalLevel = level->PrepareLevel();
     if (ControllerUI* ui = _ui.get())
         if (IQVPfUIMenuMain* menu = ui->MenuMain())
-            menu->SetLevelType(normalLevel ? VirtualLevels::LevelType::LevelNormal
+            menu->SetLevelMode(normalLevel ? VirtualLevels::LevelType::LevelNormal
                                            : VirtualLevels::LevelType::LevelBonus);
     StartGame();
 }

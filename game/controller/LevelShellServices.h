@@ -14,7 +14,7 @@ class IQVPfUIMenuMain {
 public:
     virtual ~IQVPfUIMenuMain() = default;
     virtual void SetController(ControllerGame* controller) = 0;
-    virtual void SetLevelType(VirtualLevels::LevelType levelType) = 0;
+    virtual void SetLevelMode(VirtualLevels::LevelType levelType) = 0;
 };
 
 // The success screen (`QVPfUIMenuPlayResultSuccess`).

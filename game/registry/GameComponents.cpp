@@ -3,6 +3,7 @@
 #include "game/behaviourtree/BehaviourTreeTypes.h"
 #include "game/camera/CameraComponents.h"
 #include "game/controller/ControllerComponents.h"
+#include "game/controller/creative/CreativeComponents.h"
 #include "game/effect/EffectComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
@@ -13,10 +14,12 @@
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
 #include "game/map/npc/NPCComponents.h"
+#include "game/map/road/RoadComponents.h"
 #include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
 #include "game/tasksystem/GameplayTaskComponents.h"
 #include "game/ui/UIComponents.h"
+#include "game/ui/menu/MenuComponents.h"
 
 namespace game {
 
@@ -27,12 +30,15 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerStaticDataComponents(registry);
     registerManagersComponents(registry);
     registerUIComponents(registry);
+    registerMenuComponents(registry);
     registerControllerComponents(registry);
+    registerCreativeComponents(registry);
     registerGameManagerComponents(registry);
     registerStoreComponents(registry);
     registerStoreDoorComponents(registry);
     registerGameplayTaskComponents(registry);
     registerMapComponents(registry);
+    registerRoadComponents(registry);
     registerEffectComponents(registry);
     registerNPCComponents(registry);
     registerInputComponents(registry);

@@ -25,10 +25,12 @@ engine::Routine
 QVPfUIEffectCoinCollectedBend::CoroutineShowEffect(bool applyDestination, glm::vec3 posDestination,
                                                    bool bShowCoinText, int maxEffectImageCount, float money,
                                                    OnComplete onComplete, IQVPfUIMoney* effectOnArrive) {
-    co_await startRoutine(_CoroutineGuardedShow([=, this] {
+    // Named before the co_await: g++ 12 destroys a temporary std::function in a co_await expression twice.
+    std::function<engine::Routine()> show = [=, this] {
         return _CoroutineShowEffect(applyDestination, posDestination, bShowCoinText, maxEffectImageCount,
                                     money, onComplete, effectOnArrive);
-    }));
+    };
+    co_await startRoutine(_CoroutineGuardedShow(std::move(show)));
 }
 
 void QVPfUIEffectCoinCollectedBend::_ResetReusedImage(engine::Image& img) {

@@ -20,10 +20,12 @@ engine::Routine QVPfUIEffectCoinCollectedCircle::CoroutineShowEffect(bool applyD
                                                                      bool bShowCoinText,
                                                                      int maxEffectImageCount, float money,
                                                                      OnComplete onComplete) {
-    co_await startRoutine(_CoroutineGuardedShow([=, this] {
+    // Named before the co_await: g++ 12 destroys a temporary std::function in a co_await expression twice.
+    std::function<engine::Routine()> show = [=, this] {
         return _CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText,
                                     maxEffectImageCount, money, onComplete);
-    }));
+    };
+    co_await startRoutine(_CoroutineGuardedShow(std::move(show)));
 }
 
 engine::Routine QVPfUIEffectCoinCollectedCircle::_CoroutineShowEffect(bool applyDestination,

@@ -40,8 +40,10 @@ engine::Routine QVPfUIEffectEnergyCollected::CoroutineShowEffect(bool applyDesti
         _imageEnergy->transform().setLocalPosition(glm::vec3(0.0f));
     }
     _bShowing = true;
-    co_await startRoutine(_CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText, money,
-                                               std::move(onComplete)));
+    // Built before the co_await: g++ 12 destroys the call's temporary arguments there twice.
+    engine::Routine show = _CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText,
+                                                money, std::move(onComplete));
+    co_await startRoutine(std::move(show));
     _bShowing = false;
     DestroySelf(0.0f, 0.0f);
 }

@@ -30,8 +30,10 @@ engine::Routine QVPfUIEffectGemCollected::CoroutineShowEffect(bool applyDestinat
                                                               OnComplete onComplete) {
     if (_bShowing) co_return;
     _bShowing = true;
-    co_await startRoutine(_CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText, money,
-                                               std::move(onComplete)));
+    // Built before the co_await: g++ 12 destroys the call's temporary arguments there twice.
+    engine::Routine show = _CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText,
+                                                money, std::move(onComplete));
+    co_await startRoutine(std::move(show));
     _bShowing = false;
     DestroySelf(0.0f, 0.0f);
 }

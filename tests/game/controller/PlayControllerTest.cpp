@@ -64,7 +64,7 @@ public:
 class FakeMenuMain : public engine::Component, public game::IQVPfUIMenuMain {
 public:
     void SetController(game::ControllerGame* c) override { controller = c; }
-    void SetLevelType(game::VirtualLevels::LevelType type) override {
+    void SetLevelMode(game::VirtualLevels::LevelType type) override {
         levelType = type;
         note("level type");
     }

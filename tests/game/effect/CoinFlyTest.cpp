@@ -142,6 +142,19 @@ TEST_F(CoinFlyTest, CircleCoinsSpreadToTheRingThenRestOnTheDestination) {
     EXPECT_TRUE(fx->IsObjectPooled());
 }
 
+TEST_F(CoinFlyTest, ACallbackTooBigToStoreInlineRunsOnceAfterTheFlight) {
+    auto* fx = popup<QVPfUIEffectCoinCollectedCircle>(QVObjectPoolItemType::QVPfUIEffectCoinCollectedCircle);
+    ASSERT_NE(fx, nullptr);
+    int calls = 0;
+    // Captures well past any small-buffer size, so the callback lives on the heap.
+    const std::array<double, 16> payload{};
+    fx->ShowEffect(true, glm::vec3(900.0f, 700.0f, 0.0f), false, 0, 2.0f,
+                   [&calls, payload] { calls += payload[0] == 0.0 ? 1 : 2; });
+    run(2.0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fx->IsObjectPooled());
+}
+
 TEST_F(CoinFlyTest, EveryFlyTemplateLoads) {
     for (QVObjectPoolItemType type : {QVObjectPoolItemType::QVPfUIEffectCoinCollectedBend,
                                       QVObjectPoolItemType::QVPfUIEffectEnergyCollectedBend})
