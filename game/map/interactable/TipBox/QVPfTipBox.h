@@ -42,7 +42,8 @@ public:
     void AddTip(float tip, engine::Transform* moneyFrom, bool byPlayer);
     void SetMaxTip(float /*maxTip*/) {}
     void SetConnectedCounter(QVType counter) { _connectedCounter = counter; }
-    QVType ConnectedCounter() const { return _connectedCounter; }
+    QVType ConnectedCounter() const override { return _connectedCounter; }
+    float CurrentTip() const override { return _currentTip; }
     void ShowScaleEffect();
 
     // The fill value for an amount: empty -0.17, full 0.
