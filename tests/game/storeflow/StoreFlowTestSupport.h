@@ -2,6 +2,7 @@
 
 #include "game/framework/archivebase/ArchiveClock.h"
 #include "tests/game/gamemanager/StoreTestSupport.h"
+#include "tests/game/storeflow/FlowDoubles.h"
 
 #include <string>
 
@@ -16,11 +17,12 @@ protected:
     static constexpr engine::DateTime kStart =
         engine::DateTime(638'000'000'000'000'000LL, engine::DateTimeKind::Utc);
 
-    explicit StoreFlowTest(std::string dataPath = "tests/game/gamemanager/fixtures")
+    explicit StoreFlowTest(std::string dataPath = "tests/game/storeflow/fixtures")
         : StoreRunTest(std::move(dataPath)) {}
 
     void SetUp() override {
         StoreRunTest::SetUp();
+        registerFlowDoubles(engine::ComponentRegistry::of(engine()));
         game::ArchiveClock::SetSource([this] { return now(); });
     }
     void TearDown() override {
@@ -34,6 +36,13 @@ protected:
         buildServices();
         buildGameManager();
         if (started) game::QVGameManager::Instance()->StartGame();
+    }
+
+    // A point of the scene at a position.
+    engine::Transform* point(const char* name, glm::vec3 position = glm::vec3(0.0f)) {
+        engine::GameObject* object = engine().createObject(name);
+        object->transform().setPosition(position);
+        return &object->transform();
     }
 
     // Runs whole frames for about `seconds` of game time.
