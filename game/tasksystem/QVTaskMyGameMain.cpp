@@ -9,9 +9,12 @@
 #include "game/config/GameState.h"
 #include "game/controller/ControllerGame.h"
 #include "game/controller/InStoreScreenServices.h"
+#include "game/datatype/QVArchiveTypeContainerBox.h"
+#include "game/datatype/QVDataTypeOrderInfo.h"
 #include "game/framework/tasksystem/InputCameraServices.h"
 #include "game/framework/tasksystem/QVStageBase.h"
 #include "game/managers/ADManagerBase.h"
+#include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/locale/QVLocaleHandler.h"
@@ -21,11 +24,20 @@
 #include "game/map/gamemanager/QVGameManagerLightMap.h"
 #include "game/map/gamemanager/QVGameManagerOrder.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
+#include "game/map/interactable/QVPfTrashCanBase.h"
+#include "game/map/store/QVPfCity.h"
 #include "game/map/store/StoreServices.h"
 #include "game/staticdata/QVStaticData.h"
+#include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/ui/orderapp/OrderAppServices.h"
 #include "game/ui/tutorial/QVTutorialID.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace game {
 
@@ -63,6 +75,37 @@ template <class T> engine::Ref<engine::Component> RefOf(T* object) {
 
 template <class T> T* As(const engine::Ref<engine::Component>& ref) {
     return dynamic_cast<T*>(ref.get());
+}
+
+AudioManager* Audio() {
+    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
+    return holder ? holder->Audio() : nullptr;
+}
+
+const QVStaticDataInventoryItemInfo::QVStaticInventoryItemData*
+InventoryRowOf(QVStaticData* tables, QVInteractableType::QVType type) {
+    QVStaticDataInventoryItemInfoWrapper* info = tables ? tables->InventoryItemInfo() : nullptr;
+    return info ? info->InventoryInfoItemOf(type) : nullptr;
+}
+
+// A closed, full box of `stockType` at the city's delivery point: the box's id first, then one fresh id per
+// slot of the layout, in order.
+std::shared_ptr<QVArchiveTypeContainerBox>
+NewBoxRecord(ArchiveCityDataWrapper& cityData, const QVPfCity* city, QVInteractableType::QVType boxType,
+             QVInteractableType::QVType stockType, QVInteractableType::QVContainerSpaceType spaceType) {
+    auto record = std::make_shared<QVArchiveTypeContainerBox>();
+    record->ID = cityData.ID().GetNextInteractableID();
+    record->SelfType = boxType;
+    record->StockType = stockType;
+    record->ContainerBoxSpaceType = spaceType;
+    const int slots = QVInteractableType::ContainableCountOf(spaceType);
+    for (int i = 0; i < slots; ++i)
+        record->PushStock(cityData.ID().GetNextInteractableID());
+    record->SetPosition(city ? city->GetDeliveryPoint() : glm::vec3(0.0f));
+    record->SetRotation(city ? city->GetDeliveryBoxRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    record->SetLocalScale(glm::vec3(1.0f));
+    record->IsOpened = false;
+    return record;
 }
 
 } // namespace
@@ -351,6 +394,115 @@ void QVTaskMyGameMain::TryToLoadJobSeekerStaff() {
 
 engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay) {
     co_await engine::WaitForSeconds{delay};
+}
+
+// ---- ordered stock arrival ---------------------------------------------------------------------------
+
+void QVTaskMyGameMain::_OnHandleOrder(const QVDataTypeOrderInfo& order, int maxDeliveryCount) {
+    QVStaticData* tables = QVStaticData::Instance();
+    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    if (maxDeliveryCount <= 0 || !tables || !manager || !Managers::HasInstance()) return;
+    const int itemCount = static_cast<int>(order.OrderItems.size());
+    if (order.OrderProcessedCount < 0 || order.OrderProcessedCount >= itemCount) return;
+    ArchiveCityDataWrapper* cityData = CityData();
+    if (!cityData) return;
+    QVGameManagerStock* stock = manager->Stock();
+    const auto* city = dynamic_cast<const QVPfCity*>(City());
+
+    const int last = std::min(itemCount, order.OrderProcessedCount + maxDeliveryCount);
+    for (int index = order.OrderProcessedCount; index < last; ++index) {
+        const QVInteractableType::QVType item = order.OrderItems[static_cast<std::size_t>(index)];
+        const auto* row = InventoryRowOf(tables, item);
+        if (!row) return;
+        std::shared_ptr<QVArchiveTypeContainerBox> record =
+            NewBoxRecord(*cityData, city, row->DeliveryBox, item, row->SpaceType);
+        if (!cityData->StockContainerBox().AddNewBox(record, true)) return;
+        QVPfContainerBox* box = stock ? stock->CreateNewContainerBoxAt(record.get(), record->GetPosition(),
+                                                                       record->GetRotation(), record->ID)
+                                      : nullptr;
+        if (box) box->StartTrackingTransform();
+        UserTask_ProcessComplete(QVTask::Task_WaitOrderOrUseEnergy);
+    }
+    if (AudioManager* audio = Audio()) audio->PlaySfxOrderDelivered();
+}
+
+void QVTaskMyGameMain::_TryToAddDefaultStockInArchive() {
+    static constexpr QVInteractableType::QVType kDefaultStock[] = {
+        QVInteractableType::QVType::Ingredient_Dough};
+    ArchiveCityDataWrapper* cityData = CityData();
+    QVStaticData* tables = QVStaticData::Instance();
+    if (!cityData || !tables) return;
+    const auto* city = dynamic_cast<const QVPfCity*>(City());
+    for (QVInteractableType::QVType type : kDefaultStock) {
+        if (cityData->GlobalData().GetProvidedDefaultStockCount(type) > 0) continue;
+        const auto* row = InventoryRowOf(tables, type);
+        if (!row) continue;
+        const QVInteractableType::QVType boxType = row->DeliveryBox;
+        // The box part refuses only an id it already holds, which a fresh id never is: the unit counts as
+        // given either way.
+        cityData->StockContainerBox().AddNewBox(NewBoxRecord(*cityData, city, boxType, type, row->SpaceType),
+                                                true);
+        cityData->GlobalData().AddProvidedDefaultStockCount(type, 1, true);
+    }
+}
+
+void QVTaskMyGameMain::_TryToAddDefaultIngredientInArchive(ArchiveCityDataWrapper* archiveCity,
+                                                           std::uint64_t machineID,
+                                                           QVInteractableType::QVType machineType) {
+    using QVType = QVInteractableType::QVType;
+    QVStaticData* tables = QVStaticData::Instance();
+    ArchiveManager* archive = Archive();
+    if (!archiveCity || machineID == 0 || machineType == QVType::None || !tables || !archive) return;
+    if (!QVInteractableType::IsInteractableKindPizzaMachine(machineType)) return;
+    if (archive->AppInfo().IsDefaultDataProvided) return;
+    std::vector<QVType> units;
+    for (QVType type : {QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese}) {
+        const auto* row = InventoryRowOf(tables, type);
+        if (!row) continue;
+        const int count = QVInteractableType::ContainableCountOf(row->SpaceType);
+        for (int i = 0; i < count; ++i)
+            units.push_back(type);
+    }
+    if (units.empty()) return;
+    for (QVType type : units)
+        archiveCity->StockMachine().PushIngredient(machineID, QVInteractableType::QVCookingStatus::Raw, type,
+                                                   1, false);
+    archiveCity->StockMachine().Save();
+    archive->AppInfo().IsDefaultDataProvided = true;
+    archive->AppInfo().Save();
+}
+
+void QVTaskMyGameMain::_OnHandleTrashThrowAway(engine::Component* trashCan, engine::Component* trash) {
+    ArchiveCityDataWrapper* cityData = CityData();
+    if (!trash || !cityData) return;
+    auto* box = dynamic_cast<QVPfContainerBox*>(trash);
+    if (!box) box = trash->getComponent<QVPfContainerBox>();
+    if (!box) return;
+    QVPfContainerBoxSpace* space = box->ContainerBoxSpace();
+    const bool holdsItems = space && space->GetCurrentOccupyCount() > 0;
+    if (holdsItems && _parentLevel && !_parentLevel->UIOrderButton_IsVisible()) return;
+    const std::uint64_t id = box->ID();
+    if (!cityData->StockContainerBox().RemoveBox(id, true)) return;
+    if (AudioManager* audio = Audio()) audio->PlaySfxTrashBox();
+
+    auto* can = dynamic_cast<QVPfTrashCanBase*>(trashCan);
+    engine::Transform* destination = nullptr;
+    bool destroy = false;
+    if (can) {
+        destination = can->GetIndicatorPoint();
+        // The can answers its own transform when it has no indicator point.
+        destroy = destination == &can->transform();
+    } else if (trashCan) {
+        destination = &trashCan->transform();
+        destroy = true;
+    }
+    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
+        stock->RemoveInteractableObject(id, 0.5f, destroy);
+    box->SetIsBoxHeld(true);
+    if (destination) box->transform().setParent(destination);
+    box->DoLocalFadeOut(0.0f, 0.5f, true);
+    UserTask_ProcessComplete(QVTask::Task_TrashEmptyContainerBox);
 }
 
 // ---- start, play, completion -------------------------------------------------------------------------

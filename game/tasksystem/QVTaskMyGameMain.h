@@ -121,9 +121,11 @@ protected:
     void _TryToBeginSpawnCustomer() {}
 
     // Ordered stock arrival.
-    void _OnHandleOrder(const QVDataTypeOrderInfo& /*order*/, int /*maxDeliveryCount*/) {}
-    void _TryToAddDefaultStockInArchive() {}
-    void _OnHandleTrashThrowAway(engine::Component* /*trashCan*/, engine::Component* /*trash*/) {}
+    void _OnHandleOrder(const QVDataTypeOrderInfo& order, int maxDeliveryCount);
+    void _TryToAddDefaultStockInArchive();
+    void _TryToAddDefaultIngredientInArchive(ArchiveCityDataWrapper* archiveCity, std::uint64_t machineID,
+                                             QVInteractableType::QVType machineType);
+    void _OnHandleTrashThrowAway(engine::Component* trashCan, engine::Component* trash);
 
     // Quest chain and guidance.
     bool _TryToSkipCompletedTask() { return false; }

@@ -2,8 +2,10 @@
 
 #include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVInteractableType.h"
+#include "game/map/npc/QVNPCStatusTypes.h"
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <utility>
 #include <vector>
@@ -148,6 +150,12 @@ public:
     virtual void PauseWork(bool /*pause*/) {}
     // Advert characters: whether the player may talk to it now (it can interact and is not hired).
     virtual bool CanInteractWithPlayer() const { return true; }
+    // What the staff registry sets and reads when it creates, ends and counts characters.
+    virtual void SetRotation(const glm::quat& /*rotation*/) {}
+    virtual void SetStaffStatus(QVStaffStatus /*status*/) {}
+    virtual QVHiringStatus HiringStatus() const { return QVHiringStatus::None; }
+    // Setting `HiredTerminated` makes the character finish and leave.
+    virtual void SetHiringStatus(QVHiringStatus /*status*/) {}
 };
 
 // The promoter and the investor (`QVPfNPCADBase`).

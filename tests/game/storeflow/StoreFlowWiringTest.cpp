@@ -1,0 +1,23 @@
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerOrder.h"
+#include "tests/game/controller/ControllerTestSupport.h"
+
+namespace {
+
+using StoreFlowWiringTest = controllertest::RunFixture;
+
+TEST_F(StoreFlowWiringTest, TheShippedPlaySceneBooksCartsThroughItsOrderManagerAndTheTaskReceivesItems) {
+    engine::Engine& e = launch();
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    e.runFor(5.0);
+    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    game::QVGameManager* manager = game::QVGameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->Order(), nullptr);
+    EXPECT_EQ(game::IQVGameManagerOrderBooking::Instance(), manager->Order());
+    EXPECT_EQ(game::IQVGameManagerOrderSpeedUp::Instance(), manager->Order()) << "the HUD's speed-up";
+    EXPECT_TRUE(manager->Order()->OnHandleOrder) << "the gameplay task binds the receiver";
+    quit();
+}
+
+} // namespace
