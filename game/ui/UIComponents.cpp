@@ -31,7 +31,6 @@
 #include "game/ui/popup/PopupComponents.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/servetable/ServeTableComponents.h"
-#include "game/ui/standins/ScreenStandInInteractableActions.h"
 #include "game/ui/tabmenu/QVPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
@@ -164,7 +163,6 @@ void registerUIComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfUIDailyReportReviewItemFinalRating>("QVPfUIDailyReportReviewItemFinalRating");
     registry.add<QVPfUICafeLevelUpgraded>("QVPfUICafeLevelUpgraded");
     registry.add<QVPfUILevelUpUnlockItem>("QVPfUILevelUpUnlockItem");
-    registry.add<ScreenStandInInteractableActions>("ScreenStandInInteractableActions");
     registerOrderAppComponents(registry);
     registerHudComponents(registry);
     registerCheckoutComponents(registry);

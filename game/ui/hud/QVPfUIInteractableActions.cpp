@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <utility>
 
 namespace game {
 
@@ -57,7 +58,7 @@ void QVPfUIInteractableActions::awake() {
          {_btnPick.get(), _btnOpenClose.get(), _btnDrop.get(), _btnFurnitureRotateClockwise.get(),
           _btnFurnitureRotateCounterClockwise.get(), _btnFurnitureInstall.get(), _btnFurnitureCancel.get()})
         _BindButton(*button);
-    SetInteractableButtons(nullptr, false);
+    SetInteractableButtons(std::nullopt, false);
 }
 
 void QVPfUIInteractableActions::_BindButton(QVPfUISimpleContinuousButton& button) {
@@ -67,11 +68,20 @@ void QVPfUIInteractableActions::_BindButton(QVPfUISimpleContinuousButton& button
 
 void QVPfUIInteractableActions::_OnButtonClicked(QVPfUISimpleContinuousButton* button) {
     if (!button) return;
-    const InvokeHandler handler = OnInvokeInteractionType;
-    if (handler) handler(static_cast<Action>(button->CustomDataInt), button->CustomData.get());
+    // Copies: the handler may refill the menu.
+    const ActionHandler handler = OnInvokeInteractionType;
+    const std::any data = _DataOf(button);
+    if (handler) handler(static_cast<Action>(button->CustomDataInt), data);
 }
 
-void QVPfUIInteractableActions::SetInteractableButtons(const ActionList* actions,
+std::any QVPfUIInteractableActions::_DataOf(const QVPfUISimpleContinuousButton* button) const {
+    if (button == _btnPick.get()) return _dataPick;
+    if (button == _btnOpenClose.get()) return _dataOpenClose;
+    if (button == _btnDrop.get()) return _dataDrop;
+    return {};
+}
+
+void QVPfUIInteractableActions::SetInteractableButtons(const QVInteractableActionList& actions,
                                                        bool showCancelButtonOnPlaceFurniture) {
     TryToClearTutorialForActionMenu();
     if (!_HasAllReferences()) return;
@@ -87,9 +97,9 @@ void QVPfUIInteractableActions::SetInteractableButtons(const ActionList* actions
             if (kind == Kind::None || kept.count(kind) != 0) continue;
             _QVActionButtonInfo info;
             info.ActionType = action;
-            info.CustomDataObject = engine::Ref<engine::Object>(data);
+            info.CustomData = data;
             info.OpenBox = kind == Kind::OpenClose && action == Action::BoxOpen;
-            kept.emplace(kind, info);
+            kept.emplace(kind, std::move(info));
         }
     }
     _ShowGroups(true);
@@ -110,10 +120,14 @@ void QVPfUIInteractableActions::SetInteractableButtons(const ActionList* actions
     _btnDrop->ShowObject(drop != kept.end(), false);
 }
 
-void QVPfUIInteractableActions::_FillButton(QVPfUISimpleContinuousButton& button,
-                                            const _QVActionButtonInfo& info) {
+void QVPfUIInteractableActions::_FillButton(QVPfUISimpleContinuousButton& button, _QVActionButtonInfo info) {
     button.CustomDataInt = static_cast<int>(info.ActionType);
-    button.CustomData = info.CustomDataObject;
+    if (&button == _btnPick.get())
+        _dataPick = std::move(info.CustomData);
+    else if (&button == _btnOpenClose.get())
+        _dataOpenClose = std::move(info.CustomData);
+    else if (&button == _btnDrop.get())
+        _dataDrop = std::move(info.CustomData);
 }
 
 void QVPfUIInteractableActions::_ShowGroups(bool normal) {

@@ -6,12 +6,12 @@
 #include "engine/data/FieldList.h"
 #include "engine/render/RenderFieldConverters.h"
 #include "engine/ui/RectTransform.h"
+#include "game/controller/InStoreScreenServices.h"
 #include "game/datatype/QVInteractableType.h"
 
-#include <functional>
+#include <any>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace engine {
 class Sprite;
@@ -23,31 +23,35 @@ class QVPfUISimpleContinuousButton;
 
 // The action buttons of what the player aims at, holds or installs: Pick (enabled or disabled, never
 // hidden), Open/Close box and Drop (shown or hidden), and the furniture rotate, install and cancel buttons.
-// The player character fills it and receives every click through `OnInvokeInteractionType`.
-class QVPfUIInteractableActions : public engine::Component {
+// The player character fills it and receives every click, with the action's parameter unchanged, through
+// `OnInvokeInteractionType`.
+class QVPfUIInteractableActions : public engine::Component, public IQVPfUIInteractableActions {
 public:
     using QVInteractionType = QVInteractableType::QVInteractionType;
-    using ActionList = std::vector<std::pair<QVInteractionType, engine::Object*>>;
-    using InvokeHandler = std::function<void(QVInteractionType action, engine::Object* data)>;
 
     // What a kept action shows on its button.
     struct _QVActionButtonInfo {
         QVInteractionType ActionType = QVInteractionType::None;
-        engine::Ref<engine::Object> CustomDataObject;
+        std::any CustomData;
         bool OpenBox = false;
     };
 
     static void describe(engine::FieldList<QVPfUIInteractableActions>& fields);
 
-    InvokeHandler OnInvokeInteractionType;
+    ActionHandler OnInvokeInteractionType;
 
-    // A null list is an empty one.
-    void SetInteractableButtons(const ActionList* actions, bool showCancelButtonOnPlaceFurniture);
-    void ShowInteractableButtons(bool bShow);
-    void ResetAllContinuousButtonWorking();
-    bool ShowTutorialForActionMenu(QVInteractionType actionMenu);
-    void TryToClearTutorialForActionMenu();
-    void ShowTutorialHandClick(bool bShow);
+    void SetOnInvokeInteractionType(ActionHandler handler) override {
+        OnInvokeInteractionType = std::move(handler);
+    }
+    // A missing list is an empty one: Pick stays shown (disabled), the others hide.
+    void SetInteractableButtons(const QVInteractableActionList& actions,
+                                bool showCancelButtonOnPlaceFurniture) override;
+    void ShowInteractableButtons(bool bShow) override;
+    void ResetAllContinuousButtonWorking() override;
+    bool ShowTutorialForActionMenu(QVInteractionType actionMenu) override;
+    void TryToClearTutorialForActionMenu() override;
+    void ShowTutorialHandClick(bool bShow) override;
+    QVInteractionType CurrentHandActionMenu() const override { return _currentHandActionMenu; }
     QVInteractionType GetCurrentActionMenuForTutorialHand() const { return _currentHandActionMenu; }
 
     QVPfUISimpleContinuousButton* ButtonPick() const { return _btnPick.get(); }
@@ -73,7 +77,9 @@ private:
     void _OnButtonClicked(QVPfUISimpleContinuousButton* button);
     void _ShowGroups(bool normal);
     QVPfUISimpleContinuousButton* _ButtonOfKind(QVInteractableType::QVInteractionButtonKind kind) const;
-    static void _FillButton(QVPfUISimpleContinuousButton& button, const _QVActionButtonInfo& info);
+    void _FillButton(QVPfUISimpleContinuousButton& button, _QVActionButtonInfo info);
+    // The parameter the button hands back; empty for the furniture buttons.
+    std::any _DataOf(const QVPfUISimpleContinuousButton* button) const;
 
     engine::Ref<engine::RectTransform> _pivot;
     engine::Ref<engine::RectTransform> _parentTutorialHand;
@@ -90,6 +96,10 @@ private:
     engine::Ref<QVPfUISimpleContinuousButton> _btnFurnitureCancel;
     engine::Ref<engine::Component> _hand;
     QVInteractionType _currentHandActionMenu = QVInteractionType::None;
+    // The parameters of the actions on Pick, Open/Close and Drop.
+    std::any _dataPick;
+    std::any _dataOpenClose;
+    std::any _dataDrop;
 };
 
 } // namespace game

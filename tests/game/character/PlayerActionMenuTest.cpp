@@ -202,22 +202,3 @@ TEST_F(PlayerActionMenuTest, RefreshRulesOfTheDispatcher) {
     player->_OnInvokeInteractionType(Action::Trash_CleanUpTable, {});
     EXPECT_EQ(menu->refreshes, 0) << "nothing aimed: cleaning up fails";
 }
-
-TEST_F(PlayerActionMenuTest, StandInShowsOneButtonPerEntryAndHandsThePressBack) {
-    std::vector<std::pair<Action, std::any>> pressed;
-    menu->SetOnInvokeInteractionType([&](Action a, const std::any& p) { pressed.emplace_back(a, p); });
-    menu->SetInteractableButtons(
-        std::vector<game::QVInteractableAction>{{Action::Machine_Occupy, std::uint64_t{5}},
-                                                {Action::CommonPickUp, std::any()}},
-        false);
-    ASSERT_NE(menu->ButtonAt(1), nullptr);
-    EXPECT_EQ(menu->ButtonAt(2), nullptr);
-    menu->ButtonAt(0)->click();
-    ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(pressed[0].first, Action::Machine_Occupy);
-    EXPECT_EQ(std::any_cast<std::uint64_t>(pressed[0].second), 5u);
-    engine::Button* second = menu->ButtonAt(1);
-    menu->SetInteractableButtons(std::nullopt, true);
-    EXPECT_FALSE(second->gameObject().activeSelf()) << "a missing list hides the buttons";
-    EXPECT_FALSE(menu->ShowTutorialForActionMenu(Action::CommonPickUp));
-}

@@ -3,13 +3,14 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/CharacterController.h"
+#include "game/controller/InStoreScreenServices.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/interactable/QVPfStaffOccupyFacilityBase.h"
-#include "game/ui/standins/ScreenStandInInteractableActions.h"
 #include "tests/game/input/InputTestSupport.h"
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace playertest {
@@ -66,22 +67,29 @@ public:
     using QVPfCharacterPlayer::_UpdateForMove;
 };
 
-// The action menu stand-in, counting what it is given.
-class CountingMenu : public game::ScreenStandInInteractableActions {
+// An action menu double, keeping and counting what it is given.
+class CountingMenu : public engine::Component, public game::IQVPfUIInteractableActions {
 public:
     static void describe(engine::FieldList<CountingMenu>&) {}
-    void SetInteractableButtons(const game::QVInteractableActionList& actions, bool showCancel) override {
+    void SetOnInvokeInteractionType(ActionHandler handler) override { onInvoke = std::move(handler); }
+    void SetInteractableButtons(const game::QVInteractableActionList& actions, bool) override {
         ++refreshes;
-        game::ScreenStandInInteractableActions::SetInteractableButtons(actions, showCancel);
+        shownActions = actions;
     }
-    void ShowInteractableButtons(bool bShow) override {
-        shownCalls.push_back(bShow);
-        game::ScreenStandInInteractableActions::ShowInteractableButtons(bShow);
-    }
+    void ShowInteractableButtons(bool bShow) override { shownCalls.push_back(bShow); }
+    void ResetAllContinuousButtonWorking() override {}
     bool ShowTutorialForActionMenu(Action type) override {
         tutorialHands.push_back(type);
         return false;
     }
+    void TryToClearTutorialForActionMenu() override {}
+    void ShowTutorialHandClick(bool) override {}
+    Action CurrentHandActionMenu() const override { return Action::None; }
+
+    const game::QVInteractableActionList& Actions() const { return shownActions; }
+
+    ActionHandler onInvoke;
+    game::QVInteractableActionList shownActions;
     int refreshes = 0;
     std::vector<bool> shownCalls;
     std::vector<Action> tutorialHands;
@@ -157,7 +165,7 @@ public:
 };
 
 // The screen of InputTest plus a player at z -10 (behind the camera), wired to a simulator, a reticle at
-// the screen centre and the action-menu stand-in. The player is active and woken, input still off.
+// the screen centre and an action-menu double. The player is active and woken, input still off.
 class PlayerTest : public inputtest::InputTest {
 protected:
     void SetUp() override {

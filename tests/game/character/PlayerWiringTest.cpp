@@ -5,7 +5,9 @@
 #include "game/archive/ArchiveItems.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/map/store/StoreFixtureServices.h"
+#include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
+#include "game/ui/widgets/QVPfUISimpleContinuousButton.h"
 #include "tests/game/character/PlayerTestSupport.h"
 #include "tests/game/gamemanager/StoreTestSupport.h"
 
@@ -57,9 +59,10 @@ TEST_F(PlayerWiringTest, ShippedTemplateWakesThroughAllThreeStages) {
     EXPECT_TRUE(Part<game::QVPfUIInputHandlerSimulator>()->OnTapObject);
     EXPECT_TRUE(Part<game::QVPfUIInputHandlerSimulator>()->OnRotatingDelta);
     // Stage 2: the menu hands its presses to the player.
-    auto* menu = Part<game::ScreenStandInInteractableActions>();
+    auto* menu = Part<game::QVPfUIInteractableActions>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->HasInvokeHandler());
+    EXPECT_EQ(menu->gameObject().name(), "ActionMenu");
+    EXPECT_TRUE(menu->OnInvokeInteractionType);
     ASSERT_NE(Part<game::QVPfUIAim>(), nullptr);
     // Stage 3: body, controller and agent found, the look range from CameraLookAt's depth 2, input off.
     EXPECT_NE(Part<engine::CharacterController>(), nullptr);
@@ -184,6 +187,24 @@ TEST_F(PlayerWiringTest, ShippedExitButtonLeavesTheMachine) {
     button->ButtonNormal()->click();
     EXPECT_FALSE(tester->IsOccupyingMachine());
     EXPECT_FALSE(machine->IsOccupied());
+}
+
+TEST_F(PlayerWiringTest, ShippedActionMenuButtonReachesThePlayer) {
+    engine::GameObject* o = engine().createObject("Oven");
+    o->setActive(false);
+    auto* machine = o->addComponent<FacilityDouble>();
+    machine->Setup(QVType::PizzaOvenMachine_PizzaOven, 42, nullptr);
+    o->setActive(true);
+    auto* menu = Part<game::QVPfUIInteractableActions>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->ButtonPick(), nullptr);
+    EXPECT_FALSE(menu->ButtonPick()->GetEnabled()) << "nothing offered yet";
+    menu->SetInteractableButtons(
+        std::vector<game::QVInteractableAction>{{Action::Machine_Occupy, std::uint64_t{42}}}, false);
+    ASSERT_TRUE(menu->ButtonPick()->GetEnabled());
+    ASSERT_NE(menu->ButtonPick()->ButtonNormal(), nullptr);
+    menu->ButtonPick()->ButtonNormal()->click();
+    EXPECT_EQ(player->OccupyingMachine(), machine) << "the machine id came through unchanged";
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include "game/ui/widgets/QVPfUIProgressBarEx.h"
 #include "game/ui/widgets/QVPfUISimpleContinuousButton.h"
 
+#include <any>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -179,21 +181,17 @@ protected:
         ASSERT_NE(widgettest::Load(engine(), canvas), nullptr);
         menu = part<game::QVPfUIInteractableActions>("PlayerCanvas/QVPfUIInteractableActions");
         ASSERT_NE(menu, nullptr);
-        menu->OnInvokeInteractionType = [this](Action action, engine::Object* data) {
-            invoked.emplace_back(action, data);
-        };
-        a = engine().createForBuild("A");
-        b = engine().createForBuild("B");
-        engine().finishBuild(*a);
-        engine().finishBuild(*b);
+        menu->SetOnInvokeInteractionType(
+            [this](Action action, const std::any& data) { invoked.emplace_back(action, data); });
     }
 
     bool shown(game::QVPfUISimpleContinuousButton* button) { return button->IsVisible(); }
 
     game::QVPfUIInteractableActions* menu = nullptr;
-    engine::GameObject* a = nullptr;
-    engine::GameObject* b = nullptr;
-    std::vector<std::pair<Action, engine::Object*>> invoked;
+    // Two machine ids, the parameters the buttons must hand back.
+    const std::any a = std::uint64_t{11};
+    const std::any b = std::uint64_t{22};
+    std::vector<std::pair<Action, std::any>> invoked;
 };
 
 TEST_F(ActionMenuTest, TheFirstActionOfEachKindFillsItsButton) {
@@ -205,7 +203,7 @@ TEST_F(ActionMenuTest, TheFirstActionOfEachKindFillsItsButton) {
 
     struct Case {
         const char* name;
-        game::QVPfUIInteractableActions::ActionList actions;
+        std::vector<game::QVInteractableAction> actions;
         bool pick, openClose, drop;
     };
     const std::vector<Case> cases = {
@@ -218,7 +216,7 @@ TEST_F(ActionMenuTest, TheFirstActionOfEachKindFillsItsButton) {
         {"empty", {}, false, false, false},
     };
     for (const Case& c : cases) {
-        menu->SetInteractableButtons(&c.actions, false);
+        menu->SetInteractableButtons(c.actions, false);
         EXPECT_TRUE(menu->RootNormalMenu()->gameObject().activeSelf()) << c.name;
         EXPECT_FALSE(menu->RootInstallFurnitureMenu()->gameObject().activeSelf()) << c.name;
         EXPECT_EQ(menu->ButtonPick()->GetEnabled(), c.pick) << c.name;
@@ -226,29 +224,31 @@ TEST_F(ActionMenuTest, TheFirstActionOfEachKindFillsItsButton) {
         EXPECT_EQ(shown(menu->ButtonOpenClose()), c.openClose) << c.name;
         EXPECT_EQ(shown(menu->ButtonDrop()), c.drop) << c.name;
     }
-    menu->SetInteractableButtons(nullptr, true);
-    EXPECT_FALSE(menu->ButtonPick()->GetEnabled()) << "a null list is an empty one";
+    menu->SetInteractableButtons(std::nullopt, true);
+    EXPECT_FALSE(menu->ButtonPick()->GetEnabled()) << "a missing list is an empty one";
+    EXPECT_TRUE(shown(menu->ButtonPick())) << "a missing list is an empty one";
+    EXPECT_TRUE(menu->RootNormalMenu()->gameObject().activeSelf());
 
-    const game::QVPfUIInteractableActions::ActionList first = cases[0].actions;
-    menu->SetInteractableButtons(&first, false);
+    menu->SetInteractableButtons(cases[0].actions, false);
     click(menu->ButtonPick());
     click(menu->ButtonDrop());
     ASSERT_EQ(invoked.size(), 2u);
-    EXPECT_EQ(invoked[0], std::make_pair(Action::CommonPickUp, static_cast<engine::Object*>(a)))
-        << "the first pick-up's data";
+    EXPECT_EQ(invoked[0].first, Action::CommonPickUp);
+    EXPECT_EQ(std::any_cast<std::uint64_t>(invoked[0].second), 11u) << "the first pick-up's data";
     EXPECT_EQ(invoked[1].first, Action::CommonDrop);
+    EXPECT_EQ(std::any_cast<std::uint64_t>(invoked[1].second), 11u);
 }
 
 TEST_F(ActionMenuTest, PlacingFurnitureSwitchesToTheInstallGroup) {
-    const game::QVPfUIInteractableActions::ActionList actions = {
-        {Action::CommonDrop, a}, {Action::PlaceFurniture_Place, nullptr}, {Action::BoxOpen, b}};
+    const game::QVInteractableActionList actions = std::vector<game::QVInteractableAction>{
+        {Action::CommonDrop, a}, {Action::PlaceFurniture_Place, std::any()}, {Action::BoxOpen, b}};
     for (bool holding : {true, false}) {
-        menu->SetInteractableButtons(&actions, holding);
+        menu->SetInteractableButtons(actions, holding);
         EXPECT_FALSE(menu->RootNormalMenu()->gameObject().activeSelf());
         EXPECT_TRUE(menu->RootInstallFurnitureMenu()->gameObject().activeSelf());
         EXPECT_EQ(shown(menu->ButtonFurnitureCancel()), holding);
     }
-    menu->SetInteractableButtons(&actions, true);
+    menu->SetInteractableButtons(actions, true);
     for (auto* button :
          {menu->ButtonFurnitureRotateClockwise(), menu->ButtonFurnitureRotateCounterClockwise(),
           menu->ButtonFurnitureInstall(), menu->ButtonFurnitureCancel()})
@@ -258,22 +258,24 @@ TEST_F(ActionMenuTest, PlacingFurnitureSwitchesToTheInstallGroup) {
     EXPECT_EQ(invoked[1].first, Action::PlaceFurniture_RotateInverse);
     EXPECT_EQ(invoked[2].first, Action::PlaceFurniture_Place);
     EXPECT_EQ(invoked[3].first, Action::BoxClose);
-    EXPECT_EQ(invoked[3].second, nullptr);
+    for (const auto& [action, data] : invoked)
+        EXPECT_FALSE(data.has_value()) << "furniture buttons carry no data";
 }
 
 TEST_F(ActionMenuTest, TheTutorialHandGoesOnlyOnAShownEnabledButton) {
     EXPECT_FALSE(menu->ShowTutorialForActionMenu(Action::CommonPickUp)) << "Pick is disabled";
     EXPECT_FALSE(menu->ShowTutorialForActionMenu(Action::BoxOpen)) << "Open/Close is hidden";
     EXPECT_EQ(menu->Hand(), nullptr);
-    const game::QVPfUIInteractableActions::ActionList actions = {{Action::CommonPickUp, a}};
-    menu->SetInteractableButtons(&actions, false);
+    const game::QVInteractableActionList actions =
+        std::vector<game::QVInteractableAction>{{Action::CommonPickUp, a}};
+    menu->SetInteractableButtons(actions, false);
     EXPECT_TRUE(menu->ShowTutorialForActionMenu(Action::CommonPickUp));
     EXPECT_NE(menu->Hand(), nullptr);
-    EXPECT_EQ(menu->GetCurrentActionMenuForTutorialHand(), Action::CommonPickUp);
+    EXPECT_EQ(menu->CurrentHandActionMenu(), Action::CommonPickUp);
     // New actions remove the hand.
-    menu->SetInteractableButtons(&actions, false);
+    menu->SetInteractableButtons(actions, false);
     EXPECT_EQ(menu->Hand(), nullptr);
-    EXPECT_EQ(menu->GetCurrentActionMenuForTutorialHand(), Action::None);
+    EXPECT_EQ(menu->CurrentHandActionMenu(), Action::None);
     menu->ShowInteractableButtons(false);
     EXPECT_FALSE(find("PlayerCanvas/QVPfUIInteractableActions/Pivot")->activeSelf());
 }
