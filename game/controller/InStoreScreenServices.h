@@ -287,7 +287,7 @@ public:
 
 // An action the player can take: (interaction type, parameter). The parameter is a boxed `QVType` for
 // counter, pick-up table and unlock actions, a boxed `std::uint64_t` machine id for machine actions, and
-// empty otherwise. A missing list (nullopt) means "no menu at all".
+// empty otherwise. A missing list (nullopt) is the player's "no menu".
 using QVInteractableAction = std::pair<QVInteractableType::QVInteractionType, std::any>;
 using QVInteractableActionList = std::optional<std::vector<QVInteractableAction>>;
 
@@ -300,7 +300,7 @@ public:
     virtual ~IQVPfUIInteractableActions() = default;
     // `OnInvokeInteractionType`: one handler, replaced by assignment.
     virtual void SetOnInvokeInteractionType(ActionHandler handler) = 0;
-    // A missing list hides every button; Place switches to the furniture sub-menu.
+    // A missing list is an empty one; Place switches to the furniture sub-menu.
     virtual void SetInteractableButtons(const QVInteractableActionList& actions,
                                         bool showCancelButtonOnPlaceFurniture) = 0;
     virtual void ShowInteractableButtons(bool bShow) = 0;
