@@ -160,8 +160,9 @@ TEST_F(CounterTest, TheTrayHoldsOneFoodPerPlacePoint) {
     EXPECT_EQ(tray->PeekAllFoods().size(), 3u);
     EXPECT_EQ(foods[1]->transform().parent()->gameObject().name(), "P1");
     EXPECT_EQ(foods[1]->transform().localPosition(), glm::vec3(0.0f));
+    const engine::Ref<game::QVPfFoodBase> fourth(foods[3]);
     engine().runFrames(1);
-    EXPECT_FALSE(engine::Ref<game::QVPfFoodBase>(foods[3])) << "the fourth food is destroyed";
+    EXPECT_FALSE(fourth) << "the fourth food is destroyed";
 
     EXPECT_FALSE(tray->IsClicked());
     tray->SetInteractable(true);
