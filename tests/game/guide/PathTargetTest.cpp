@@ -1,6 +1,8 @@
 #include "game/config/Define.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
 #include "game/map/interactable/Machine/QVPfMachineBase.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
+#include "game/map/interactable/QVPfTrashCan.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "tests/game/guide/GuideTaskSupport.h"
 
@@ -144,6 +146,32 @@ TEST_F(PathTargetTest, BakingTasksLeadToTheOvenAndServingToItsTable) {
     stock().MenuServeTable_Register(store()->MenuServeTableFront());
     TaskAccess::showPath(*task, firstTask(QVTask::Task_ServeCustomer));
     EXPECT_TRUE(leadsTo(workingPointOf(dynamic_cast<engine::Component*>(store()->MenuServeTableFront()))));
+}
+
+TEST_F(PathTargetTest, ATrashTaskLeadsAnEmptyBoxToThePlayersNearestCan) {
+    const int index = firstTask(QVTask::Task_TrashEmptyContainerBox);
+    ASSERT_GT(index, 0);
+    game::QVPfContainerBox* box = deliverBox(QVType::Ingredient_Dough);
+    ASSERT_NE(box, nullptr);
+    while (auto* item = box->ContainerBoxSpace()->PopupInventoryItem(nullptr))
+        item->gameObject().setActive(false);
+    ASSERT_TRUE(box->IsEmptyBox());
+
+    // The shipped store has no outdoor can for the player yet: no line, even with an empty box about.
+    ASSERT_EQ(stock().FindNearestTrashCan(player()->GetPosition(), true, false), nullptr);
+    TaskAccess::showPath(*task, index);
+    EXPECT_EQ(line(), nullptr);
+
+    engine::GameObject* object = run->createObject("OutdoorCan");
+    object->transform().setPosition(box->transform().position() + glm::vec3(1.5f, -0.4f, 0.0f));
+    auto* can = object->addComponent<game::QVPfTrashCan>();
+    stock().RegisterTrashCanForPlayer(can);
+    TaskAccess::showPath(*task, index);
+    EXPECT_TRUE(leadsTo(&box->transform())) << "first fetch the empty box";
+
+    PlayerAccess::hold(*player(), box);
+    TaskAccess::showPath(*task, index);
+    EXPECT_TRUE(leadsTo(can->GetStaffWorkingPoint())) << "then carry it to the can";
 }
 
 } // namespace

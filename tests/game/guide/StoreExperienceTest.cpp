@@ -288,4 +288,28 @@ TEST_F(StoreSectionTest, ACashierMovesOnlyToAnOpenedCounter) {
     EXPECT_EQ(cashier->starts, 1);
 }
 
+// The play scene's own start-up refreshes the sections from the save, on the shipped store.
+class SectionStartUpTest : public StoreSectionTest {};
+
+TEST_F(SectionStartUpTest, TheStartUpRefreshesTheSectionsTheSaveHolds) {
+    EXPECT_EQ(store()->CurrentSectionIndex(), 0);
+    EXPECT_EQ(stock().InstallAreas(), expectedAreas());
+    EXPECT_EQ(lastLightMap(), "Store_S0_Color");
+    EXPECT_FALSE(global().Counter_IsOpened(QVType::Counter_FrontDesk2));
+
+    // The next day's load of a store that opened section 1.
+    ASSERT_TRUE(global().SetCurrentStoreSectionLevel(1, true));
+    quit();
+    engine::Engine& e = launch();
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    e.runFor(5.0);
+    task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(store()->CurrentSectionIndex(), 1);
+    EXPECT_TRUE(global().Counter_IsOpened(QVType::Counter_FrontDesk2));
+    EXPECT_EQ(stock().Counter_Get(QVType::Counter_FrontDesk2), frontDesk2());
+    EXPECT_EQ(stock().InstallAreas(), expectedAreas());
+    EXPECT_EQ(lastLightMap(), "Store_S1_Color");
+}
+
 } // namespace
