@@ -327,9 +327,12 @@ void QVTaskMyGameMain::NotifyStaffHiredPermanantly(QVStaffType staffType) {
 }
 
 void QVTaskMyGameMain::NotifyStaffHiredTemporarily(QVStaffType staffType) {
+    QVGameManagerStaff* registry = StaffRegistry();
+    const bool existed = registry && registry->FindStaff(staffType);
     IQVPfNPCStaffBase* staff = _PutHiredStaffToWork(staffType, true);
     if (!staff) return;
-    staff->SetHiringStatus(QVHiringStatus::HiredTemporary);
+    // A new character got its status before it started work.
+    if (existed) staff->SetHiringStatus(QVHiringStatus::HiredTemporary);
     UserTask_ProcessComplete(QVTask::Task_HireStaffTemporarily, QVType::None, QVMenuType::None, staffType);
 }
 

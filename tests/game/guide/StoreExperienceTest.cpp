@@ -218,6 +218,39 @@ TEST_F(StoreSectionTest, EveryBoughtBoxIsOneExpenseEntry) {
     EXPECT_EQ(cityData()->DailyReport().GetExpenseInventory().size(), 5u);
 }
 
+TEST_F(StoreSectionTest, SalesAreBookedAtTheCitysPrice) {
+    const float income = cityData()->DailyReport().GetTotalIncome();
+    task->DailyReport_AddIncomeForSales(QVMenuType::PizzaCheese, true);
+    EXPECT_FLOAT_EQ(cityData()->DailyReport().GetTotalIncome() - income,
+                    cityData()->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese));
+    task->DailyReport_AddCustomerCount(true);
+    task->DailyReport_AddCustomerCarCount(true);
+    EXPECT_EQ(cityData()->DailyReport().GetCustomerCount(), 1);
+    EXPECT_EQ(cityData()->DailyReport().GetCustomerCarCount(), 1);
+}
+
+TEST_F(StoreSectionTest, BoxesTheAppClearedLeaveTheFloorAtOnce) {
+    game::QVPfContainerBox* first = deliverBox(QVType::Ingredient_Cheese);
+    game::QVPfContainerBox* second = deliverBox(QVType::Ingredient_Cheese);
+    ASSERT_TRUE(first && second);
+    const std::size_t before = stock().ContainerBoxCount();
+    const std::uint64_t firstId = first->ID();
+    TaskAccess::cityChanged(*task, QVEvent::Archive_ContainerBoxRemoved, std::vector<std::uint64_t>{firstId});
+    EXPECT_EQ(stock().ContainerBoxCount(), before - 1);
+    EXPECT_EQ(stock().FindContainerBoxFor(firstId), nullptr);
+    EXPECT_EQ(stock().FindContainerBoxFor(second->ID()), second);
+}
+
+TEST_F(StoreSectionTest, TheDayEndReloadDropsThePlayerAndLoadsThePlaySceneAgain) {
+    task->NotifyReloadScene();
+    EXPECT_EQ(task->MainCharacter(), nullptr);
+    run->runFor(3.0);
+    EXPECT_EQ(run->scenes().activeSceneName(), "scene_play");
+    auto* reloaded = run->findFirstObjectOfType<game::QVTaskMyGameMain>();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->MainCharacter(), nullptr) << "the new day's task makes its own player";
+}
+
 TEST_F(StoreSectionTest, APriceSetInTheAppCountsOnlyForThePriceTask) {
     const int priceTask =
         tables().TaskInfo->FindFirstTask(game::QVTaskType::QVTask::Task_SetPriceOfMenuInApp);
