@@ -321,6 +321,28 @@ TEST_F(StoreSectionTest, ACashierMovesOnlyToAnOpenedCounter) {
     EXPECT_EQ(cashier->starts, 1);
 }
 
+TEST_F(StoreSectionTest, ACashierTakingAnotherCashiersCounterSendsThatOneToAFreeOpenedCounter) {
+    StaffDouble* first = addStaff(QVStaffType::Cashier1, game::QVHiringStatus::HiredPermanantly);
+    StaffDouble* second = addStaff(QVStaffType::Cashier2, game::QVHiringStatus::HiredPermanantly);
+    game::ArchiveCityDataStaff& record = cityData()->Staff();
+    global().Counter_SetOpened(QVType::Counter_FrontDesk1, true);
+    global().Counter_SetOpened(QVType::Counter_FrontDesk2, true);
+    record.Cashier_SetWorkingCounter(QVStaffType::Cashier1, QVType::Counter_FrontDesk1, true);
+    record.Cashier_SetWorkingCounter(QVStaffType::Cashier2, QVType::Counter_FrontDesk2, true);
+
+    EXPECT_TRUE(task->ProcessAssignCashierWorkstation(QVStaffType::Cashier1, QVType::Counter_FrontDesk2));
+    EXPECT_EQ(record.Cashier_GetWorkingCounter(QVStaffType::Cashier1), QVType::Counter_FrontDesk2);
+    EXPECT_EQ(record.Cashier_GetWorkingCounter(QVStaffType::Cashier2), QVType::Counter_FrontDesk1);
+    EXPECT_EQ(first->stops, 1);
+    EXPECT_EQ(second->stops, 1);
+    EXPECT_EQ(second->starts, 1);
+
+    // Saved once, as a whole: a fresh read of the staff part holds both moves.
+    game::ArchiveCityDataStaff reread;
+    ASSERT_TRUE(reread.Load(record.GetFilePath()));
+    EXPECT_EQ(reread.Cashier_GetWorkingCounter(QVStaffType::Cashier2), QVType::Counter_FrontDesk1);
+}
+
 // The play scene's own start-up refreshes the sections from the save, on the shipped store.
 class SectionStartUpTest : public StoreSectionTest {};
 
