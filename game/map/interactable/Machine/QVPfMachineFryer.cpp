@@ -81,6 +81,10 @@ QVPfMachineFryerFryer* QVPfMachineFryer::Fryer(int grillIndex) const {
 
 void QVPfMachineFryer::Cleanup() {
     QVPfMachineBase::Cleanup();
+    // The baskets are parts of the fryer, not pooled on their own: a fryer back in the pool empties them
+    // as it empties its trays.
+    for (const auto& [index, basket] : _Baskets())
+        if (basket) basket->Cleanup();
     _CloseDiscardDialog();
 }
 
