@@ -1,7 +1,9 @@
 #include "tests/game/fryer/FryerTestSupport.h"
 
+#include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/ui/dialog/QVPfUIAskYesNo.h"
 
 namespace fryertest {
@@ -220,6 +222,31 @@ TEST_F(FryerRackTest, FullOwnRacksUseAnOutsideRackElseTheLastOwnRackForAWaitedSi
     runSeconds(1.0);
     EXPECT_EQ(fryer->CompletedMenuStorage_GetStorageOf(1)->GetAllRetainedMenus()->size(), 4u)
         << "past the last slot of the last own rack";
+}
+
+TEST_F(FryerRackTest, NoRoomForTheSideRefusesTheTapAndTellsOnlyThePlayer) {
+    game::QVLocaleHandler::Instance();
+    fillOwnRacks();
+    stock(QVCookingStatus::Cooked, Fries::value, 1);
+    auto messages = [&] {
+        std::vector<std::string> shown;
+        for (auto* inform : engine().findObjectsOfType<game::QVPfUIEffectInformMessage>())
+            shown.push_back(inform->Message());
+        return shown;
+    };
+    fryer->Unoccupy();
+    ASSERT_TRUE(fryer->Occupy(&chef));
+    EXPECT_FALSE(fryer->Simulate_TapObject(QVType::PreparationTray, static_cast<int>(QVCookingStatus::Cooked),
+                                           static_cast<int>(Fries::value)));
+    EXPECT_TRUE(messages().empty());
+    fryer->Unoccupy();
+    ASSERT_TRUE(fryer->Occupy(&player));
+    tapTray(QVCookingStatus::Cooked, Fries::value);
+    const auto shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("No space left for "), 0u) << shown[0];
+    EXPECT_EQ(shown[0].find("{0"), std::string::npos);
+    EXPECT_EQ(savedCount(QVCookingStatus::Cooked, Fries::value), 1);
 }
 
 // ---- The chef's taps
