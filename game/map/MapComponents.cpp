@@ -42,6 +42,7 @@
 #include "game/map/interactable/StaffOccupyFacility/QVPfPizza.h"
 #include "game/map/interactable/StaffOccupyFacility/QVPfPizzaCooked.h"
 #include "game/map/interactable/StaffOccupyFacility/QVPfPizzaWorkingBoard.h"
+#include "game/map/interactable/Table/TableComponents.h"
 #include "game/map/interactable/TipBox/QVPfEffectMoneyForTipBox.h"
 #include "game/map/interactable/TipBox/QVPfTipBox.h"
 #include "game/map/outline/QVOutlineMaterialAppend.h"
@@ -115,6 +116,7 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfGuideLineToTarget>("QVPfGuideLineToTarget");
     registerServingComponents(registry);
     registerMachineComponents(registry);
+    registerTableComponents(registry);
 }
 
 } // namespace game

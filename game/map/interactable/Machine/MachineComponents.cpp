@@ -1,7 +1,12 @@
 #include "game/map/interactable/Machine/MachineComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/map/interactable/Machine/QVPfBeverageMachineLeverBase.h"
+#include "game/map/interactable/Machine/QVPfBeverageMachineShotCupBase.h"
 #include "game/map/interactable/Machine/QVPfMachineBurgerWorkingDesk.h"
+#include "game/map/interactable/Machine/QVPfMachineDrink.h"
+#include "game/map/interactable/Machine/QVPfMachineDrinkOutlet.h"
+#include "game/map/interactable/Machine/QVPfMachineFryer.h"
 #include "game/map/interactable/Machine/QVPfMachineFryerFryer.h"
 #include "game/map/interactable/Machine/QVPfMachineGrillBase.h"
 #include "game/map/interactable/Machine/QVPfMachinePizza.h"
@@ -29,6 +34,11 @@ void registerMachineComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfMachineBurgerWorkingDesk>("QVPfMachineBurgerWorkingDesk");
     registry.add<QVPfMachinePizza>("QVPfMachinePizza");
     registry.add<QVPfMachinePizzaOven>("QVPfMachinePizzaOven");
+    registry.add<QVPfMachineFryer>("QVPfMachineFryer");
+    registry.add<QVPfMachineDrinkOutlet>("QVPfMachineDrinkOutlet");
+    registry.add<QVPfMachineDrink>("QVPfMachineDrink");
+    registry.add<QVPfBeverageMachineLeverBase>("QVPfBeverageMachineLeverBase");
+    registry.add<QVPfBeverageMachineShotCupBase>("QVPfBeverageMachineShotCupBase");
 }
 
 } // namespace game
