@@ -100,7 +100,7 @@ public:
 };
 
 // What the customer spawner drives of a drive-thru car (`QVPfNPCCustomerCar`); the car implements it beside
-// `IQVPfNPCCustomer`, which places, names and starts it.
+// `IQVPfNPCCustomer`, through which the spawner places and starts it.
 class IQVPfNPCCustomerCar {
 public:
     virtual ~IQVPfNPCCustomerCar() = default;
