@@ -15,6 +15,7 @@
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -113,6 +114,10 @@ public:
     const std::vector<QVMenuType>& AvailableMenuPizza() const { return _availableMenuPizzaCache; }
     const std::vector<QVMenuType>& AvailableMenuDrink() const { return _availableMenuDrinkCache; }
     const std::vector<QVMenuType>& AvailableMenuSide() const { return _availableMenuSideCache; }
+    // One customer's order from what the store can sell now: a licensed pizza, a drink (probability 0.9)
+    // the drink machines can pour, a side (0.6) when a fryer stands; none when nothing was chosen or
+    // without city data. Each call draws afresh.
+    std::optional<std::vector<QVMenuType>> GetNextCustomerMenuToOrder() const;
     // The prep trays holding an ingredient, and those holding anything else, in the order they were filed.
     std::vector<IQVPfPrepTrayBase*> AllStockIngredientTrays() const;
     std::vector<IQVPfPrepTrayBase*> AllStockSelfSellableTrays() const;

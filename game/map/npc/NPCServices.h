@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class BezierPathComponent;
 class Component;
 class GameObject;
 class Transform;
@@ -85,6 +86,31 @@ public:
     virtual const std::vector<QVInteractableType::QVMenuType>& MenuToOrder() const = 0;
     // The counter or kiosk the customer chose to queue at; null before it chose.
     virtual QVPfInteractableObjectBase* TargetCounter() const = 0;
+
+    // What the customer spawner sets when it sends a customer or car out, and when it recreates one that
+    // was waiting for its menu when the game was saved. The defaults suit a character without those parts.
+    virtual void SetID(std::uint64_t /*id*/) {}
+    virtual void SetRotation(const glm::quat& /*rotation*/) {}
+    // `_currentCustomerOrderID`, `_menuToOrder`, `_tipOnCounter` and `_tipOnTable` of a restored order.
+    virtual void RestoreWaitingOrder(std::uint64_t /*orderID*/,
+                                     const std::vector<QVInteractableType::QVMenuType>& /*menus*/,
+                                     float /*tipOnCounter*/, float /*tipOnTable*/) {}
+    // `_currentStatus`.
+    virtual void SetCurrentStatus(QVCustomerStatus /*status*/) {}
+};
+
+// What the customer spawner drives of a drive-thru car (`QVPfNPCCustomerCar`); the car implements it beside
+// `IQVPfNPCCustomer`, through which the spawner places and starts it.
+class IQVPfNPCCustomerCar {
+public:
+    virtual ~IQVPfNPCCustomerCar() = default;
+    // `_currentDistanceInPath`: how far it has driven along its path.
+    virtual float CurrentDistanceInPath() const = 0;
+    // The car ahead may be null.
+    virtual void SetDrivingPath(engine::BezierPathComponent* path, IQVPfNPCCustomerCar* frontCar,
+                                float distanceToOrderStation, float distanceToCounter) = 0;
+    // Places the car at the saved distance along its path, waiting for its menu.
+    virtual void RestoreCarToWaitingMenu(float movedDistance) = 0;
 };
 
 // What a counter or kiosk asks of the customer it serves (`QVPfNPCCustomer`, cars included); the customer
