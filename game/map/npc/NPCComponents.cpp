@@ -11,6 +11,7 @@
 #include "game/map/npc/QVPfNPCBase.h"
 #include "game/map/npc/QVPfNPCBodyPointManager.h"
 #include "game/map/npc/QVRandomPoints.h"
+#include "game/map/npc/customer/QVPfNPCCustomer.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void registerNPCComponents(engine::ComponentRegistry& registry) {
     registry.add<QVCustomerWaitLine>("QVCustomerWaitLine");
     registry.add<QVRandomPoints>("QVRandomPoints");
     registry.add<QVNPCSpawnPoints>("QVNPCSpawnPoints");
+    registry.add<QVPfNPCCustomer>("QVPfNPCCustomer");
 }
 
 } // namespace game
