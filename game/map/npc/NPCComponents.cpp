@@ -12,6 +12,7 @@
 #include "game/map/npc/QVPfNPCBodyPointManager.h"
 #include "game/map/npc/QVRandomPoints.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
+#include "game/map/npc/delivery/QVPfNPCDeliveryMan.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerNPCComponents(engine::ComponentRegistry& registry) {
     registry.add<QVCustomerWaitLine>("QVCustomerWaitLine");
     registry.add<QVRandomPoints>("QVRandomPoints");
     registry.add<QVNPCSpawnPoints>("QVNPCSpawnPoints");
+    registry.add<QVPfNPCDeliveryMan>("QVPfNPCDeliveryMan");
     registry.add<QVPfNPCCustomer>("QVPfNPCCustomer");
 }
 
