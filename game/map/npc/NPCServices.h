@@ -156,6 +156,14 @@ public:
     virtual void RemoveCustomerCar(IQVPfNPCCustomerCar* car) = 0;
 };
 
+// Where a drive-thru car gets the order it places at the order station: the stock sub-manager's next
+// customer order (`QVGameManagerStock::GetNextCustomerMenuToOrder`); empty when nothing can be ordered.
+class IQVCustomerMenuSource {
+public:
+    virtual ~IQVCustomerMenuSource() = default;
+    virtual std::vector<QVInteractableType::QVMenuType> GetNextCustomerMenuToOrder() = 0;
+};
+
 // A staff member (`QVPfNPCStaffBase`) of any role.
 class IQVPfNPCStaffBase {
 public:

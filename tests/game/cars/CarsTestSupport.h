@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClipRegistry.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/navigation/Navigation.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/map/store/QVPfCity.h"
@@ -49,6 +51,13 @@ public:
     std::vector<game::IQVPfNPCCustomerCar*> removed;
 };
 
+// The stock sub-manager with the next customer order the test chooses (empty: nothing to order).
+class MenuSourceStockDouble : public game::QVGameManagerStock, public game::IQVCustomerMenuSource {
+public:
+    std::vector<QVMenuType> GetNextCustomerMenuToOrder() override { return nextOrder; }
+    std::vector<QVMenuType> nextOrder{QVMenuType::PizzaCheese, QVMenuType::DrinkCola};
+};
+
 // The shipped city and store on the shipped data, with the service holder, the balance tables, the city's
 // navigation mesh and a game manager whose customer and delivery sub-managers are the recording doubles.
 class ShippedStoreTest : public storetest::StoreRunTest {
@@ -57,13 +66,13 @@ protected:
 
     void SetUp() override {
         StoreRunTest::SetUp();
-        buildServices();
+        buildServicesWithHorn();
         engine::GameObject* object = engine().createForBuild("GameManager");
         object->addComponent<game::QVGameManager>();
         object->addComponent<game::QVGameManagerLightMap>();
         object->addComponent<game::QVGameManagerDayAndNight>();
         object->addComponent<game::QVGameManagerOrder>();
-        object->addComponent<game::QVGameManagerStock>();
+        menus = object->addComponent<MenuSourceStockDouble>();
         cars = object->addComponent<CarRegistryDouble>();
         object->addComponent<game::QVGameManagerStaff>();
         deliveries = object->addComponent<DeliveryRegistryDouble>();
@@ -78,6 +87,31 @@ protected:
         ASSERT_NE(store, nullptr);
         ASSERT_NE(cityRoot->NavMeshData(), nullptr);
         engine::Navigation::of(engine()).addNavMeshData(*cityRoot->NavMeshData());
+    }
+
+    // The holder with the short car horn named "horn", then the balance tables.
+    void buildServicesWithHorn() {
+        engine::GameObject* holder = engine().createForBuild("Managers");
+        testsupport::addServiceModules(*holder);
+        engine::GameObject* sources = engine().createObject("SoundSources", &holder->transform());
+        auto* audio = holder->getComponent<game::AudioManager>();
+        audio->_sfxCarHornShort = engine::AudioClipRegistry::of(engine()).add("horn", 0.1f);
+        audio->_soundSouceObject = engine::Ref<engine::GameObject>(sources);
+        engine().finishBuild(*holder);
+
+        engine::GameObject* tables = engine().createForBuild("StaticData");
+        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
+        auto* data = tables->addComponent<game::QVStaticData>();
+        engine().finishBuild(*tables);
+        std::string error;
+        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
+        data->_Initialize();
+    }
+    int plays(const std::string& clip) {
+        int count = 0;
+        for (const auto& play : engine::AudioLog::of(engine()).plays())
+            if (play.clip == clip) ++count;
+        return count;
     }
 
     template <class T> T* at(const std::string& path) {
@@ -104,6 +138,7 @@ protected:
 
     game::QVPfCity* cityRoot = nullptr;
     game::QVPfStore* store = nullptr;
+    MenuSourceStockDouble* menus = nullptr;
     CarRegistryDouble* cars = nullptr;
     DeliveryRegistryDouble* deliveries = nullptr;
 };

@@ -209,3 +209,34 @@ TEST_F(DeliveryManTest, NothingToDeliverOrAFailedSavedRemovalSendsTheCourierHome
 
 } // namespace
 } // namespace carstest
+
+#include "game/map/interactable/Counter/QVPfCounterDelivery.h"
+#include "game/map/npc/delivery/QVPfNPCCustomerDummy.h"
+
+namespace carstest {
+namespace {
+
+TEST_F(DeliveryManTest, TheDeliveryDeskHoldsAnInvisibleDummyCustomerThatClosingResets) {
+    auto* desk = at<game::QVPfCounterDelivery>("Store/Pivot/Delivery/RootOpened/Counter41");
+    auto* dummy = at<game::QVPfNPCCustomerDummy>("Store/Pivot/Delivery/RootOpened/Counter41/Dummy");
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(dummy, nullptr);
+    // With its dummy the desk sets itself up and links its delivery device.
+    EXPECT_NE(desk->POSDelivery(), nullptr);
+    EXPECT_EQ(dummy->GetParentHandOfPaymentMethod(), &dummy->transform());
+    dummy->ShowChatDialogRecipe({QVMenuType::PizzaCheese});
+    dummy->ShowChatDialogEmojiWith(game::DescriptorElement::QVNPCEmotionType::Happy);
+    dummy->_OnShowPaymentPassover(game::DescriptorElement::QVPaymentType::Cash, true);
+    dummy->InvokeAnimWaitInCounter();
+    EXPECT_EQ(dummy->ChatDialog(), nullptr);
+
+    dummy->SetID(31);
+    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(dummy));
+    desk->Notify_OnStoreClosing();
+    EXPECT_EQ(desk->PendingCustomer(), nullptr);
+    EXPECT_EQ(dummy->ID(), 0u);
+    EXPECT_TRUE(dummy->gameObject().activeSelf());
+}
+
+} // namespace
+} // namespace carstest
