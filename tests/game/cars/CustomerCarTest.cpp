@@ -331,3 +331,47 @@ TEST_F(CustomerCarTest, ThreeCarsQueueOrderPayAreServedAndLeaveInOrder) {
 
 } // namespace
 } // namespace carstest
+
+#include "game/datatype/QVDataTypeInteractableInfo.h"
+
+namespace carstest {
+namespace {
+
+TEST_F(CustomerCarTest, DecorationsRaiseTheCarsCounterTipAndTheTableTipStaysZero) {
+    // A picture adding 10 % to tips, and an order of exactly 10.
+    for (auto& row : game::QVStaticData::Instance()->_inventoryDecorator->_inventoryItems)
+        if (row.Inventory == static_cast<QVType>(50201)) row.CustomerAdditionalTip = 10.0f;
+    auto picture = std::make_shared<game::QVDataTypeInteractableInfo>();
+    picture->ItemID = 3001;
+    picture->SelfType = static_cast<QVType>(50201);
+    ASSERT_TRUE(city().StockEtc().AddOrUpdateStock(picture, false));
+    ASSERT_NEAR(city().StockEtc().GetAdditionalTipPercentage(), 0.1f, 1e-6f);
+    city().MenuPrice().SetPriceOf(QVMenuType::PizzaCheese, 10.0f, false);
+    menus->nextOrder = {QVMenuType::PizzaCheese};
+
+    QVPfNPCCustomerCar* car = spawnCar(nullptr);
+    ASSERT_GT(waitFor(car, CarStatus::MoveToCounter), 0);
+    EXPECT_NEAR(car->TipOnCounter(), 0.5f * 2.0f * 1.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(car->TipOnTable(), 0.0f);
+}
+
+TEST_F(CustomerCarTest, AReusedCarSetsOffAtTheSpeedItLeftThePathWith) {
+    menus->nextOrder.clear();
+    QVPfNPCCustomerCar* car = spawnCar(nullptr);
+    ASSERT_GT(runUntil([car] { return car->IsObjectPooled(); }, 60 * 30), 0);
+    const float leaving = car->CurrentCarSpeed();
+    EXPECT_GT(leaving, 4.0f);
+    EXPECT_EQ(car->CarStatus(), CarStatus::Ready);
+    EXPECT_FLOAT_EQ(car->CurrentMovedDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(car->DistanceToOrderStation(), 5.0f);
+    EXPECT_FLOAT_EQ(car->DistanceToCounter(), 10.0f);
+    QVPfNPCCustomerCar* again = spawnCar(nullptr);
+    ASSERT_EQ(again, car);
+    frames(1);
+    // Not from a standstill: the first frame already covers a frame at the old speed.
+    EXPECT_FLOAT_EQ(again->CurrentCarSpeed(), leaving);
+    EXPECT_NEAR(again->CurrentMovedDistance(), leaving / 60.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace carstest
