@@ -19,6 +19,7 @@
 #include "game/effect/transform/ObstacleColorChange.h"
 #include "game/effect/transform/ObstacleMoveBetweenTwoPoint.h"
 #include "game/effect/transform/ObstacleMoveByOffset.h"
+#include "game/effect/transform/ObstacleRotationByOffset.h"
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 #include "game/effect/transform/QVVerticalLineShake.h"
 #include "game/effect/ui/QVPfUIConfirmCollect.h"
@@ -39,6 +40,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     registry.add<ObstacleMoveByOffset>("ObstacleMoveByOffset");
     registry.add<ObstacleScaleByOffset>("ObstacleScaleByOffset");
     registry.add<ObstacleColorChange>("ObstacleColorChange");
+    registry.add<ObstacleRotationByOffset>("ObstacleRotationByOffset");
     registry.add<QVVerticalLineShake>("QVVerticalLineShake");
     registry.add<QVPfVisualEffectPizzaKnife>("QVPfVisualEffectPizzaKnife");
     registry.add<QVPfVisualEffectSaucePouring>("QVPfVisualEffectSaucePouring");

@@ -11,6 +11,11 @@
 #include "game/map/npc/QVPfNPCBase.h"
 #include "game/map/npc/QVPfNPCBodyPointManager.h"
 #include "game/map/npc/QVRandomPoints.h"
+#include "game/map/npc/car/QVPfNPCCustomerCar.h"
+#include "game/map/npc/car/QVPfNPCCustomerCarDriver.h"
+#include "game/map/npc/customer/QVPfNPCCustomer.h"
+#include "game/map/npc/delivery/QVPfNPCCustomerDummy.h"
+#include "game/map/npc/delivery/QVPfNPCDeliveryMan.h"
 
 namespace game {
 
@@ -25,6 +30,11 @@ void registerNPCComponents(engine::ComponentRegistry& registry) {
     registry.add<QVCustomerWaitLine>("QVCustomerWaitLine");
     registry.add<QVRandomPoints>("QVRandomPoints");
     registry.add<QVNPCSpawnPoints>("QVNPCSpawnPoints");
+    registry.add<QVPfNPCDeliveryMan>("QVPfNPCDeliveryMan");
+    registry.add<QVPfNPCCustomerDummy>("QVPfNPCCustomerDummy");
+    registry.add<QVPfNPCCustomerCar>("QVPfNPCCustomerCar");
+    registry.add<QVPfNPCCustomerCarDriver>("QVPfNPCCustomerCarDriver");
+    registry.add<QVPfNPCCustomer>("QVPfNPCCustomer");
 }
 
 } // namespace game

@@ -148,6 +148,47 @@ public:
     virtual void DestroySelf(float delay, float effect) = 0;
 };
 
+// What a delivery man reports to the delivery sub-manager (`QVGameManagerDelivery`): that it took its bag,
+// and that it is home, where the sub-manager forgets it and sends it back to the pool.
+class IQVDeliveryManRegistry {
+public:
+    virtual ~IQVDeliveryManRegistry() = default;
+    virtual void NotifyDeliveryManPickedUpDeliveryMenu(IQVPfNPCDeliveryMan* deliveryMan) = 0;
+    virtual void RemoveDeliveryMan(IQVPfNPCDeliveryMan* deliveryMan) = 0;
+};
+
+// A drive-thru car (`QVPfNPCCustomerCar`), a customer that follows the store's driving path; it implements
+// this beside the customer interfaces.
+class IQVPfNPCCustomerCar {
+public:
+    virtual ~IQVPfNPCCustomerCar() = default;
+    // The path, the car spawned just before this one (may be null) and the two stops along the path.
+    virtual void SetDrivingPath(engine::BezierPathComponent* path, IQVPfNPCCustomerCar* frontCar,
+                                float distanceToOrderStation, float distanceToCounter) = 0;
+    // A car rebuilt from a saved waiting order: from that distance straight to the counter.
+    virtual void RestoreCarToWaitingMenu(float movedDistance) = 0;
+    virtual float CurrentMovedDistance() const = 0;
+};
+
+// What a drive-thru car reports to the customer sub-manager (`QVGameManagerCustomer`): its arrival at and
+// departure from the drive-thru desk, and the end of its path, where the sub-manager forgets it and sends
+// it back to the pool.
+class IQVCustomerCarRegistry {
+public:
+    virtual ~IQVCustomerCarRegistry() = default;
+    virtual void NotifyCustomerCarEnterDriveThru(IQVPfNPCCustomerCar* car) = 0;
+    virtual void NotifyCustomerCarLeaveDriveThru(IQVPfNPCCustomerCar* car) = 0;
+    virtual void RemoveCustomerCar(IQVPfNPCCustomerCar* car) = 0;
+};
+
+// Where a drive-thru car gets the order it places at the order station: the stock sub-manager's next
+// customer order (`QVGameManagerStock::GetNextCustomerMenuToOrder`); empty when nothing can be ordered.
+class IQVCustomerMenuSource {
+public:
+    virtual ~IQVCustomerMenuSource() = default;
+    virtual std::vector<QVInteractableType::QVMenuType> GetNextCustomerMenuToOrder() = 0;
+};
+
 // A staff member (`QVPfNPCStaffBase`) of any role.
 class IQVPfNPCStaffBase {
 public:
