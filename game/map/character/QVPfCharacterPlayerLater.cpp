@@ -10,17 +10,11 @@ void QVPfCharacterPlayer::_UpdateForAimingFurnitureInstallableArea(float /*dt*/)
 }
 void QVPfCharacterPlayer::_UpdateForInstallableFurniturePosition(float /*dt*/) {
 }
-void QVPfCharacterPlayer::_UpdateForCheckout(float /*dt*/) {
-}
-void QVPfCharacterPlayer::_UpdateForWaitForClosingStore(float /*dt*/) {
-}
 void QVPfCharacterPlayer::_OnTouchHoldBegin(QVPfInteractableObjectBase* /*obj*/) {
 }
 void QVPfCharacterPlayer::_OnTouchHolding(QVPfInteractableObjectBase* /*obj*/, float /*progress*/) {
 }
 void QVPfCharacterPlayer::_OnTouchHoldEnd(QVPfInteractableObjectBase* /*obj*/, bool /*success*/) {
-}
-void QVPfCharacterPlayer::_OnStoreClosing() {
 }
 bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
     return false;
@@ -51,13 +45,6 @@ bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRepack() {
 }
 bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRotate(bool /*inverse*/) {
     return false;
-}
-bool QVPfCharacterPlayer::_FlipStoreOpened() {
-    return false;
-}
-void QVPfCharacterPlayer::_TryToClearCheckoutTutorial() {
-}
-void QVPfCharacterPlayer::_TryToClearPaymentMethod() {
 }
 void QVPfCharacterPlayer::_ProcessCollectingADContainerBox(QVPfInteractableObjectBase* /*adBox*/) {
 }
