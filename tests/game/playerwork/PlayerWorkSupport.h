@@ -1,15 +1,21 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/archive/ArchiveItems.h"
+#include "game/effect/ui/QVPfUIEffectInformMessage.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceBase.h"
 #include "game/map/npc/NPCServices.h"
+#include "game/map/npc/QVCustomerWaitLine.h"
+#include "game/map/store/QVPfCity.h"
 #include "tests/game/character/PlayerTestSupport.h"
 #include "tests/game/gamemanager/StoreTestSupport.h"
+#include "tests/support/StockKindDoubles.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +77,11 @@ public:
         _pointCashChangeFrom = engine::Ref<engine::Transform>(point);
         _pointCashChangeTo = engine::Ref<engine::Transform>(point);
         _posStaffWorking = engine::Ref<engine::Transform>(point);
+        // Open, with a wait line that has room, as the customer searches expect of a front desk.
+        auto* line = gameObject().addComponent<game::QVCustomerWaitLine>();
+        line->SetWaitPoints({engine::Ref<engine::Transform>(point), engine::Ref<engine::Transform>(point)}, false);
+        _waitLine = engine::Ref<engine::Component>(line);
+        _isOpened = true;
     }
 };
 
@@ -182,7 +193,46 @@ protected:
             });
     }
 
+    // Whether an inform message now carries the localised text of the key.
+    bool Informed(const std::string& key) {
+        const std::string text = game::QVLocaleHandler::Instance().GetLocalizedString(key);
+        for (auto* message : engine().findObjectsOfType<game::QVPfUIEffectInformMessage>(true))
+            for (auto* label : message->gameObject().getComponentsInChildren<engine::Text>(true))
+                if (label->text() == text) return true;
+        return false;
+    }
+    // Whether an inform message carries exactly this text.
+    bool InformedText(const std::string& text) {
+        for (auto* message : engine().findObjectsOfType<game::QVPfUIEffectInformMessage>(true))
+            for (auto* label : message->gameObject().getComponentsInChildren<engine::Text>(true))
+                if (label->text() == text) return true;
+        return false;
+    }
+    // The shipped city with its store; its fixtures are found by path.
+    void BuildShippedCity() {
+        game::QVLocaleHandler::Instance();
+        engine::GameObject* object = engine::Resources::of(engine()).instantiate("Prefabs/Element/QVPfCity1");
+        ASSERT_NE(object, nullptr);
+        cityRoot = object->getComponent<game::QVPfCity>();
+    }
+    template <class T> T* At(const std::string& path) {
+        engine::Transform* t = cityRoot ? cityRoot->transform().find(path) : nullptr;
+        return t ? t->gameObject().getComponent<T>() : nullptr;
+    }
+    // A registered dining table with free chairs.
+    testdoubles::FakeTable* Table(std::uint64_t id, int chairs) {
+        engine::GameObject* object = engine().createForBuild("Table" + std::to_string(id));
+        auto* table = object->addComponent<testdoubles::FakeTable>();
+        table->setType(QVType::Table_TableAnd2Chair_1);
+        table->SetID(id);
+        table->chairs = chairs;
+        engine().finishBuild(*object);
+        stock().AddOrUpdateInstallableInventoryItem(table, true, false);
+        return table;
+    }
+
     WorkPlayer* player = nullptr;
+    game::QVPfCity* cityRoot = nullptr;
     engine::Component* listenerOwner = nullptr;
     Log log;
 };
