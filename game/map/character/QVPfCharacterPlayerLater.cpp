@@ -49,12 +49,4 @@ bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRotate(bool /*i
 void QVPfCharacterPlayer::_ProcessCollectingADContainerBox(QVPfInteractableObjectBase* /*adBox*/) {
 }
 
-engine::Routine QVPfCharacterPlayer::CoroutineTryToStartTutorialForTask(QVTaskType::QVTask /*taskType*/) {
-    co_return;
-}
-void QVPfCharacterPlayer::NotifyUserTaskStart(int /*index*/, const QVStaticTaskInfoData* /*row*/) {
-}
-void QVPfCharacterPlayer::NotifyUserTaskComplete(int /*index*/, const QVStaticTaskInfoData* /*row*/) {
-}
-
 } // namespace game

@@ -35,6 +35,8 @@ using Log = std::vector<std::string>;
 class WorkPlayer : public playertest::TestPlayer {
 public:
     static void describe(engine::FieldList<WorkPlayer>& fields) { fields.inherit<playertest::TestPlayer>(); }
+    using QVPfCharacterPlayer::_CoroutineTurnToNearestTrashCanForTask;
+    using QVPfCharacterPlayer::_CoroutineTutorialRotateByAxes;
     using QVPfCharacterPlayer::_FlipStoreOpened;
     using QVPfCharacterPlayer::_GetCustomerOrderTypeDuringServing;
     using QVPfCharacterPlayer::_OnButtonCloseStore;
@@ -44,6 +46,7 @@ public:
     using QVPfCharacterPlayer::_OnPaymentComplete;
     using QVPfCharacterPlayer::_OnStoreClosing;
     using QVPfCharacterPlayer::_Util_CountersToString;
+    engine::Component* TutorialDirectionLine() const { return _tutorialDirectionToTarget.get(); }
     engine::Component* PaymentScreen() const { return _uiPaymentMethod.get(); }
     engine::Component* CloseStoreButton() const { return _uiCloseStore.get(); }
     engine::Component* DailyReport() const { return _uiDailyReport.get(); }
@@ -79,7 +82,8 @@ public:
         _posStaffWorking = engine::Ref<engine::Transform>(point);
         // Open, with a wait line that has room, as the customer searches expect of a front desk.
         auto* line = gameObject().addComponent<game::QVCustomerWaitLine>();
-        line->SetWaitPoints({engine::Ref<engine::Transform>(point), engine::Ref<engine::Transform>(point)}, false);
+        line->SetWaitPoints({engine::Ref<engine::Transform>(point), engine::Ref<engine::Transform>(point)},
+                            false);
         _waitLine = engine::Ref<engine::Component>(line);
         _isOpened = true;
     }
