@@ -16,27 +16,6 @@ void QVPfCharacterPlayer::_OnTouchHolding(QVPfInteractableObjectBase* /*obj*/, f
 }
 void QVPfCharacterPlayer::_OnTouchHoldEnd(QVPfInteractableObjectBase* /*obj*/, bool /*success*/) {
 }
-bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionCommonDrop() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxClose() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxThrowAway() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceAtShelf() {
-    return false;
-}
 bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurniturePlace() {
     return false;
 }

@@ -27,6 +27,7 @@ using QVMenuType = game::QVInteractableType::QVMenuType;
 using QVPaymentType = game::DescriptorElement::QVPaymentType;
 using QVCustomerType = game::DescriptorElement::QVCustomerType;
 using Status = game::QVPlayerCheckoutStatus;
+using Action = game::QVInteractableType::QVInteractionType;
 
 // One log every double of a test writes to, in call order.
 using Log = std::vector<std::string>;
@@ -47,6 +48,14 @@ public:
     using QVPfCharacterPlayer::_OnStoreClosing;
     using QVPfCharacterPlayer::_Util_CountersToString;
     engine::Component* TutorialDirectionLine() const { return _tutorialDirectionToTarget.get(); }
+    // The dispatcher's answer for an action without a parameter.
+    bool _OnInvokeInteractionTypeResult(Action action) {
+        bool refresh = false;
+        return _Dispatch(action, std::any(), refresh);
+    }
+    bool Drop() { return _HandleInteractableActionCommonDrop(); }
+    bool PlaceItem() { return _HandleInteractableActionBoxPlaceItem(); }
+    glm::vec3 DropForce() const { return _GetDropForce(); }
     engine::Component* PaymentScreen() const { return _uiPaymentMethod.get(); }
     engine::Component* CloseStoreButton() const { return _uiCloseStore.get(); }
     engine::Component* DailyReport() const { return _uiDailyReport.get(); }
@@ -159,6 +168,7 @@ protected:
         StoreRunTest::SetUp();
         buildServices();
         buildGameManager();
+        game::QVLocaleHandler::Instance();
         engine::GameObject* body = engine().createObject("Player");
         player = body->addComponent<WorkPlayer>();
         listenerOwner = engine().createObject("Listener")->addComponent<playertest::CountingMenu>();
