@@ -20,9 +20,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+struct Ray;
+}
+
 namespace game {
 
+class ArchiveCityDataWrapper;
 class ControllerGame;
+class QVArchiveTypeObjectDataBase;
 class IQVPfCounterBase;
 class IQVPfMenuServeTable;
 class QVPfContainerBox;
@@ -207,6 +213,15 @@ protected:
     bool _HandleInteractableActionPlaceFurniturePlace();
     bool _HandleInteractableActionPlaceFurnitureRepack();
     bool _HandleInteractableActionPlaceFurnitureRotate(bool inverse);
+    bool _IsFurnitureInstallable(QVPfInteractableObjectBase* furniture,
+                                 IQVPfFurnitureInstallableArea* area) const;
+    bool _IsFurnitureInAttachArea(QVPfInteractableObjectBase* furniture) const;
+    IQVPfFurnitureInstallableArea* _FindInstallableAreaAt(QVPfInteractableObjectBase* furniture,
+                                                          const engine::Ray& ray, float distance) const;
+    bool _AddArchiveDataForPlaceFurniture(ArchiveCityDataWrapper& city,
+                                          QVPfInteractableObjectBase* furniture);
+    static void _WritePlacement(QVArchiveTypeObjectDataBase& record,
+                                const QVPfInteractableObjectBase& furniture);
 
     // Checkout at the occupied counter.
     void _UpdateForCheckout(float dt);

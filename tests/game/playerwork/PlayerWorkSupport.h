@@ -56,6 +56,14 @@ public:
     bool Drop() { return _HandleInteractableActionCommonDrop(); }
     bool PlaceItem() { return _HandleInteractableActionBoxPlaceItem(); }
     glm::vec3 DropForce() const { return _GetDropForce(); }
+    bool IsInstallable(game::QVPfInteractableObjectBase* f, game::IQVPfFurnitureInstallableArea* a) const {
+        return _IsFurnitureInstallable(f, a);
+    }
+    bool Place() { return _HandleInteractableActionPlaceFurniturePlace(); }
+    void HoldEnd(game::QVPfInteractableObjectBase* obj, bool success) { _OnTouchHoldEnd(obj, success); }
+    game::QVPfInteractableObjectBase* FurnitureBeingPlaced() const {
+        return _currentInstallableFurniture.get();
+    }
     engine::Component* PaymentScreen() const { return _uiPaymentMethod.get(); }
     engine::Component* CloseStoreButton() const { return _uiCloseStore.get(); }
     engine::Component* DailyReport() const { return _uiDailyReport.get(); }
