@@ -108,6 +108,9 @@ public:
     virtual int GetChairIndexToClean() const = 0;
     // The chair is filed and no staff member is on it.
     virtual bool Staff_CanOccupy(int chairIndex) const = 0;
+    // What keeps the table from being relocated: a seated customer, a busser at work on it.
+    virtual bool HasSeatedCustomer() const { return false; }
+    virtual bool IsBusserWorking() const { return false; }
 };
 
 } // namespace game
