@@ -11,6 +11,7 @@
 #include "game/map/npc/QVPfNPCBase.h"
 #include "game/map/npc/QVPfNPCBodyPointManager.h"
 #include "game/map/npc/QVRandomPoints.h"
+#include "game/map/npc/customer/QVPfCustomerChatDialog.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void registerNPCComponents(engine::ComponentRegistry& registry) {
     registry.add<QVRandomPoints>("QVRandomPoints");
     registry.add<QVNPCSpawnPoints>("QVNPCSpawnPoints");
     registry.add<QVPfNPCCustomer>("QVPfNPCCustomer");
+    registry.add<QVPfCustomerChatDialog>("QVPfCustomerChatDialog");
 }
 
 } // namespace game
