@@ -1,5 +1,6 @@
 #include "game/map/npc/customer/CustomerPayment.h"
 
+#include "game/config/AfxNumberBalancing.h"
 #include "game/config/Define.h"
 #include "game/framework/random/RandomGenerator.h"
 #include "game/framework/util/AfxGlobal.h"
@@ -45,6 +46,16 @@ bool ForcedCardProbability(int cashTutorialShown, int cardTutorialShown, float& 
     if (cashTutorialShown == cardTutorialShown) return false;
     probability = cardTutorialShown < cashTutorialShown ? 1.0f : 0.0f;
     return true;
+}
+
+Tips TipsFor(float totalPrice, float additionalFraction) {
+    Tips tips{AfxNumberBalancing::GetTipOnCashierDeak(totalPrice),
+              AfxNumberBalancing::GetTipOnTable(totalPrice)};
+    if (additionalFraction > 0.0f) {
+        tips.onCounter *= 1.0f + additionalFraction;
+        tips.onTable *= 1.0f + additionalFraction;
+    }
+    return tips;
 }
 
 int CashBandAmountCount(float totalPrice) {

@@ -15,6 +15,13 @@ inline constexpr float PickUpHighAbove = 1.2f;
 // method shown less often is forced (card p = 1, cash p = 0); equal counts force nothing (false).
 bool ForcedCardProbability(int cashTutorialShown, int cardTutorialShown, float& probability);
 
+struct Tips {
+    float onCounter = 0.0f;
+    float onTable = 0.0f;
+};
+// The counter and table tips for a total, raised by the decorations' extra fraction f (not rounded again).
+Tips TipsFor(float totalPrice, float additionalFraction);
+
 // Exactly the total now and then, else one amount of the total's band, rounded to cents.
 float OfferedCash(float totalPrice);
 // The band's amounts: the smallest of 200, 300, ... that covers a total above 100.

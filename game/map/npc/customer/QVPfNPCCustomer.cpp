@@ -8,7 +8,6 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/tween/TweenManager.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/config/AfxNumberBalancing.h"
 #include "game/framework/random/RandomGenerator.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/AudioManager.h"
@@ -374,12 +373,9 @@ float QVPfNPCCustomer::_AdditionalTipFraction() const {
 }
 
 void QVPfNPCCustomer::_DecideTips(float totalPrice, bool withCounterTip) {
-    const float counterTip = AfxNumberBalancing::GetTipOnCashierDeak(totalPrice);
-    const float tableTip = AfxNumberBalancing::GetTipOnTable(totalPrice);
-    const float f = _AdditionalTipFraction();
-    const float factor = f > 0.0f ? 1.0f + f : 1.0f;
-    _tipOnCounter = withCounterTip ? counterTip * factor : 0.0f;
-    _tipOnTable = tableTip * factor;
+    const CustomerPayment::Tips tips = CustomerPayment::TipsFor(totalPrice, _AdditionalTipFraction());
+    _tipOnCounter = withCounterTip ? tips.onCounter : 0.0f;
+    _tipOnTable = tips.onTable;
 }
 
 bool QVPfNPCCustomer::_TryToCheckCreditCardPayment(float& probability) const {
