@@ -325,7 +325,7 @@ void QVPfNPCCustomer::_TryToShowChatDialogForOrderingMenu() {
 
 void QVPfNPCCustomer::ShowChatDialogTalk(QVCustomerTalkType talkType) {
     QVStaticData* data = QVStaticData::Instance();
-    if (!data || !data->CustomerTalk || !QVLocaleHandler::HasInstance()) return;
+    if (!data || !data->CustomerTalk) return;
     if (talkType == QVCustomerTalkType::NoAvailableCounter_Random)
         talkType = data->CustomerTalk->GetRandomTalkType();
     const std::string text = QVLocaleHandler::Instance().CustomerTalkOf(talkType);
