@@ -4,6 +4,10 @@
 #include "engine/behaviour/TreeDocument.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/ui/RectTransform.h"
+#include "game/behaviourtree/customer/QVBTCustomerEatFoodOnTable.h"
+#include "game/behaviourtree/customer/QVBTCustomerUnoccupyFromTable.h"
+#include "game/map/gamemanager/StockKindServices.h"
+#include "game/map/interactable/QVPfMenuObjectBase.h"
 #include "game/map/npc/QVAnimCustomer.h"
 #include "game/map/npc/customer/QVPfCustomerChatDialog.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
@@ -176,6 +180,92 @@ TEST_F(CustomerTaskTest, ShouldGoOutFailsOnceThePaymentWasAskedFor) {
     c->BehaviourTree()->startTree();
     runSeconds(0.1);
     EXPECT_EQ(c->BehaviourTree()->tree()->result(), engine::bt::TaskStatus::Failure) << "asked to pay: stays";
+}
+
+} // namespace
+
+namespace {
+
+// A dining table that hands out one menu object and takes it back.
+class TableDouble : public game::QVPfInteractableObjectBase,
+                    public game::IQVPfTableBase,
+                    public game::IQVPfTableForCustomer {
+public:
+    std::vector<QVInteractionType>
+    GetInteractableActionsForHolding(game::QVPfInteractableObjectBase*) override {
+        return {};
+    }
+    std::vector<QVInteractionType>
+    GetInteractableActionsForTarget(game::QVPfInteractableObjectBase*) override {
+        return {};
+    }
+    bool TryOccupyTableForCustomer(game::IQVPfNPCCustomer*, int& chair) override {
+        chair = 0;
+        return true;
+    }
+    void UnOccupyCustomer(int, game::IQVPfNPCCustomer*) override {}
+    int GetEmptyChairCountForCustomer(bool) const override { return 1; }
+    int GetChairIndexToClean() const override { return -1; }
+    bool Staff_CanOccupy(int) const override { return false; }
+    engine::Transform* GetCustomerEnteringTablePoint(int) override { return &transform(); }
+    void PushTrayOn(game::QVPfMenuServeTableTray*, int) override {}
+    game::QVPfMenuObjectBase* PopupMenuFromTray(int) override {
+        ++bites;
+        game::QVPfMenuObjectBase* food = onTray;
+        onTray = nullptr;
+        return food;
+    }
+    void PushMenuIntoTray(int, game::QVPfMenuObjectBase* menu) override { onTray = menu; }
+    void ChangeTrayToTrash(int chair, float tip, bool) override {
+        trashChair = chair;
+        trashTip = tip;
+    }
+
+    game::QVPfMenuObjectBase* onTray = nullptr;
+    int bites = 0;
+    int trashChair = -1;
+    float trashTip = 0.0f;
+};
+
+TEST_F(CustomerTaskTest, EatingForFiveSecondsTakesOneBiteAndPutsItBack) {
+    auto* table = engine().createObject("Table")->addComponent<TableDouble>();
+    auto* cup = game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfMenuObjectBase>(
+        game::QVObjectPoolItemType::QVPfCustomerCup, nullptr);
+    ASSERT_NE(cup, nullptr);
+    cup->SetMenuType(QVMenuType::DrinkCola);
+    table->onTray = cup;
+    QVPfNPCCustomer* c = customerRunning(
+        {{"type", "QVBTCustomerEatFoodOnTable"},
+         {"params", {{"DurationEat", 5.0f}, {"CurrentChairIndex", 0}, {"CurrentTable", nullptr}}}});
+    // The table reaches the task through the customer's property in the shipped tree; here by its variable.
+    auto* task = dynamic_cast<game::QVBTCustomerEatFoodOnTable*>(&c->BehaviourTree()->tree()->root());
+    ASSERT_NE(task, nullptr);
+    task->CurrentTable = game::QVSharedTable::from(engine::Ref<game::QVPfInteractableObjectBase>(table));
+    runSeconds(0.9);
+    EXPECT_EQ(table->bites, 0);
+    runSeconds(0.2);
+    EXPECT_EQ(table->bites, 1) << "the first bite at 1 s";
+    EXPECT_EQ(c->CurrentEatingFood(), cup);
+    EXPECT_GE(task->EatingPeriod(), 6.0f);
+    runSeconds(3.8);
+    EXPECT_EQ(c->CurrentEatingFood(), cup) << "still eating at 4.9 s";
+    runSeconds(0.2);
+    EXPECT_EQ(c->CurrentEatingFood(), nullptr);
+    EXPECT_EQ(table->onTray, cup) << "back on the tray when the time is up";
+    EXPECT_FALSE(c->BehaviourTree()->isRunning());
+}
+
+TEST_F(CustomerTaskTest, LeavingTheTableTurnsTheTrayIntoTrashWithTheTableTip) {
+    auto* table = engine().createObject("Table")->addComponent<TableDouble>();
+    QVPfNPCCustomer* c =
+        customerRunning({{"type", "QVBTCustomerUnoccupyFromTable"},
+                         {"params", {{"OccupyingTableChairIndex", 1}, {"TipOnTable", 2.3f}}}});
+    auto* task = dynamic_cast<game::QVBTCustomerUnoccupyFromTable*>(&c->BehaviourTree()->tree()->root());
+    ASSERT_NE(task, nullptr);
+    task->OccupyingTable = game::QVSharedTable::from(engine::Ref<game::QVPfInteractableObjectBase>(table));
+    runSeconds(0.1);
+    EXPECT_EQ(table->trashChair, 1);
+    EXPECT_FLOAT_EQ(table->trashTip, 2.3f);
 }
 
 } // namespace
