@@ -29,6 +29,7 @@
 #include "game/behaviourtree/QVBTStaffFindNearestTrashCan.h"
 #include "game/behaviourtree/QVBTWaitBySpeed.h"
 #include "game/behaviourtree/QVSharedTypes.h"
+#include "game/behaviourtree/customer/CustomerTreeTypes.h"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void registerBehaviourTreeTypes(engine::bt::Registry& registry) {
     registerVariableTypes(registry);
     registerMovementTasks(registry);
     registerSharedTasks(registry);
+    registerCustomerTreeTypes(registry);
 }
 
 } // namespace game

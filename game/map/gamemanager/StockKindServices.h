@@ -3,6 +3,7 @@
 #include "game/datatype/QVInteractableType.h"
 #include "game/map/store/StoreFixtureServices.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,9 @@ class Transform;
 namespace game {
 
 class IQVPfNPCCustomer;
+class QVPfCustomerCupBase;
+class QVPfMenuObjectBase;
+class QVPfMenuServeTableTray;
 class QVPfCookableObjectBase;
 class QVPfFoodWrapper;
 class QVPfStorageBase;
@@ -111,6 +115,50 @@ public:
     // What keeps the table from being relocated: a seated customer, a busser at work on it.
     virtual bool HasSeatedCustomer() const { return false; }
     virtual bool IsBusserWorking() const { return false; }
+};
+
+// What a walking customer does at a self-serve drink machine (`QVPfMachineDrink`), beside its
+// `IQVPfMachineBase`: takes the machine, puts a cup under the drink's outlet, pours and takes it back.
+class IQVPfMachineDrinkForCustomer {
+public:
+    using QVMenuType = QVInteractableType::QVMenuType;
+
+    virtual ~IQVPfMachineDrinkForCustomer() = default;
+    virtual bool Customer_IsCustomerOccupying() const = 0;
+    virtual void Customer_Occupy(IQVPfNPCCustomer* customer) = 0;
+    // Only when the machine is held by that customer.
+    virtual void Customer_Unoccupy(IQVPfNPCCustomer* customer) = 0;
+    // Under the outlet of the cup's drink when that outlet is free, moved there over durationPush; false
+    // otherwise.
+    virtual bool PushCustomerCup(QVPfCustomerCupBase* cup, float durationPush) = 0;
+    // The cup under the drink's outlet, given to `parent`; null when none.
+    virtual QVPfCustomerCupBase* PopupCustomerCup(QVMenuType drinkMenuType, engine::Transform* parent) = 0;
+    virtual void TryToStartFillCustomerCup(QVMenuType drinkMenuType) = 0;
+    virtual void TryToStopFillCustomerCup(QVMenuType drinkMenuType) = 0;
+};
+
+// What a walking customer does at the dining table it sits at (`QVPfTableBase`), beside its
+// `IQVPfTableBase`.
+class IQVPfTableForCustomer {
+public:
+    virtual ~IQVPfTableForCustomer() = default;
+    // The chair's table-entering point; the table itself when the chair or the point is missing.
+    virtual engine::Transform* GetCustomerEnteringTablePoint(int chairIndex) = 0;
+    // A 0.5 s tween onto the chair's food point, replacing any tray there.
+    virtual void PushTrayOn(QVPfMenuServeTableTray* tray, int chairIndex) = 0;
+    // A random menu object off the chair's tray; null when none.
+    virtual QVPfMenuObjectBase* PopupMenuFromTray(int chairIndex) = 0;
+    virtual void PushMenuIntoTray(int chairIndex, QVPfMenuObjectBase* menu) = 0;
+    // The chair's tray becomes a pooled trash tray carrying the cash tip; saved when asked.
+    virtual void ChangeTrayToTrash(int chairIndex, float cashTip, bool updateArchive) = 0;
+};
+
+// The next walking customer's order, as the stock registry draws it
+// (`QVGameManagerStock::GetNextCustomerMenuToOrder`); none when nothing can be ordered.
+class IQVCustomerOrderSource {
+public:
+    virtual ~IQVCustomerOrderSource() = default;
+    virtual std::optional<std::vector<QVInteractableType::QVMenuType>> GetNextCustomerMenuToOrder() const = 0;
 };
 
 } // namespace game

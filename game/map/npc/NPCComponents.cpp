@@ -13,6 +13,7 @@
 #include "game/map/npc/QVRandomPoints.h"
 #include "game/map/npc/car/QVPfNPCCustomerCar.h"
 #include "game/map/npc/car/QVPfNPCCustomerCarDriver.h"
+#include "game/map/npc/customer/QVPfCustomerChatDialog.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/npc/delivery/QVPfNPCCustomerDummy.h"
 #include "game/map/npc/delivery/QVPfNPCDeliveryMan.h"
@@ -35,6 +36,7 @@ void registerNPCComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfNPCCustomerCar>("QVPfNPCCustomerCar");
     registry.add<QVPfNPCCustomerCarDriver>("QVPfNPCCustomerCarDriver");
     registry.add<QVPfNPCCustomer>("QVPfNPCCustomer");
+    registry.add<QVPfCustomerChatDialog>("QVPfCustomerChatDialog");
 }
 
 } // namespace game

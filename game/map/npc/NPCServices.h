@@ -154,6 +154,22 @@ public:
     virtual bool DidPaymentComplete() const = 0;
 };
 
+// What walking customers and their trees tell the customer spawner (`QVGameManagerCustomer`) and ask of
+// it: the registries of visitors, of customers inside the store and of customers waiting for their menu.
+// The customers reach it on the game manager's customer sub-manager.
+class IQVGameManagerCustomerVisits {
+public:
+    virtual ~IQVGameManagerCustomerVisits() = default;
+    // Drops the customer from its registries and sends it back to the pool (`DestroySelf(0, 0)`).
+    virtual void RemoveCustomer(IQVPfNPCCustomer* customer) = 0;
+    virtual void NotifyCustomerEnterStore(IQVPfNPCCustomer* customer) = 0;
+    virtual void NotifyCustomerLeaveStore(IQVPfNPCCustomer* customer) = 0;
+    virtual void RegisterCustomerWaitingForMenu(IQVPfNPCCustomer* customer) = 0;
+    virtual void UnregisterCustomerFromWaitingFormenu(IQVPfNPCCustomer* customer) = 0;
+    // Customers inside the store have reached the city's visitor limit; false without city data.
+    virtual bool IsStoreFull() const = 0;
+};
+
 // The delivery desk's invisible stand-by customer (`QVPfNPCCustomerDummy`).
 class IQVPfNPCCustomerDummy {
 public:

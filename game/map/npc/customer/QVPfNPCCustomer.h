@@ -13,6 +13,7 @@
 #include "game/map/npc/QVPfNPCBase.h"
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -64,11 +65,12 @@ public:
     }
 
     // Where the checkouts animate money from: the payment item's parent, else the customer itself.
-    virtual engine::Transform* GetParentHandOfPaymentMethod();
+    virtual engine::Transform* GetParentHandOfPaymentMethod() const;
     // Warps the agent onto the mesh near `position` (within 0.25); sets the transform without an agent.
     void SetPosition(const glm::vec3& position) override;
     virtual glm::vec3 GetPosition() const;
     void SetLookAt(const glm::vec3& point) override;
+    void SetRotation(const glm::quat& rotation) override;
     // Starts a visit: Stroll for a visitor, GoExit for a passer-by.
     void StartMoving(engine::Transform* startPoint, engine::Transform* exitPoint,
                      bool canVisitStore) override;
@@ -84,7 +86,8 @@ public:
     virtual void _OnShowPaymentPassover(QVPaymentType paymentType, bool isRequestByPlayer);
     virtual void _OnShowKioskCheckout();
     // Decides card or cash, the cash handed over and both tips, and submits them to the counter.
-    virtual void RequestPayment(float totalPrice, QVPfCounterBase* counter, bool requestByPlayer);
+    // `counter` is the counter component (a `QVPfCounterBase`); anything else only skips the submission.
+    virtual void RequestPayment(float totalPrice, engine::Component* counter, bool requestByPlayer);
     virtual QVPaymentType PaymentMethod_GetMethod() const;
     virtual void PaymentMethod_SetMethod(QVPaymentType type);
     virtual void PaymentMethod_Show();
@@ -118,6 +121,11 @@ public:
     void Kiosk_NotifyReady(float totalPrice, engine::Component* kiosk) override;
     void SetDidPaymentComplete(bool complete) override;
     void TryToLeaveCounterTip(engine::Component* counter, bool byPlayer) override;
+
+    // What the spawner sets when it sends the customer out or restores a waiting one.
+    void SetID(std::uint64_t id) { QVPfNPCBase::SetID(id); }
+    void RestoreWaitingOrder(std::uint64_t orderID, const std::vector<QVMenuType>& menus, float tipOnCounter,
+                             float tipOnTable);
 
     // Lifecycle.
     void ReturnSelf();
@@ -193,6 +201,9 @@ protected:
     bool _HasRequiredReferences() const;
     void _RefreshEatingDurationAtTable();
     void _TryToShowChatDialogForOrderingMenu();
+    // The decorations' extra tip as a fraction; 0 without city data.
+    float _AdditionalTipFraction() const;
+    void _DecideTips(float totalPrice, bool withCounterTip);
     // The forced card probability of the checkout tutorials; false when nothing is forced.
     bool _TryToCheckCreditCardPayment(float& probability) const;
     void _TryToGetBackEatingPizzaPiece(bool withEffect);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/behaviour/SharedTypes.h"
+#include "engine/behaviour/Task.h"
+#include "engine/core/Ref.h"
+#include "game/behaviourtree/QVSharedTypes.h"
+
+#include <memory>
+
+namespace game {
+
+class QVPfNPCCustomer;
+
+// Succeeds when the customer eats here.
+class QVBTCustomerIsOrderTypeForHere final : public engine::bt::Condition {
+public:
+    engine::bt::TaskStatus onTick() override;
+};
+
+} // namespace game

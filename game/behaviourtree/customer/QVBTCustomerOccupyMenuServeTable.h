@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/behaviour/SharedTypes.h"
+#include "engine/behaviour/Task.h"
+#include "engine/core/Ref.h"
+#include "game/behaviourtree/QVSharedTypes.h"
+
+#include <memory>
+
+namespace game {
+
+class QVPfNPCCustomer;
+
+// Takes a free waiting point at a pick-up table; a seeded destination becomes that point.
+class QVBTCustomerOccupyMenuServeTable final : public engine::bt::Action {
+public:
+    std::shared_ptr<QVSharedInteractableType> TargetMenuServeTable;
+    bool SetTargetDesinationForCustomer = true;
+    std::shared_ptr<engine::bt::SharedTransform> TargetDestination;
+
+    void declareParameters(engine::bt::Parameters& params) override;
+    void onWake() override;
+    engine::bt::TaskStatus onTick() override;
+
+private:
+    engine::Ref<QVPfNPCCustomer> _customer;
+};
+
+} // namespace game
