@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/map/interactable/QVPfInteractableObjectBase.h"
 #include "game/map/npc/staff/QVPfNPCStaffBase.h"
 
 namespace game {
