@@ -8,6 +8,7 @@
 #include "game/map/npc/staff/QVPfNPCADBase.h"
 #include "game/map/npc/staff/QVPfNPCADPRStaff.h"
 #include "game/map/npc/staff/QVPfNPCStaffBusser.h"
+#include "game/map/npc/staff/QVPfNPCStaffChef.h"
 #include "game/map/npc/staff/QVPfNPCStaffJobSeekingSign.h"
 #include "game/map/npc/staff/QVPfStaffRemainedTime.h"
 
@@ -17,6 +18,7 @@ void registerStaffComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfNPCStaffJobSeekingSign>("QVPfNPCStaffJobSeekingSign");
     registry.add<QVPfStaffRemainedTime>("QVPfStaffRemainedTime");
     registry.add<QVPfNPCStaffBusser>("QVPfNPCStaffBusser");
+    registry.add<QVPfNPCStaffChef>("QVPfNPCStaffChef");
     registry.add<QVPfNPCADBase>("QVPfNPCADBase");
     registry.add<QVPfNPCADPRStaff>("QVPfNPCADPRStaff");
 }
