@@ -23,7 +23,11 @@
 namespace game {
 
 class ControllerGame;
+class IQVPfCounterBase;
+class IQVPfMenuServeTable;
 class QVPfContainerBox;
+class QVPfCounterBase;
+struct QVPaymentJudgement;
 class QVTaskMyGameMain;
 
 // The one player character of the play scene: walks and looks under touch control, aims at objects and
@@ -83,6 +87,8 @@ public:
     QVPfContainerBox* GetHoldingContainerBox() const;
     void Cleanup();
     void SfxPlayPlayerWalk();
+    // Back to waiting for the next customer at the counter (may be bound to an editor event).
+    void NotifyPaymentComplement();
 
     // Read-outs for the screens and the tests.
     QVPfInteractableObjectBase* CurrentTargetInteractable() const { return _currentTargetInteractable.get(); }
@@ -192,16 +198,58 @@ protected:
     void _ActivateCamera(engine::Component* camera) const;
     void _ShowInformMessageKey(const char* key) const;
 
-    // Filled by the checkout, serving, day-end, tutorial, carrying and furniture code; until then they do
-    // nothing and answer false.
+    // Furniture placement and relocation.
     void _UpdateForAimingFurnitureInstallableArea(float dt);
     void _UpdateForInstallableFurniturePosition(float dt);
-    void _UpdateForCheckout(float dt);
-    void _UpdateForWaitForClosingStore(float dt);
     void _OnTouchHoldBegin(QVPfInteractableObjectBase* obj);
     void _OnTouchHolding(QVPfInteractableObjectBase* obj, float progress);
     void _OnTouchHoldEnd(QVPfInteractableObjectBase* obj, bool success);
+    bool _HandleInteractableActionPlaceFurniturePlace();
+    bool _HandleInteractableActionPlaceFurnitureRepack();
+    bool _HandleInteractableActionPlaceFurnitureRotate(bool inverse);
+
+    // Checkout at the occupied counter.
+    void _UpdateForCheckout(float dt);
+    void _TransitCheckoutStatusTo(QVPlayerCheckoutStatus status);
+    void _HandleCheckoutWaitCustomer(float dt);
+    void _HandleCheckoutWaitPayFromCustomer(float dt);
+    void _HandleCheckoutWaitPaymentComplete(float dt);
+    void _OnPaymentValueChanged(DescriptorElement::QVPaymentType paymentType, float val);
+    void _OnPaymentComplete(DescriptorElement::QVPaymentType paymentType, float val);
+    void _OnPaymentRefused(const char* messageKey);
+    void _OnPaymentAccepted(DescriptorElement::QVPaymentType paymentType, const QVPaymentJudgement& verdict);
+    void _BookPayment(DescriptorElement::QVPaymentType paymentType, float received);
+    void _TryToShowTutorialForCheckout();
+    void _TryToClearCheckoutTutorial();
+    void _TryToClearTutorialCheckoutChatDialog();
+    void _TryToClearPaymentMethod();
+    QVPfCounterBase* _CheckoutCounter() const;
+    IQVPfUICheckoutMethodBase* _PaymentScreen() const;
+
+    // Serving orders at the occupied pick-up table.
+    void _OnButtonServeMenu(IQVPfMenuServeTable* table, IQVPfUIMenuServeTableAppItem* serveOrder);
+    void _OnButtonServeMenuDisabled(IQVPfMenuServeTable* table, IQVPfUIMenuServeTableAppItem* serveOrder);
+    DescriptorElement::QVCustomerOrderType
+    _GetCustomerOrderTypeDuringServing(IQVPfMenuServeTable* table) const;
+
+    // Opening and closing the store, and the day end.
+    void _SetStoreOpened(bool isOpened);
+    bool _FlipStoreOpened();
     void _OnStoreClosing();
+    void _UpdateForWaitForClosingStore(float dt);
+    void _TryToShowUICloseStore();
+    void _OnButtonCloseStore();
+    void _OnCloseUIDailyReport();
+    static std::string _Util_CountersToString(const std::vector<IQVPfCounterBase*>* counters);
+
+    // Quest aids.
+    bool TryToShowTutorialForLeaveFacility();
+    void _TryToCreateTutorialDirectionToTarget(QVPfInteractableObjectBase* target, engine::Transform* point);
+    void _TryToClearTutorialDirectionToTarget();
+    engine::Routine _CoroutineTurnToNearestTrashCanForTask();
+    engine::Routine _CoroutineTutorialRotateByAxes();
+
+    // Carrying boxes and stocking.
     bool _HandleInteractableActionCommonPickUp();
     bool _HandleInteractableActionCommonDrop();
     bool _HandleInteractableActionBoxOpen();
@@ -209,12 +257,11 @@ protected:
     bool _HandleInteractableActionBoxPlaceItem();
     bool _HandleInteractableActionBoxThrowAway();
     bool _HandleInteractableActionBoxPlaceAtShelf();
-    bool _HandleInteractableActionPlaceFurniturePlace();
-    bool _HandleInteractableActionPlaceFurnitureRepack();
-    bool _HandleInteractableActionPlaceFurnitureRotate(bool inverse);
-    bool _FlipStoreOpened();
-    void _TryToClearCheckoutTutorial();
-    void _TryToClearPaymentMethod();
+    glm::vec3 _GetDropForce() const;
+    bool _DropInteractableItemTo(QVPfInteractableObjectBase* obj, const glm::vec3& force);
+    bool _IsBoxTooCloseToWall(QVPfInteractableObjectBase* obj) const;
+    bool _IsBoxTooCloseToWall_ByVirtualBox() const;
+    bool _IsBoxTooCloseToWall_ByRealBox(QVPfInteractableObjectBase* obj) const;
 
     // Editor references and tuning.
     engine::Ref<QVPfUIInputHandlerSimulator> _inputSimulator;

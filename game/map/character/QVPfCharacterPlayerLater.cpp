@@ -10,38 +10,11 @@ void QVPfCharacterPlayer::_UpdateForAimingFurnitureInstallableArea(float /*dt*/)
 }
 void QVPfCharacterPlayer::_UpdateForInstallableFurniturePosition(float /*dt*/) {
 }
-void QVPfCharacterPlayer::_UpdateForCheckout(float /*dt*/) {
-}
-void QVPfCharacterPlayer::_UpdateForWaitForClosingStore(float /*dt*/) {
-}
 void QVPfCharacterPlayer::_OnTouchHoldBegin(QVPfInteractableObjectBase* /*obj*/) {
 }
 void QVPfCharacterPlayer::_OnTouchHolding(QVPfInteractableObjectBase* /*obj*/, float /*progress*/) {
 }
 void QVPfCharacterPlayer::_OnTouchHoldEnd(QVPfInteractableObjectBase* /*obj*/, bool /*success*/) {
-}
-void QVPfCharacterPlayer::_OnStoreClosing() {
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionCommonDrop() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxClose() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxThrowAway() {
-    return false;
-}
-bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceAtShelf() {
-    return false;
 }
 bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurniturePlace() {
     return false;
@@ -52,22 +25,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRepack() {
 bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRotate(bool /*inverse*/) {
     return false;
 }
-bool QVPfCharacterPlayer::_FlipStoreOpened() {
-    return false;
-}
-void QVPfCharacterPlayer::_TryToClearCheckoutTutorial() {
-}
-void QVPfCharacterPlayer::_TryToClearPaymentMethod() {
-}
 void QVPfCharacterPlayer::_ProcessCollectingADContainerBox(QVPfInteractableObjectBase* /*adBox*/) {
-}
-
-engine::Routine QVPfCharacterPlayer::CoroutineTryToStartTutorialForTask(QVTaskType::QVTask /*taskType*/) {
-    co_return;
-}
-void QVPfCharacterPlayer::NotifyUserTaskStart(int /*index*/, const QVStaticTaskInfoData* /*row*/) {
-}
-void QVPfCharacterPlayer::NotifyUserTaskComplete(int /*index*/, const QVStaticTaskInfoData* /*row*/) {
 }
 
 } // namespace game

@@ -94,6 +94,11 @@ bool QVPfCharacterPlayer::_HandleInteratableActionStartMenuServeTable(Facility* 
                      : nullptr;
     if (app) {
         _uiMenuServeTableApp = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(app));
+        using Row = IQVPfUIMenuServeTableAppItem;
+        app->SetOnButtonServeMenu(_Bound<IQVPfMenuServeTable*, Row*>(
+            [this](IQVPfMenuServeTable* t, Row* row) { _OnButtonServeMenu(t, row); }));
+        app->SetOnButtonServeMenuDisabled(_Bound<IQVPfMenuServeTable*, Row*>(
+            [this](IQVPfMenuServeTable* t, Row* row) { _OnButtonServeMenuDisabled(t, row); }));
         engine::Ref<QVPfCharacterPlayer> self(this);
         app->ShowDialog(dynamic_cast<IQVPfMenuServeTable*>(table),
                         [self](IQVPfMenuServeTable*, IQVPfUIMenuServeTableApp*) {

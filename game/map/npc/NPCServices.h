@@ -2,6 +2,7 @@
 
 #include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVInteractableType.h"
+#include "game/datatype/QVNPCAnimType.h"
 #include "game/map/npc/QVNPCStatusTypes.h"
 
 #include <cstdint>
@@ -106,6 +107,29 @@ public:
     virtual void SetDidPaymentComplete(bool complete) = 0;
     // Once per visit, into the counter's tip box when it has a valid one.
     virtual void TryToLeaveCounterTip(engine::Component* counter, bool byPlayer) = 0;
+};
+
+// What the checkout at a counter (the player's or a cashier's) asks of the customer paying there
+// (`QVPfNPCCustomer`, cars included); the customer implements it beside `IQVPfNPCCustomerAtCounter`.
+class IQVPfNPCCustomerCheckout {
+public:
+    virtual ~IQVPfNPCCustomerCheckout() = default;
+    // Decides card or cash, the cash handed over and both tips, submits the payment to the counter (a plain
+    // component) and holds out the payment item.
+    virtual void RequestPayment(float totalPrice, engine::Component* counter, bool requestByPlayer) = 0;
+    virtual void PaymentMethod_ShowOutline(bool show) = 0;
+    virtual void PaymentMethod_SetInteractable(bool interactable) = 0;
+    virtual bool PaymentMethod_IsTapped() const = 0;
+    virtual void PaymentMethod_Hide() = 0;
+    virtual void InvokeAnimWaitInCounter() = 0;
+    // The hand holding the payment item; the card flies from there into the device.
+    virtual engine::Transform* GetParentHandOfPaymentMethod() const = 0;
+    virtual void TryToShowTutorialHandClickForPayment() = 0;
+    virtual void PlaySfxPaymentResult(bool success) = 0;
+    virtual void PlaySfxPaymentResultWityJoy() = 0;
+    virtual void InvokeAnim(QVNPCAnimType type) = 0;
+    virtual void ShowChatDialogEmojiWith(DescriptorElement::QVNPCEmotionType emotion) = 0;
+    virtual bool DidPaymentComplete() const = 0;
 };
 
 // The delivery desk's invisible stand-by customer (`QVPfNPCCustomerDummy`).

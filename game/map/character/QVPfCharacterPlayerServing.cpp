@@ -1,0 +1,118 @@
+// Serving paid orders from the pick-up table the player occupies: the finished menus leave their racks and
+// go onto a tray or into a bag for the customer, and the order is recorded as handled.
+
+#include "game/map/character/QVPfCharacterPlayer.h"
+#include "game/map/character/QVPlayerTaskHooks.h"
+#include "game/map/character/QVPlayerWorkSupport.h"
+#include "game/map/character/QVServeMenuUnit.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
+
+#include <map>
+
+namespace game {
+
+using namespace playerwork;
+
+namespace {
+
+using QVType = QVInteractableType::QVType;
+using QVMenuType = QVInteractableType::QVMenuType;
+using QVCustomerOrderType = DescriptorElement::QVCustomerOrderType;
+
+const QVPfUIMenuServeTableAppItem::MenuCounts* MenusOf(IQVPfUIMenuServeTableAppItem* row) {
+    auto* item = dynamic_cast<QVPfUIMenuServeTableAppItem*>(row);
+    return item ? &item->GetOrderedMenu() : nullptr;
+}
+
+bool IsDriveThru(IQVPfMenuServeTable* table) {
+    return table->MenuServeTableType() == QVType::MenuServeTable_DriveThru;
+}
+
+// At the drive-thru the cars queue in order: only the first waiting order, tray or not, may go out.
+bool IsFirstWaitingOrder(ArchiveCityDataWrapper& city, IQVPfMenuServeTable* table, std::uint64_t orderID) {
+    const auto waiting =
+        city.CustomerWaitingMenu().GetAllCustomerWaitingMenu(table->MenuServeTableType(), false);
+    if (!waiting || waiting->empty() || !waiting->front()) return true;
+    return waiting->front()->OrderID == orderID;
+}
+
+} // namespace
+
+void QVPfCharacterPlayer::_OnButtonServeMenu(IQVPfMenuServeTable* table,
+                                             IQVPfUIMenuServeTableAppItem* serveOrder) {
+    auto* serveTable = dynamic_cast<QVPfMenuServeTable*>(table);
+    if (!serveTable || !serveOrder) return;
+    if (serveTable->Tray_IsFull()) {
+        InformKey("MessageNoSpaceInServeTable");
+        return;
+    }
+    ArchiveCityDataWrapper* city = City();
+    if (!Managers::HasInstance() || !city) return;
+    const std::uint64_t orderID = serveOrder->OrderID();
+    if (IsDriveThru(table) && !IsFirstWaitingOrder(*city, table, orderID)) {
+        InformKey("MessageServeOrderlyDriveThru");
+        return;
+    }
+    const auto* record =
+        city->CustomerWaitingMenu().GetCustomerWaitingMenuOf(table->MenuServeTableType(), orderID);
+    const QVPfUIMenuServeTableAppItem::MenuCounts* menus = MenusOf(serveOrder);
+    if (!record || record->OrderedMenu.empty() || !menus || menus->empty()) return;
+    if (!city->CompletedMenu_HasAll(menus)) {
+        InformKey("MessageMakeMenuToServe");
+        return;
+    }
+
+    const QVCustomerOrderType orderType = _GetCustomerOrderTypeDuringServing(table);
+    QVServeSaveChanges changes;
+    std::map<QVMenuType, int> onTray;
+    for (const auto& [menu, count] : *menus) {
+        onTray[menu] = count;
+        for (int unit = 0; unit < count; ++unit)
+            if (!TakeMenuUnitOutOfStorage(menu, &transform(), changes))
+                engine().log().warning("serving order {}: a finished menu the save promised is in no rack; "
+                                       "served without it",
+                                       orderID);
+    }
+    serveTable->Tray_TryToPutMenuOnTray(orderID, orderType, onTray, true);
+    if (AudioManager* audio = Audio()) audio->PlaySfxOrderReady();
+    city->CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(table->MenuServeTableType(), orderID,
+                                                                 orderType, true);
+    WriteServeSaveChanges(changes);
+
+    if (auto* app = dynamic_cast<IQVPfUIMenuServeTableApp*>(_uiMenuServeTableApp.get())) {
+        app->TryToRemoveOrderIDFromList(orderID, true);
+        app->RefreshMenuServeItemStatus(true);
+        app->NotifyMenuServeSucceeded();
+    }
+    table->Refresh();
+    if (QVTaskMyGameMain* task = ParentTask()) {
+        task->UI_PendingCustomerOrder_Refresh();
+        task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_ServeCustomer);
+        AddStoreExpByServing(task, 1);
+    }
+    serveOrder->EnableButton(false);
+}
+
+void QVPfCharacterPlayer::_OnButtonServeMenuDisabled(IQVPfMenuServeTable* table,
+                                                     IQVPfUIMenuServeTableAppItem* serveOrder) {
+    if (!table || !serveOrder || !IsDriveThru(table)) return;
+    if (!serveOrder->HasAllMenu())
+        InformKey("MessageMakeMenuToServe");
+    else if (serveOrder->GetVisibleClickable())
+        InformKey("MessageServeOrderlyDriveThru");
+}
+
+QVCustomerOrderType
+QVPfCharacterPlayer::_GetCustomerOrderTypeDuringServing(IQVPfMenuServeTable* table) const {
+    auto* serveTable = dynamic_cast<QVPfMenuServeTable*>(table);
+    if (!serveTable || table->MenuServeTableType() != QVType::MenuServeTable_Front)
+        return QVCustomerOrderType::ToGo;
+    QVGameManagerStock* stock = Stock();
+    const int chairs = stock ? stock->GetEmptyTableChairCountForCustomer(false) : 0;
+    return chairs - serveTable->GetOrderCount_ForHere() > 0 ? QVCustomerOrderType::ForHere
+                                                            : QVCustomerOrderType::ToGo;
+}
+
+} // namespace game
