@@ -8,6 +8,7 @@
 #include "game/map/npc/staff/QVPfNPCADBase.h"
 #include "game/map/npc/staff/QVPfNPCADPRStaff.h"
 #include "game/map/npc/staff/QVPfNPCStaffBusser.h"
+#include "game/map/npc/staff/QVPfNPCStaffCashier.h"
 #include "game/map/npc/staff/QVPfNPCStaffChef.h"
 #include "game/map/npc/staff/QVPfNPCStaffJobSeekingSign.h"
 #include "game/map/npc/staff/QVPfStaffRemainedTime.h"
@@ -19,6 +20,7 @@ void registerStaffComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfStaffRemainedTime>("QVPfStaffRemainedTime");
     registry.add<QVPfNPCStaffBusser>("QVPfNPCStaffBusser");
     registry.add<QVPfNPCStaffChef>("QVPfNPCStaffChef");
+    registry.add<QVPfNPCStaffCashier>("QVPfNPCStaffCashier");
     registry.add<QVPfNPCADBase>("QVPfNPCADBase");
     registry.add<QVPfNPCADPRStaff>("QVPfNPCADPRStaff");
 }
