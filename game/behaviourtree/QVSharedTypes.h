@@ -12,13 +12,12 @@ namespace game {
 class QVCustomerWaitLine;
 class QVPfInteractableObjectBase;
 class QVPfCounterBase;
-class QVPfCustomerTrayTrash;
 class QVPfMachineBase;
 class QVPfNPCCustomer;
 
 // The tree variables of the game: one value type each, with the conversion from() for parameter
 // defaults. Objects whose own classes come with the stock, kitchen and table areas are held as
-// interactables (boxes, tables, trash cans) and reached through their tree interfaces
+// interactables (boxes, tables, trash cans, dirty trays) and reached through their tree interfaces
 // (BehaviourTreeServices.h); the rest are held by their own classes, declared here only.
 class QVSharedContainerBox final
     : public engine::bt::SharedValue<QVSharedContainerBox, engine::Ref<QVPfInteractableObjectBase>> {};
@@ -50,7 +49,7 @@ class QVSharedTable final
 class QVSharedTrashCanBase final
     : public engine::bt::SharedValue<QVSharedTrashCanBase, engine::Ref<QVPfInteractableObjectBase>> {};
 class QVSharedTrayTrash final
-    : public engine::bt::SharedValue<QVSharedTrayTrash, engine::Ref<QVPfCustomerTrayTrash>> {};
+    : public engine::bt::SharedValue<QVSharedTrayTrash, engine::Ref<QVPfInteractableObjectBase>> {};
 class QVSharedWaitLine final
     : public engine::bt::SharedValue<QVSharedWaitLine, engine::Ref<QVCustomerWaitLine>> {};
 

@@ -8,12 +8,13 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/tasksystem/TaskSystemComponents.h"
 #include "game/input/InputComponents.h"
-#include "game/map/character/CharacterComponents.h"
 #include "game/managers/RegisterManagers.h"
 #include "game/map/MapComponents.h"
+#include "game/map/character/CharacterComponents.h"
 #include "game/map/common/StoreDoor/StoreDoorComponents.h"
 #include "game/map/gamemanager/GameManagerComponents.h"
 #include "game/map/npc/NPCComponents.h"
+#include "game/map/npc/staff/StaffComponents.h"
 #include "game/map/road/RoadComponents.h"
 #include "game/map/store/StoreComponents.h"
 #include "game/staticdata/StaticDataComponents.h"
@@ -41,6 +42,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerRoadComponents(registry);
     registerEffectComponents(registry);
     registerNPCComponents(registry);
+    registerStaffComponents(registry);
     registerInputComponents(registry);
     registerCameraComponents(registry);
     registerCharacterComponents(registry);
@@ -48,6 +50,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
 
 void registerTreeTypes(engine::bt::Registry& registry) {
     registerBehaviourTreeTypes(registry);
+    registerStaffTreeTypes(registry);
 }
 
 } // namespace game

@@ -17,6 +17,8 @@ class IQVPfNPCCustomer;
 class QVPfCustomerCupBase;
 class QVPfMenuObjectBase;
 class QVPfMenuServeTableTray;
+class IQVPfNPCStaffBase;
+class QVPfInteractableObjectBase;
 class QVPfCookableObjectBase;
 class QVPfFoodWrapper;
 class QVPfStorageBase;
@@ -115,6 +117,21 @@ public:
     // What keeps the table from being relocated: a seated customer, a busser at work on it.
     virtual bool HasSeatedCustomer() const { return false; }
     virtual bool IsBusserWorking() const { return false; }
+
+    // What a busser uses. The defaults suit a table without chairs.
+    virtual int GetChairCount() const { return 0; }
+    virtual bool IsChairOccupiedByCustomer(int /*chairIndex*/) const { return false; }
+    virtual bool HasTrayTrash(int /*chairIndex*/) const { return false; }
+    // Marks the chair's dirty tray as reserved by a busser, or takes that mark back.
+    virtual void ReserveTableToClean(int /*chairIndex*/) {}
+    virtual void UnreserveTableToClean(int /*chairIndex*/) {}
+    // Hands over the chair's dirty tray (`QVPfCustomerTrayTrash`), not interactable and without outline;
+    // null when there is none.
+    virtual QVPfInteractableObjectBase* PopupTrayTrash(int /*chairIndex*/) { return nullptr; }
+    // Takes the chair's staff slot; true also when the staff member already holds one.
+    virtual bool Staff_Occupy(IQVPfNPCStaffBase* /*staff*/, int /*chairIndex*/) { return false; }
+    // Releases the staff member's chair slot; false when it held none.
+    virtual bool Staff_Unoccupy(IQVPfNPCStaffBase* /*staff*/) { return false; }
 };
 
 // What a walking customer does at a self-serve drink machine (`QVPfMachineDrink`), beside its

@@ -60,6 +60,8 @@ public:
     virtual void TryToClearTutorialHandForClick() = 0;
     // The table takes the tray of its chair off (back to the pool).
     virtual void RemoveFromParentTable() = 0;
+    // The cash tip shown on the tray.
+    virtual void SetCashTip(float /*amount*/) {}
 };
 
 // The one-off tutorial tap pointer and its shown counts, installed per run by whoever owns them.

@@ -6,14 +6,18 @@
 #include "game/map/npc/QVNPCStatusTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 class BezierPathComponent;
 class Component;
+class Sprite;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -265,6 +269,20 @@ public:
     virtual QVHiringStatus HiringStatus() const { return QVHiringStatus::None; }
     // Setting `HiredTerminated` makes the character finish and leave.
     virtual void SetHiringStatus(QVHiringStatus /*status*/) {}
+};
+
+// The speech bubble over a character (`QVPfCustomerChatDialog`, pool item 12301), as the advert characters
+// show their talk line.
+class IQVPfCustomerChatDialog {
+public:
+    virtual ~IQVPfCustomerChatDialog() = default;
+    // A talk line, with the emoji picture when one is given; with a duration above 0 the bubble hides
+    // itself after it, calling `onExit` first.
+    virtual void ShowChatDialogTalk(const std::string& strTalk,
+                                    std::shared_ptr<const engine::Sprite> spriteEmoji,
+                                    std::function<void()> onExit, float duration) = 0;
+    // Back to the pool at once.
+    virtual void DestroySelf(float delay, float durationEffect) = 0;
 };
 
 // The promoter and the investor (`QVPfNPCADBase`).

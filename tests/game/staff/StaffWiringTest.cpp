@@ -1,0 +1,56 @@
+#include "engine/behaviour/BehaviorTree.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerNPC.h"
+#include "game/map/gamemanager/QVGameManagerStaff.h"
+#include "game/map/npc/staff/QVPfNPCADBase.h"
+#include "game/map/npc/staff/QVPfNPCADPRStaff.h"
+#include "game/map/npc/staff/QVPfNPCStaffBusser.h"
+#include "tests/game/controller/ControllerTestSupport.h"
+
+namespace {
+
+using StaffWiringTest = controllertest::RunFixture;
+using QVStaffType = game::DescriptorElement::QVStaffType;
+
+engine::Transform* Point(engine::Engine& e, const glm::vec3& at) {
+    engine::Transform& t = e.createObject("Point")->transform();
+    t.setPosition(at);
+    return &t;
+}
+
+TEST_F(StaffWiringTest, OnTheShippedStoreAHiredBusserRegistersAndRunsItsTreeAndTheAdvertCharactersCome) {
+    engine::Engine& e = launch();
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    e.runFor(5.0);
+    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    game::QVGameManager* manager = game::QVGameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+
+    // The store's busser spawn and ready points.
+    const std::vector<engine::Transform*> ready{Point(e, {-3.8f, 0.0f, 2.7f}), Point(e, {-5.2f, 0.0f, 2.7f})};
+    game::IQVPfNPCStaffBase* staff =
+        manager->Staff()->CreateStaffAt(QVStaffType::Busser1, Point(e, {9.6f, 0.0f, 6.1f}), &ready);
+    ASSERT_NE(staff, nullptr) << "the shipped template 19131";
+    auto* busser = dynamic_cast<game::QVPfNPCStaffBusser*>(staff);
+    ASSERT_NE(busser, nullptr);
+    EXPECT_EQ(manager->Staff()->FindStaff(QVStaffType::Busser1), staff);
+    busser->StartWork();
+    busser->SetHiringStatus(game::QVHiringStatus::HiredPermanantly);
+    e.runFor(0.5);
+    ASSERT_NE(busser->BehaviourTree(), nullptr);
+    EXPECT_TRUE(busser->BehaviourTree()->isRunning()) << "the shipped busser tree loads and runs";
+    EXPECT_EQ(busser->ReadyPoint(), ready.front()) << "nearest to where it stands";
+
+    // Every other staff type has no template yet but the bussers; the advert characters do.
+    auto* promoter = dynamic_cast<game::QVPfNPCADPRStaff*>(
+        manager->NPC()->CreatePRStaff(Point(e, {-33.0f, 0.0f, -12.6f}), Point(e, {-9.5f, 0.0f, -10.2f})));
+    ASSERT_NE(promoter, nullptr) << "the shipped template 19301";
+    auto* investor = dynamic_cast<game::QVPfNPCADBase*>(
+        manager->NPC()->CreateInvestor(Point(e, {33.0f, 0.0f, -12.6f}), Point(e, {3.0f, 0.0f, -10.2f})));
+    ASSERT_NE(investor, nullptr) << "the shipped template 19302";
+    EXPECT_EQ(investor->ADStaffStatus(), game::QVPfNPCADBase::_ADSTAFFStatus::Common_MoveToReady);
+    EXPECT_TRUE(investor->CanInteractWithPlayer());
+    quit();
+}
+
+} // namespace
