@@ -250,7 +250,7 @@ IQVPfNPCCustomerCar* QVGameManagerCustomer::_SpawnCar(std::uint64_t nextCustomer
                                                       bool forceSpawn) {
     if (!path) return nullptr;
     IQVPfNPCCustomerCar* lastCar = _LastCar();
-    if (!forceSpawn && lastCar && lastCar->CurrentDistanceInPath() <= _CarStartClearance) return nullptr;
+    if (!forceSpawn && lastCar && lastCar->CurrentMovedDistance() <= _CarStartClearance) return nullptr;
     const QVCustomerType type = _NextCustomerCarType();
     if (type == QVCustomerType::None) return nullptr;
     Managers* holder = Managers::Instance();

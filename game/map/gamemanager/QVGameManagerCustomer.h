@@ -7,6 +7,7 @@
 #include "game/datatype/DescriptorElement.h"
 #include "game/map/gamemanager/NPCHandleSet.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
+#include "game/map/npc/NPCServices.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,9 @@ struct QVTransformValue;
 // who may visit the store and drive-thru cars, each type dealt from a lightly shuffled bag, under the
 // store options' caps. It keeps the sets the customers' trees and the cars report into, and recreates the
 // customers and cars that were still waiting for their food when the game was saved.
-class QVGameManagerCustomer : public QVGameManagerBase {
+class QVGameManagerCustomer : public QVGameManagerBase,
+                              public IQVGameManagerCustomerVisits,
+                              public IQVCustomerCarRegistry {
 public:
     using QVCustomerType = DescriptorElement::QVCustomerType;
     using WaitingData = ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData;
@@ -48,17 +51,17 @@ public:
     IQVPfNPCCustomerCar* SpawnCustomerCarWaitingMenu(std::uint64_t orderID, const WaitingData* waitingData);
 
     // Called by the characters themselves; null is ignored.
-    void RemoveCustomer(IQVPfNPCCustomer* customer);
-    void RemoveCustomerCar(IQVPfNPCCustomerCar* car);
-    void NotifyCustomerEnterStore(IQVPfNPCCustomer* customer);
-    void NotifyCustomerLeaveStore(IQVPfNPCCustomer* customer);
-    void RegisterCustomerWaitingForMenu(IQVPfNPCCustomer* customer);
-    void UnregisterCustomerFromWaitingFormenu(IQVPfNPCCustomer* customer);
-    void NotifyCustomerCarEnterDriveThru(IQVPfNPCCustomerCar* car);
-    void NotifyCustomerCarLeaveDriveThru(IQVPfNPCCustomerCar* car);
+    void RemoveCustomer(IQVPfNPCCustomer* customer) override;
+    void RemoveCustomerCar(IQVPfNPCCustomerCar* car) override;
+    void NotifyCustomerEnterStore(IQVPfNPCCustomer* customer) override;
+    void NotifyCustomerLeaveStore(IQVPfNPCCustomer* customer) override;
+    void RegisterCustomerWaitingForMenu(IQVPfNPCCustomer* customer) override;
+    void UnregisterCustomerFromWaitingFormenu(IQVPfNPCCustomer* customer) override;
+    void NotifyCustomerCarEnterDriveThru(IQVPfNPCCustomerCar* car) override;
+    void NotifyCustomerCarLeaveDriveThru(IQVPfNPCCustomerCar* car) override;
 
     // The in-store count has reached the city's visitor limit; false without city data.
-    bool IsStoreFull() const;
+    bool IsStoreFull() const override;
     int GetCustomerCountToVisitStore() const { return _npcCustomers.Count(); }
     int GetCustomerCarCountInDriveThruDesk() const { return _customerInDriveThruDeskCache.Count(); }
     int GetCitizenCount() const { return _npcCitizens.Count(); }

@@ -7,6 +7,7 @@
 #include "game/map/gamemanager/NPCHandleSet.h"
 #include "game/map/gamemanager/QVAutomaticDeliveryOrderStatus.h"
 #include "game/map/gamemanager/QVGameManagerBase.h"
+#include "game/map/npc/NPCServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +23,7 @@ class IQVPfNPCDeliveryMan;
 // The delivery service: once it is open, it books an automatic delivery order at each period while the
 // store is open and few wait (the store is paid at once), and sends delivery men for the bags put on the
 // delivery pick-up table.
-class QVGameManagerDelivery : public QVGameManagerBase {
+class QVGameManagerDelivery : public QVGameManagerBase, public IQVDeliveryManRegistry {
 public:
     using QVType = QVInteractableType::QVType;
     static constexpr QVType _autoOrderMenuServeTable = QVType::MenuServeTable_Delivery;
@@ -47,8 +48,8 @@ public:
     void RemoveOnDeliveryOrderReceived(const void* owner);
 
     // Called by the delivery men; null is ignored.
-    void NotifyDeliveryManPickedUpDeliveryMenu(IQVPfNPCDeliveryMan* deliveryMan);
-    void RemoveDeliveryMan(IQVPfNPCDeliveryMan* deliveryMan);
+    void NotifyDeliveryManPickedUpDeliveryMenu(IQVPfNPCDeliveryMan* deliveryMan) override;
+    void RemoveDeliveryMan(IQVPfNPCDeliveryMan* deliveryMan) override;
     int GetDeliveryManCount() const { return _allDeliveryMan.Count(); }
     int GetDeliveryManToPickupCount() const { return _deliveryManToPickupCache.Count(); }
     int GetDeliveryManInComebackCount() const { return _deliveryManInComeback.Count(); }

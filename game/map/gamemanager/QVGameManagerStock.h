@@ -43,7 +43,7 @@ struct QVDataTypeIngredientType;
 // customers, the player and the quest guidance run over it. Every id map iterates in registration order,
 // which the searches that take "the first" rely on; objects are held by handle, so one destroyed behind
 // the registry's back reads as absent.
-class QVGameManagerStock : public QVGameManagerBase {
+class QVGameManagerStock : public QVGameManagerBase, public IQVCustomerOrderSource {
 public:
     using QVType = QVInteractableType::QVType;
     using QVMenuType = QVInteractableType::QVMenuType;
@@ -117,7 +117,7 @@ public:
     // One customer's order from what the store can sell now: a licensed pizza, a drink (probability 0.9)
     // the drink machines can pour, a side (0.6) when a fryer stands; none when nothing was chosen or
     // without city data. Each call draws afresh.
-    std::optional<std::vector<QVMenuType>> GetNextCustomerMenuToOrder() const;
+    std::optional<std::vector<QVMenuType>> GetNextCustomerMenuToOrder() const override;
     // The prep trays holding an ingredient, and those holding anything else, in the order they were filed.
     std::vector<IQVPfPrepTrayBase*> AllStockIngredientTrays() const;
     std::vector<IQVPfPrepTrayBase*> AllStockSelfSellableTrays() const;

@@ -123,8 +123,8 @@ public:
     virtual bool IsChairOccupiedByCustomer(int /*chairIndex*/) const { return false; }
     virtual bool HasTrayTrash(int /*chairIndex*/) const { return false; }
     // Marks the chair's dirty tray as reserved by a busser, or takes that mark back.
-    virtual void ReserveTableToClean(int /*chairIndex*/) {}
-    virtual void UnreserveTableToClean(int /*chairIndex*/) {}
+    virtual bool ReserveTableToClean(int /*chairIndex*/) { return false; }
+    virtual bool UnreserveTableToClean(int /*chairIndex*/) { return false; }
     // Hands over the chair's dirty tray (`QVPfCustomerTrayTrash`), not interactable and without outline;
     // null when there is none.
     virtual QVPfInteractableObjectBase* PopupTrayTrash(int /*chairIndex*/) { return nullptr; }

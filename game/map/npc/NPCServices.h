@@ -104,20 +104,6 @@ public:
     virtual void SetCurrentStatus(QVCustomerStatus /*status*/) {}
 };
 
-// What the customer spawner drives of a drive-thru car (`QVPfNPCCustomerCar`); the car implements it beside
-// `IQVPfNPCCustomer`, through which the spawner places and starts it.
-class IQVPfNPCCustomerCar {
-public:
-    virtual ~IQVPfNPCCustomerCar() = default;
-    // `_currentDistanceInPath`: how far it has driven along its path.
-    virtual float CurrentDistanceInPath() const = 0;
-    // The car ahead may be null.
-    virtual void SetDrivingPath(engine::BezierPathComponent* path, IQVPfNPCCustomerCar* frontCar,
-                                float distanceToOrderStation, float distanceToCounter) = 0;
-    // Places the car at the saved distance along its path, waiting for its menu.
-    virtual void RestoreCarToWaitingMenu(float movedDistance) = 0;
-};
-
 // What a counter or kiosk asks of the customer it serves (`QVPfNPCCustomer`, cars included); the customer
 // implements it beside `IQVPfNPCCustomer`. Counters and kiosks pass themselves as plain components.
 class IQVPfNPCCustomerAtCounter {
@@ -223,14 +209,6 @@ public:
     virtual void NotifyCustomerCarEnterDriveThru(IQVPfNPCCustomerCar* car) = 0;
     virtual void NotifyCustomerCarLeaveDriveThru(IQVPfNPCCustomerCar* car) = 0;
     virtual void RemoveCustomerCar(IQVPfNPCCustomerCar* car) = 0;
-};
-
-// Where a drive-thru car gets the order it places at the order station: the stock sub-manager's next
-// customer order (`QVGameManagerStock::GetNextCustomerMenuToOrder`); empty when nothing can be ordered.
-class IQVCustomerMenuSource {
-public:
-    virtual ~IQVCustomerMenuSource() = default;
-    virtual std::vector<QVInteractableType::QVMenuType> GetNextCustomerMenuToOrder() = 0;
 };
 
 // A staff member (`QVPfNPCStaffBase`) of any role.

@@ -21,7 +21,7 @@ using QVCustomerType = game::DescriptorElement::QVCustomerType;
 
 // The delivery sub-manager as the courier reports to it: it records the reports and, like the real one,
 // sends a courier that is home back to the pool.
-class DeliveryRegistryDouble : public game::QVGameManagerDelivery, public game::IQVDeliveryManRegistry {
+class DeliveryRegistryDouble : public game::QVGameManagerDelivery {
 public:
     void NotifyDeliveryManPickedUpDeliveryMenu(game::IQVPfNPCDeliveryMan* man) override {
         pickedUp.push_back(man);
@@ -38,7 +38,7 @@ public:
 };
 
 // The customer sub-manager as the cars report to it.
-class CarRegistryDouble : public game::QVGameManagerCustomer, public game::IQVCustomerCarRegistry {
+class CarRegistryDouble : public game::QVGameManagerCustomer {
 public:
     void NotifyCustomerCarEnterDriveThru(game::IQVPfNPCCustomerCar* car) override { entered.push_back(car); }
     void NotifyCustomerCarLeaveDriveThru(game::IQVPfNPCCustomerCar* car) override { left.push_back(car); }
@@ -52,9 +52,12 @@ public:
 };
 
 // The stock sub-manager with the next customer order the test chooses (empty: nothing to order).
-class MenuSourceStockDouble : public game::QVGameManagerStock, public game::IQVCustomerMenuSource {
+class MenuSourceStockDouble : public game::QVGameManagerStock {
 public:
-    std::vector<QVMenuType> GetNextCustomerMenuToOrder() override { return nextOrder; }
+    std::optional<std::vector<QVMenuType>> GetNextCustomerMenuToOrder() const override {
+        if (nextOrder.empty()) return std::nullopt;
+        return nextOrder;
+    }
     std::vector<QVMenuType> nextOrder{QVMenuType::PizzaCheese, QVMenuType::DrinkCola};
 };
 

@@ -90,7 +90,7 @@ public:
         restoredDistance = -1.0f;
     }
 
-    float CurrentDistanceInPath() const override { return distance; }
+    float CurrentMovedDistance() const override { return distance; }
     void SetDrivingPath(engine::BezierPathComponent* p, game::IQVPfNPCCustomerCar* front, float toStation,
                         float toCounter) override {
         path = p;

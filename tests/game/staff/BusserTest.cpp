@@ -57,11 +57,15 @@ public:
         return valid(chair) && chairs[chair].customer;
     }
     bool HasTrayTrash(int chair) const override { return valid(chair) && chairs[chair].tray; }
-    void ReserveTableToClean(int chair) override {
-        if (valid(chair)) chairs[chair].reserved = true;
+    bool ReserveTableToClean(int chair) override {
+        if (!valid(chair)) return false;
+        chairs[chair].reserved = true;
+        return true;
     }
-    void UnreserveTableToClean(int chair) override {
-        if (valid(chair)) chairs[chair].reserved = false;
+    bool UnreserveTableToClean(int chair) override {
+        if (!valid(chair)) return false;
+        chairs[chair].reserved = false;
+        return true;
     }
     game::QVPfInteractableObjectBase* PopupTrayTrash(int chair) override {
         if (!valid(chair) || !chairs[chair].tray) return nullptr;

@@ -1,4 +1,5 @@
-#include "game/map/npc/car/QVPfNPCCustomerCar.h"
+#include "game/map/gamemanager/StockKindServices.h"
+#include "game//map/npc/car/QVPfNPCCustomerCar.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -121,7 +122,7 @@ QVPfCounterBase* QVPfNPCCustomerCar::CurrentCounter() const {
 
 // ---- What the driver shows ----------------------------------------------------------------------------
 
-engine::Transform* QVPfNPCCustomerCar::GetParentHandOfPaymentMethod() {
+engine::Transform* QVPfNPCCustomerCar::GetParentHandOfPaymentMethod() const {
     if (QVPfNPCCustomerCarDriver* driver = _driver.get()) return driver->GetParentHandOfPaymentMethod();
     return QVPfNPCCustomer::GetParentHandOfPaymentMethod();
 }
@@ -275,9 +276,9 @@ void QVPfNPCCustomerCar::_UpdateWaitUntilMakeOrder(float deltaTime) {
     if (_elapsed < _durationBeforeLeaveOrderStation) return;
     bool paid = false;
     if (StoreOpenOrUnknown()) {
-        auto* source = dynamic_cast<IQVCustomerMenuSource*>(Stock());
+        auto* source = dynamic_cast<IQVCustomerOrderSource*>(Stock());
         std::vector<QVMenuType> menus;
-        if (source) menus = source->GetNextCustomerMenuToOrder();
+        if (source) menus = source->GetNextCustomerMenuToOrder().value_or(std::vector<QVMenuType>{});
         if (!menus.empty() && _TryToAddWaitingMenuInArchive(menus)) {
             _menuToOrder = menus;
             paid = true;

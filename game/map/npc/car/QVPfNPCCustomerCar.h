@@ -68,7 +68,7 @@ public:
     void InvokeAnim(QVNPCAnimType /*animType*/) override {}
 
     // QVPfNPCCustomer: what the driver shows instead.
-    engine::Transform* GetParentHandOfPaymentMethod() override;
+    engine::Transform* GetParentHandOfPaymentMethod() const override;
     // The arguments are ignored: the car sets off from the start of its path.
     void StartMoving(engine::Transform* startPoint, engine::Transform* exitPoint,
                      bool canVisitStore) override;

@@ -16,7 +16,7 @@ public:
     // IQVPfNPCCustomerDummy
     void Cleanup() override { QVPfNPCCustomer::Cleanup(); }
 
-    engine::Transform* GetParentHandOfPaymentMethod() override { return &transform(); }
+    engine::Transform* GetParentHandOfPaymentMethod() const override { return &transform(); }
     void _OnShowPaymentPassover(QVPaymentType /*paymentType*/, bool /*isRequestByPlayer*/) override {}
     void ShowChatDialogRecipe(const std::vector<QVMenuType>& /*menuTypes*/) override {}
     void ShowChatDialogEmojiWith(QVNPCEmotionType /*emotionType*/) override {}
