@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/archive/ArchiveCityDataTrashInTable.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/map/store/StoreFixtureServices.h"
 
@@ -108,6 +109,10 @@ public:
     virtual int GetChairIndexToClean() const = 0;
     // The chair is filed and no staff member is on it.
     virtual bool Staff_CanOccupy(int chairIndex) const = 0;
+    // Lays the saved leftovers of a chair back on the table (the store restore); a table without trays
+    // ignores it.
+    virtual void CreateTrashTrayAt(int /*chairIndex*/,
+                                   const ArchiveCityDataTrashInTable::ArchiveCityDataTrashData* /*record*/) {}
 };
 
 } // namespace game

@@ -1,0 +1,242 @@
+#include "engine/core/Engine.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/managers/Managers.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/store/QVPfCity.h"
+#include "game/map/store/QVPfStore.h"
+#include "game/map/store/StoreFixtureServices.h"
+#include "game/staticdata/QVStaticData.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/tutorial/QVTutorialID.h"
+#include "tests/game/controller/ControllerTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using QVType = game::QVInteractableType::QVType;
+using QVTask = game::QVTaskType::QVTask;
+using QVMenuType = game::QVInteractableType::QVMenuType;
+using game::QVTutorialID;
+
+// Reaches the task's protected members on the task the play scene built.
+struct TaskAccess : game::QVTaskMyGameMain {
+    using Checker = game::QVTaskMyGameMain::_QVPeriodicCheckInfo;
+    static auto skip() { return &TaskAccess::_TryToSkipCompletedTask; }
+    static auto check() { return &TaskAccess::_CheckPeriodicCheck; }
+    static auto removeTemporary() { return &TaskAccess::_TryToRemoveTemporaryHiredStaff; }
+};
+
+// The shipped play scene after the real start-up on a fresh save.
+class StoreRestoreTest : public controllertest::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        start();
+    }
+    void TearDown() override {
+        quit();
+        RunFixture::TearDown();
+    }
+
+    void start() {
+        engine::Engine& e = launch();
+        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+        e.runFor(5.0);
+        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
+        ASSERT_NE(task, nullptr);
+        ASSERT_NE(city(), nullptr);
+    }
+
+    game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
+    game::ArchiveCityDataWrapper* city() { return archive().CurrentCityData(); }
+    game::ArchiveCityDataTask& tasks() { return city()->Task(); }
+    int current() { return tasks().GetCurrentWorkingTaskIndex(); }
+    game::QVStaticTaskInfoData& row(int index) {
+        return game::QVStaticData::Instance()->TaskInfo->_tasks[static_cast<std::size_t>(index)];
+    }
+    void showTutorial(QVTutorialID::TutorialID id, int times) {
+        archive().Tutorial().AddTutorialShowCountForTutorialID(id, times, true);
+    }
+    int started(int level) { return archive().LevelLog().GetLevelStartLogCount(level); }
+    int completed(int level) { return archive().LevelLog().GetLevelCompleteSuccessLogCount(level); }
+
+    // The bytes of every save file whose name holds one of the parts.
+    std::map<std::string, std::string> saveFiles(const std::vector<std::string>& parts) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename().string();
+            for (const std::string& part : parts)
+                if (name.find(part) != std::string::npos) {
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    files[entry.path().string()] =
+                        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                }
+        }
+        return files;
+    }
+
+    game::QVTaskMyGameMain* task = nullptr;
+};
+
+TEST_F(StoreRestoreTest, AFreshSaveOpensTheFrontCounterAndPickUpTableAndStartsTheQuestChain) {
+    game::ArchiveCityDataGlobal& global = city()->GlobalData();
+    EXPECT_TRUE(global.Counter_IsOpened(QVType::Counter_FrontDesk1));
+    EXPECT_TRUE(global.MenuServeTable_IsOpened(QVType::MenuServeTable_Front));
+    auto* pfCity = dynamic_cast<game::QVPfCity*>(task->City());
+    ASSERT_NE(pfCity, nullptr);
+    ASSERT_NE(pfCity->GetStore(), nullptr);
+    ASSERT_NE(pfCity->GetStore()->CounterFront1(), nullptr);
+    EXPECT_TRUE(pfCity->GetStore()->CounterFront1()->IsOpened());
+    EXPECT_EQ(current(), 0) << "the first task is not complete yet";
+    EXPECT_EQ(started(1), 1) << "the current task is logged as started";
+    EXPECT_EQ(started(2), 0);
+
+    // The marks were saved: the next load reads them and logs nothing twice.
+    const std::vector<std::string> parts{"_gd",        "_st_etc", "_st_machine",
+                                         "_st_groupo", "_st_stf", "_st_task"};
+    quit();
+    const auto first = saveFiles(parts);
+    ASSERT_FALSE(first.empty());
+    start();
+    EXPECT_TRUE(city()->GlobalData().Counter_IsOpened(QVType::Counter_FrontDesk1));
+    EXPECT_EQ(started(1), 1);
+    quit();
+    EXPECT_EQ(saveFiles(parts), first) << "a second load rewrites none of those parts";
+}
+
+TEST_F(StoreRestoreTest, ReportsAdvanceOnlyTheCurrentTaskAndCountProgressTowardsItsTotal) {
+    ASSERT_EQ(row(0).TaskType, QVTask::Task_TutorialMove);
+    ASSERT_EQ(row(1).TaskType, QVTask::Task_TutorialRotate);
+    task->UserTask_ProcessComplete(QVTask::Task_PickUpContainerBox);
+    EXPECT_EQ(current(), 0) << "not the current task's type";
+
+    task->UserTask_ProcessComplete(QVTask::Task_TutorialMove);
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(completed(1), 1);
+    EXPECT_EQ(started(2), 1);
+
+    row(1).TotalCount = 3;
+    for (int report = 1; report <= 2; ++report) {
+        task->UserTask_ProcessComplete(QVTask::Task_TutorialRotate);
+        EXPECT_EQ(current(), 1) << "report " << report;
+        EXPECT_EQ(tasks().GetTaskClearedCount(1), report);
+    }
+    task->UserTask_ProcessComplete(QVTask::Task_TutorialRotate);
+    EXPECT_EQ(current(), 2) << "the third report completes it";
+    EXPECT_EQ(completed(2), 1);
+    EXPECT_EQ(started(3), 1);
+}
+
+TEST_F(StoreRestoreTest, CompletingATaskSkipsTheFollowingTasksThatAreAlreadyDoneEachLoggedOnce) {
+    task->UserTask_ProcessComplete(QVTask::Task_TutorialMove);
+    task->UserTask_ProcessComplete(QVTask::Task_TutorialRotate);
+    ASSERT_EQ(row(2).TaskType, QVTask::Task_ConstructStore);
+    ASSERT_EQ(row(3).TaskType, QVTask::Task_PickUpContainerBox);
+    ASSERT_EQ(row(4).TaskType, QVTask::Task_OpenContainerBox);
+    ASSERT_EQ(current(), 2);
+    showTutorial(QVTutorialID::PickUpContainerBox, 1);
+    showTutorial(QVTutorialID::OpenContainerBox, 1);
+
+    task->UserTask_ProcessComplete(QVTask::Task_ConstructStore);
+    EXPECT_EQ(current(), 5) << "the box tasks were done before";
+    for (int level : {3, 4, 5}) {
+        EXPECT_EQ(started(level), 1) << level;
+        EXPECT_EQ(completed(level), 1) << level;
+    }
+    EXPECT_EQ(started(6), 1);
+    EXPECT_EQ(completed(6), 0);
+}
+
+TEST_F(StoreRestoreTest, TheBakeTutorialSkipsItsTaskOnlyOnceShownTwice) {
+    const int index = current();
+    row(index).TaskType = QVTask::Task_BakePizza;
+    showTutorial(QVTutorialID::Machine_Pizza_Bake, 1);
+    EXPECT_FALSE((task->*TaskAccess::skip())());
+    EXPECT_EQ(current(), index);
+    showTutorial(QVTutorialID::Machine_Pizza_Bake, 1);
+    EXPECT_TRUE((task->*TaskAccess::skip())());
+    EXPECT_EQ(current(), index + 1);
+}
+
+TEST_F(StoreRestoreTest, ACheckoutCountsForTheTaskOnlyWithItsTargetRecipe) {
+    const std::vector<QVMenuType> pizza{QVMenuType::PizzaCheese, QVMenuType::DrinkCola};
+    const std::vector<QVMenuType> other{QVMenuType::DrinkCola};
+    const std::vector<QVMenuType> none;
+    EXPECT_TRUE(task->CanUseInCheckoutTask(&other)) << "the current task is no checkout task";
+
+    game::QVStaticTaskInfoData& checkout = row(current());
+    checkout.TaskType = QVTask::Task_CheckoutCustomer;
+    EXPECT_TRUE(task->CanUseInCheckoutTask(&other)) << "a checkout task without a recipe takes any order";
+    checkout.TargetRecipeType = QVMenuType::PizzaCheese;
+    EXPECT_TRUE(task->CanUseInCheckoutTask(&pizza));
+    EXPECT_FALSE(task->CanUseInCheckoutTask(&other));
+    EXPECT_TRUE(task->CanUseInCheckoutTask(&none));
+    EXPECT_TRUE(task->CanUseInCheckoutTask(nullptr));
+}
+
+TEST_F(StoreRestoreTest, AnOfferComesOnlyFromDayTwoAtNoonWithAnHourLeftAndThePeriodStrictlyPast) {
+    game::QVGameManagerDayAndNight& clock = *game::QVGameManager::Instance()->DayAndNight();
+    const float now = static_cast<float>(run->time().unscaledTime);
+    struct Case {
+        const char* name;
+        int day;
+        float seconds;
+        float lastInvoke;
+        int invokeCount;
+        bool expected;
+    };
+    const float noon = 12.0f * 3600.0f;
+    for (const Case& c :
+         {Case{"day 1", 1, noon, -100.0f, 0, false}, Case{"day 2 at noon", 2, noon, -100.0f, 0, true},
+          Case{"before noon", 2, noon - 1.0f, -100.0f, 0, false},
+          Case{"period just now", 2, noon, now - 10.0f, 0, false},
+          Case{"already offered", 2, noon, -100.0f, 1, false}}) {
+        city()->DayAndNight().SetCurrentDay(c.day, false);
+        clock.ResetElapsedSecondsWith(c.seconds);
+        TaskAccess::Checker checker;
+        checker.LastInvokeTime = c.lastInvoke;
+        checker.InvokeCount = c.invokeCount;
+        EXPECT_EQ((task->*TaskAccess::check())(&checker), c.expected) << c.name;
+    }
+    city()->DayAndNight().SetCurrentDay(2, false);
+    clock.ResetElapsedSecondsWith(clock.GetCurrentSeconds() + clock.RemainedSecondsToClosingTime() - 3599.0f);
+    TaskAccess::Checker late;
+    late.LastInvokeTime = -100.0f;
+    EXPECT_FALSE((task->*TaskAccess::check())(&late)) << "less than an hour before closing";
+    EXPECT_FALSE((task->*TaskAccess::check())(nullptr));
+}
+
+TEST_F(StoreRestoreTest, ATemporaryHireWithUnderFiveMinutesLeftIsDroppedFromTheSave) {
+    using Staff = game::DescriptorElement::QVStaffType;
+    game::ArchiveCityDataStaff& staff = city()->Staff();
+    staff.HireStaffTemporarily(Staff::Cashier1, true, true);
+    staff.HireStaffPermanantly(Staff::StockClerk1, true);
+    ASSERT_TRUE(staff.IsStaffHiredTemporarily(Staff::Cashier1));
+    const float duration = staff.GetTemporarilyStaffHiredDuration(Staff::Cashier1);
+    ASSERT_GT(duration, 300.0f);
+    // Working time counts from the hire on the saved store clock.
+    game::ArchiveCityDataDayAndNight& clock = city()->DayAndNight();
+    ASSERT_EQ(staff.GetHiredStartDay(Staff::Cashier1), clock.GetCurrentDay());
+    const float hiredAt = staff.GetHiredStartSeconds(Staff::Cashier1);
+
+    // 300 s left stays; 299 s left goes.
+    clock.SetElapsedSeconds(hiredAt + duration - 300.0f, false);
+    (task->*TaskAccess::removeTemporary())();
+    EXPECT_TRUE(staff.IsStaffHiredTemporarily(Staff::Cashier1));
+    clock.SetElapsedSeconds(hiredAt + duration - 299.0f, false);
+    (task->*TaskAccess::removeTemporary())();
+    EXPECT_FALSE(staff.IsStaffHired(Staff::Cashier1));
+    EXPECT_TRUE(staff.IsStaffHiredPermanantly(Staff::StockClerk1)) << "a permanent hire stays";
+}
+
+} // namespace
