@@ -1,9 +1,19 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/datatype/QVArchiveTypeContainerBox.h"
+#include "game/datatype/QVArchiveTypeGroupObjects.h"
+#include "game/datatype/QVArchiveTypeMachineData.h"
+#include "game/datatype/QVDataTypeInteractableInfo.h"
 #include "game/managers/Managers.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
+#include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/interactable/QVPfBoxStorageBase.h"
+#include "game/map/interactable/QVPfBoxStorageContainer.h"
+#include "game/map/interactable/TipBox/QVPfTipBox.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreFixtureServices.h"
@@ -16,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +43,8 @@ struct TaskAccess : game::QVTaskMyGameMain {
     static auto skip() { return &TaskAccess::_TryToSkipCompletedTask; }
     static auto check() { return &TaskAccess::_CheckPeriodicCheck; }
     static auto removeTemporary() { return &TaskAccess::_TryToRemoveTemporaryHiredStaff; }
+    static auto seeker() { return &TaskAccess::_FindToJobSeekerToLoad; }
+    static auto tipBoxes() { return &TaskAccess::_TryToLoadTipBox; }
 };
 
 // The shipped play scene after the real start-up on a fresh save.
@@ -237,6 +250,148 @@ TEST_F(StoreRestoreTest, ATemporaryHireWithUnderFiveMinutesLeftIsDroppedFromTheS
     (task->*TaskAccess::removeTemporary())();
     EXPECT_FALSE(staff.IsStaffHired(Staff::Cashier1));
     EXPECT_TRUE(staff.IsStaffHiredPermanantly(Staff::StockClerk1)) << "a permanent hire stays";
+}
+
+// Units of a raw ingredient the machine's trays hold.
+int RawUnitsIn(game::IQVPfMachineBase* machine, QVType type) {
+    int units = 0;
+    if (!machine) return -1;
+    for (game::IQVPfPrepTrayBase* tray :
+         machine->PrepTray_GetAvailableTrayToPopup(game::QVInteractableType::QVCookingStatus::Raw, type))
+        units += tray->GetContainingIngredientCount();
+    return units;
+}
+
+TEST_F(StoreRestoreTest, ASavedCityIsRebuiltWithItsBoxesShelvesGroupsMachinesAndTheirContents) {
+    using Raw = game::QVInteractableType::QVCookingStatus;
+    game::ArchiveCityDataWrapper& save = *city();
+    auto nextID = [&] { return save.ID().GetNextInteractableID(); };
+
+    // A box of a stock type without an inventory row, on the first plate of a shelf.
+    auto box = std::make_shared<game::QVArchiveTypeContainerBox>();
+    box->ID = nextID();
+    box->SelfType = QVType::ContainerBox_BoxFurnitureSmall;
+    box->StockType = QVType::PizzaMachine_PizzaMachine;
+    box->SetPosition(glm::vec3(3.0f, 0.0f, 3.0f));
+    ASSERT_TRUE(save.StockContainerBox().AddNewBox(box, true));
+    box->SelfType = QVType::Ingredient_Dough;
+    auto shelf = std::make_shared<game::QVDataTypeInteractableInfo>();
+    shelf->ItemID = nextID();
+    shelf->SelfType = QVType::StorageContainerBox_Box;
+    shelf->SetPosition(glm::vec3(-3.0f, 0.0f, 3.0f));
+    ASSERT_TRUE(save.StockEtc().AddNewStock(shelf, true));
+    ASSERT_TRUE(save.BoxShelf().AddBoxInShelf(shelf->ItemID, 0, box->ID, true));
+
+    // A standalone pizza station with three raw dough units, and a group whose pizza station holds two.
+    auto machine = std::make_shared<game::QVArchiveTypeMachineData>();
+    machine->ID = nextID();
+    machine->SelfType = QVType::PizzaMachine_PizzaMachine;
+    machine->SetPosition(glm::vec3(5.0f, 0.0f, -3.0f));
+    machine->PushIngredient(Raw::Raw, QVType::Ingredient_Dough, 3);
+    ASSERT_TRUE(save.StockMachine().AddMachine(machine, true));
+    auto group = std::make_shared<game::QVArchiveTypeGroupObjects>();
+    group->ID = nextID();
+    group->SelfType = QVType::InteractableGroup_PizzaMachine;
+    group->SetPosition(glm::vec3(-5.0f, 0.0f, -3.0f));
+    std::vector<std::uint64_t> memberIDs;
+    for (int i = 0; i < 4; ++i) {
+        memberIDs.push_back(nextID());
+        group->SetObjectIDAtIndex(i, memberIDs.back());
+    }
+    ASSERT_TRUE(save.StockGroupObjects().AddGroupObject(group, true));
+    save.ID().Save();
+    quit();
+
+    start();
+    game::QVGameManagerStock& stock = *game::QVGameManager::Instance()->Stock();
+    game::QVPfContainerBox* restoredBox = stock.FindContainerBoxFor(box->ID);
+    ASSERT_NE(restoredBox, nullptr);
+    EXPECT_EQ(city()->StockContainerBox().BoxOf(box->ID)->SelfType, QVType::ContainerBox_BoxFurnitureSmall)
+        << "no inventory row: the small furniture box";
+    auto* restoredShelf =
+        dynamic_cast<game::QVPfBoxStorageContainer*>(stock._GetInteractableItemOf(shelf->ItemID));
+    ASSERT_NE(restoredShelf, nullptr);
+    ASSERT_NE(restoredShelf->GetStorageOf(0), nullptr);
+    EXPECT_EQ(restoredShelf->GetStorageOf(0)->PeekBox(), restoredBox);
+
+    EXPECT_EQ(RawUnitsIn(stock.Machine_Get(machine->ID), QVType::Ingredient_Dough), 3);
+    ASSERT_NE(stock.GroupObject_Get(group->ID), nullptr);
+    // The group's own pizza station: created once, by the group, with the contents of its record.
+    std::uint64_t grouped = 0;
+    for (std::uint64_t id : memberIDs)
+        if (stock.Machine_Get(id) && city()->StockMachine().MachineOf(id) == nullptr && grouped == 0)
+            grouped = id;
+    ASSERT_NE(grouped, 0u) << "a member of the group is a machine";
+    const std::size_t machines = stock.MachineCount();
+    auto groupedRecord = std::make_shared<game::QVArchiveTypeMachineData>();
+    groupedRecord->ID = grouped;
+    groupedRecord->SelfType = QVType::PizzaMachine_PizzaMachine;
+    groupedRecord->PushIngredient(Raw::Raw, QVType::Ingredient_Dough, 2);
+    ASSERT_TRUE(city()->StockMachine().AddMachine(groupedRecord, true));
+    quit();
+
+    start();
+    game::QVGameManagerStock& again = *game::QVGameManager::Instance()->Stock();
+    EXPECT_EQ(again.MachineCount(), machines) << "the grouped machine is not created a second time";
+    EXPECT_EQ(RawUnitsIn(again.Machine_Get(grouped), QVType::Ingredient_Dough), 2);
+    EXPECT_EQ(RawUnitsIn(again.Machine_Get(machine->ID), QVType::Ingredient_Dough), 3);
+}
+
+TEST_F(StoreRestoreTest, AJobSeekerIsTheFirstCandidateNeitherHiredNorInTheMapAndUnlockedByTheStoreLevel) {
+    using Staff = game::DescriptorElement::QVStaffType;
+    const std::vector<Staff> cashiers = game::DescriptorElement::GetAllStaffTypeCashier();
+    game::ArchiveCityDataGlobal& global = city()->GlobalData();
+    struct Case {
+        int storeLevel;
+        std::vector<Staff> hired;
+        std::optional<Staff> expected;
+    };
+    // Cashiers 1 and 2 unlock at level 2, cashier 3 at 5.
+    for (const Case& c :
+         {Case{1, {}, std::nullopt}, Case{2, {}, Staff::Cashier1},
+          Case{2, {Staff::Cashier1}, Staff::Cashier2}, Case{2, {Staff::Cashier2}, Staff::Cashier1},
+          Case{2, {Staff::Cashier1, Staff::Cashier2}, std::nullopt},
+          Case{5, {Staff::Cashier1, Staff::Cashier2}, Staff::Cashier3}}) {
+        for (Staff type : cashiers)
+            city()->Staff().RemoveStaff(type, false);
+        for (Staff type : c.hired)
+            city()->Staff().HireStaffPermanantly(type, false);
+        global.StoreLevel_SetCurrentLevel(c.storeLevel, false);
+        auto found = (task->*TaskAccess::seeker())(city(), &cashiers);
+        const std::string label =
+            "level " + std::to_string(c.storeLevel) + ", " + std::to_string(c.hired.size()) + " hired";
+        ASSERT_EQ(found.has_value(), c.expected.has_value()) << label;
+        if (!found) continue;
+        ASSERT_EQ(found->size(), 1u) << label;
+        EXPECT_EQ(found->front(), *c.expected) << label;
+    }
+    const std::vector<Staff> empty;
+    EXPECT_FALSE((task->*TaskAccess::seeker())(city(), &empty));
+    EXPECT_FALSE((task->*TaskAccess::seeker())(nullptr, &cashiers));
+}
+
+TEST_F(StoreRestoreTest, TipBoxesShowOnOpenedCountersFromTheUnlockLevelWithTheSavedTip) {
+    auto* store = dynamic_cast<game::QVPfCity*>(task->City())->GetStore();
+    auto* front1 = dynamic_cast<game::QVPfCounterBase*>(store->CounterFront1());
+    auto* front2 = dynamic_cast<game::QVPfCounterBase*>(store->CounterFront2());
+    ASSERT_NE(front1, nullptr);
+    ASSERT_NE(front2, nullptr);
+    ASSERT_NE(front1->TipBox(), nullptr);
+    ASSERT_NE(front2->TipBox(), nullptr);
+    game::ArchiveCityDataGlobal& global = city()->GlobalData();
+    ASSERT_FALSE(global.Counter_IsOpened(QVType::Counter_FrontDesk2));
+    city()->TipBox().AddTip(QVType::Counter_FrontDesk1, 4.5f, false);
+    const int unlock = game::QVStaticData::Instance()->TipBox->TipBoxUnlockStoreLevel;
+
+    global.StoreLevel_SetCurrentLevel(unlock - 1, false);
+    (task->*TaskAccess::tipBoxes())();
+    EXPECT_FALSE(front1->TipBox()->IsVisible()) << "below the unlock level";
+
+    global.StoreLevel_SetCurrentLevel(unlock, false);
+    (task->*TaskAccess::tipBoxes())();
+    EXPECT_TRUE(front1->TipBox()->IsVisible());
+    EXPECT_FLOAT_EQ(front1->TipBox()->GetCurrentTip(), 4.5f);
+    EXPECT_FALSE(front2->TipBox()->IsVisible()) << "a closed counter's jar stays hidden";
 }
 
 } // namespace
