@@ -519,12 +519,4 @@ public:
     virtual void DestroySelf() = 0;
 };
 
-// The one-time pointer at the phone button (`QVPfUITutorialMenuButton`, pool 58211).
-class IQVPfUITutorialMenuButton {
-public:
-    virtual ~IQVPfUITutorialMenuButton() = default;
-    virtual void SetDescription(const std::string& text) = 0;
-    virtual void StartTutorial(const glm::vec3& posTarget, std::function<void()> onComplete) = 0;
-};
-
 } // namespace game

@@ -29,6 +29,8 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/targetindicator/QVPfUITargetIndicator.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
 #include <algorithm>
@@ -91,7 +93,13 @@ template <class T> T* As(const engine::Ref<engine::Component>& ref) {
 
 template <class T> T* PopFromPool(QVObjectPoolItemType type, engine::Transform* parent) {
     ObjectPoolManager* pool = Pool();
-    return dynamic_cast<T*>(pool ? pool->PopupObject<QVObjectPoolItemBase>(type, parent) : nullptr);
+    return pool ? pool->PopupObject<T>(type, parent) : nullptr;
+}
+
+// Objects that remove themselves when done are made afresh from their pool template.
+template <class T> T* CreateFromPoolTemplate(QVObjectPoolItemType type) {
+    ObjectPoolManager* pool = Pool();
+    return pool ? pool->CreateObject<T>(type, nullptr) : nullptr;
 }
 
 template <class T> engine::Transform* TransformOf(T* object) {
@@ -343,7 +351,7 @@ void QVTaskMyGameMain::_LevelLog_LeaveComplete(int index) {
 // ---- guidance ----------------------------------------------------------------------------------------
 
 void QVTaskMyGameMain::_ClearTaskIndicators() {
-    if (auto* indicator = As<IQVPfUITargetIndicator>(_uiTargetIndicator)) indicator->DestroySelf();
+    if (auto* indicator = As<QVPfUITargetIndicator>(_uiTargetIndicator)) indicator->DestroySelf(0.0f, 0.0f);
     if (auto* arrow = As<IQVPfTargetIndicator>(_targetIndicator)) arrow->DestroySelf();
     if (auto* hand = As<IQVPfUIHandClick>(_handClick)) hand->DestroySelf();
     _uiTargetIndicator = engine::Ref<engine::Component>();
@@ -457,11 +465,12 @@ void QVTaskMyGameMain::_TryToShowCurrentTaskIndicator(int index) {
     if (row->ShowArrowIndicator && target.point) {
         const bool visible = !(player && player->IsOccupyingSomething());
         auto* indicator =
-            PopFromPool<IQVPfUITargetIndicator>(QVObjectPoolItemType::QVPfUITargetIndicator, &transform());
+            PopFromPool<QVPfUITargetIndicator>(QVObjectPoolItemType::QVPfUITargetIndicator, &transform());
         if (indicator) {
-            _uiTargetIndicator = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(indicator));
-            indicator->SetTarget(target.point, target.offset);
-            indicator->Show(visible);
+            _uiTargetIndicator = engine::Ref<engine::Component>(indicator);
+            indicator->SetTarget(target.point);
+            indicator->SetTargetOffset(target.offset);
+            indicator->ShowObject(visible, false);
         }
         auto* arrow =
             PopFromPool<IQVPfTargetIndicator>(QVObjectPoolItemType::QVPfTargetIndicator, &transform());
@@ -498,7 +507,7 @@ void QVTaskMyGameMain::_StartHandClickOnPhoneButton() {
 }
 
 void QVTaskMyGameMain::TryToShowTargetIndicator(bool bShow) {
-    if (auto* indicator = As<IQVPfUITargetIndicator>(_uiTargetIndicator)) indicator->Show(bShow);
+    if (auto* indicator = As<QVPfUITargetIndicator>(_uiTargetIndicator)) indicator->ShowObject(bShow, false);
     if (auto* arrow = As<IQVPfTargetIndicator>(_targetIndicator)) arrow->Show(bShow);
     if (auto* guide = As<ComponentProperty>(_guidePathToDestination)) guide->ShowObject(bShow, false);
 }
@@ -508,7 +517,7 @@ void QVTaskMyGameMain::TryToShowTutorialForOrderAppButton(QVInteractableType::QV
     if (!Managers::HasInstance() || TutorialShownCount(QVTutorialID::MenuButton_OrderApp) >= 1) return;
     CountTutorialShown(QVTutorialID::MenuButton_OrderApp);
     auto* pointer =
-        PopFromPool<IQVPfUITutorialMenuButton>(QVObjectPoolItemType::QVPfUITutorialMenuButton, nullptr);
+        CreateFromPoolTemplate<QVPfUITutorialMenuButton>(QVObjectPoolItemType::QVPfUITutorialMenuButton);
     if (!pointer) return;
     if (!isByTask)
         GameState::Current().TempTutorial_OrderApp_IngredientToOrder =
@@ -572,13 +581,15 @@ void QVTaskMyGameMain::ConstructStore_Construct() {
 
 engine::Routine QVTaskMyGameMain::_CoroutineTryToShowInitialIntroduction(float delayTime) {
     if (TutorialShownCount(QVTutorialID::InitialIntroductionGameScreen) >= 1) co_return;
-    auto* screen = PopFromPool<IQVPfUIInitialIntroductionScreen>(
-        QVObjectPoolItemType::QVPfUIInitialIntroductionScreen, nullptr);
+    auto* screen = CreateFromPoolTemplate<IQVPfUIInitialIntroductionScreen>(
+        QVObjectPoolItemType::QVPfUIInitialIntroductionScreen);
     if (screen) {
         auto exited = std::make_shared<bool>(false);
+        engine::Ref<engine::Component> alive(dynamic_cast<engine::Component*>(screen));
         screen->ShowScreen(delayTime, [exited] { *exited = true; });
         CountTutorialShown(QVTutorialID::InitialIntroductionGameScreen);
-        while (!*exited)
+        // A screen that removes itself without reporting its exit must not hold the game.
+        while (!*exited && alive)
             co_await engine::NextFrame{};
     }
     IQVPfCharacterPlayer* player = MainCharacter();
@@ -590,14 +601,15 @@ engine::Routine QVTaskMyGameMain::_CoroutineTryToShowInitialIntroduction(float d
 engine::Routine QVTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
     if (TutorialShownCount(QVTutorialID::InitialIntroductionTaskScreen) >= 1 || !_parentLevel) co_return;
     co_await engine::NextFrame{};
-    auto* screen = PopFromPool<IQVPfUIInitialIntroductionTaskScreen>(
-        QVObjectPoolItemType::QVPfUIInitialIntroductionTaskScreen, nullptr);
+    auto* screen = CreateFromPoolTemplate<IQVPfUIInitialIntroductionTaskScreen>(
+        QVObjectPoolItemType::QVPfUIInitialIntroductionTaskScreen);
     if (!screen) co_return;
     auto exited = std::make_shared<bool>(false);
+    engine::Ref<engine::Component> alive(dynamic_cast<engine::Component*>(screen));
     screen->ShowScreen(_parentLevel ? _parentLevel->UINextTask_GetPosition() : glm::vec3(0.0f),
                        [exited] { *exited = true; });
     CountTutorialShown(QVTutorialID::InitialIntroductionTaskScreen);
-    while (!*exited)
+    while (!*exited && alive)
         co_await engine::NextFrame{};
 }
 

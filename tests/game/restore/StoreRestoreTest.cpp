@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/input/InputFeeder.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/datatype/QVArchiveTypeContainerBox.h"
@@ -19,6 +20,9 @@
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/targetindicator/QVPfUITargetIndicator.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 
@@ -45,6 +49,10 @@ struct TaskAccess : game::QVTaskMyGameMain {
     static auto removeTemporary() { return &TaskAccess::_TryToRemoveTemporaryHiredStaff; }
     static auto seeker() { return &TaskAccess::_FindToJobSeekerToLoad; }
     static auto tipBoxes() { return &TaskAccess::_TryToLoadTipBox; }
+    static auto indicator() { return &TaskAccess::_TryToShowCurrentTaskIndicator; }
+    static auto screenIndicator() { return &TaskAccess::_uiTargetIndicator; }
+    static auto arrow() { return &TaskAccess::_targetIndicator; }
+    static auto hand() { return &TaskAccess::_handClick; }
 };
 
 // The shipped play scene after the real start-up on a fresh save.
@@ -67,6 +75,18 @@ protected:
         task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
         ASSERT_NE(task, nullptr);
         ASSERT_NE(city(), nullptr);
+        dismissTaskScreen();
+    }
+
+    // The first-run task screen holds the start routine until two taps: one completes its text, the next
+    // closes it.
+    void dismissTaskScreen() {
+        if (!run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>()) return;
+        for (int tap = 0; tap < 2; ++tap) {
+            engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(10, 10));
+            run->runFrames(3);
+        }
+        run->runFor(2.0);
     }
 
     game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
@@ -392,6 +412,50 @@ TEST_F(StoreRestoreTest, TipBoxesShowOnOpenedCountersFromTheUnlockLevelWithTheSa
     EXPECT_TRUE(front1->TipBox()->IsVisible());
     EXPECT_FLOAT_EQ(front1->TipBox()->GetCurrentTip(), 4.5f);
     EXPECT_FALSE(front2->TipBox()->IsVisible()) << "a closed counter's jar stays hidden";
+}
+
+TEST_F(StoreRestoreTest, TheBoxTaskPointsAtTheDoughBoxOnlyBeforeItsFirstStep) {
+    const int index = current();
+    game::QVStaticTaskInfoData& task3 = row(index);
+    task3 = row(3);
+    ASSERT_EQ(task3.TaskType, QVTask::Task_PickUpContainerBox);
+    game::QVPfContainerBox* dough =
+        game::QVGameManager::Instance()->Stock()->FindContainerBoxWith(QVType::Ingredient_Dough);
+    ASSERT_NE(dough, nullptr) << "the free dough box of a new city";
+
+    (task->*TaskAccess::indicator())(index);
+    auto* screen = dynamic_cast<game::QVPfUITargetIndicator*>((task->*TaskAccess::screenIndicator()).get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Target(), dough->GetIndicatorPoint());
+    engine::Component* arrow = (task->*TaskAccess::arrow()).get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NEAR(arrow->transform().position().y, dough->GetIndicatorPoint()->position().y + 0.3f, 1e-4f)
+        << "the box arrow floats 0.3 above";
+
+    // With progress on a task of several steps the indicator no longer leads.
+    task3.TotalCount = 3;
+    task->UserTask_ProcessComplete(QVTask::Task_PickUpContainerBox, QVType::Ingredient_Dough);
+    ASSERT_EQ(tasks().GetTaskClearedCount(index), 1);
+    (task->*TaskAccess::indicator())(index);
+    EXPECT_EQ((task->*TaskAccess::screenIndicator()).get(), nullptr);
+    EXPECT_EQ((task->*TaskAccess::arrow()).get(), nullptr);
+}
+
+TEST_F(StoreRestoreTest, APhoneTaskShowsTheOneTimePointerFirstAndTheHandOnTheButtonAfterwards) {
+    const int index = current();
+    game::QVStaticTaskInfoData& licence = row(index);
+    licence = row(21);
+    ASSERT_EQ(licence.TaskType, QVTask::Task_AcquireLicence);
+    ASSERT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::MenuButton_OrderApp), 0);
+
+    (task->*TaskAccess::indicator())(index);
+    EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::MenuButton_OrderApp), 1);
+    EXPECT_NE(run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>(), nullptr);
+    EXPECT_EQ((task->*TaskAccess::hand()).get(), nullptr) << "the pointer comes instead of the hand";
+
+    (task->*TaskAccess::indicator())(index);
+    EXPECT_NE((task->*TaskAccess::hand()).get(), nullptr) << "the second time the hand pulses on the button";
+    EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::MenuButton_OrderApp), 1);
 }
 
 } // namespace
