@@ -2,6 +2,7 @@
 
 #include "app/BootProbe.h"
 #include "app/HostOptions.h"
+#include "app/HostReplay.h"
 #include "app/StartupFile.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
@@ -22,6 +23,7 @@ namespace pizzeria {
 namespace {
 
 constexpr const char* kBootScene = "scene_boot";
+constexpr std::uint32_t kRecordSeed = 1;
 
 void registerBootScene(engine::Engine& e) {
     e.scenes().registerScene(kBootScene, [](engine::Engine& eng) {
@@ -106,6 +108,15 @@ void runFrames(engine::Engine& e, const HostOptions& o) {
 int runHost(int argc, char** argv) {
     HostOptions options;
     if (auto code = parseHostOptions(argc, argv, options)) return *code;
+    std::optional<Replay> replay;
+    if (!options.replayFile.empty()) {
+        if (auto error = loadReplay(options, replay)) {
+            std::fprintf(stderr, "pizzeria: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    // A recording is only worth keeping if it plays back the same: its seed is pinned.
+    if (!options.recordFile.empty() && !options.seed) options.seed = kRecordSeed;
     if (!std::filesystem::is_directory(options.dataDir)) {
         std::fprintf(stderr, "pizzeria: data folder not found: %s\n", options.dataDir.c_str());
         return 2;
@@ -132,6 +143,12 @@ int runHost(int argc, char** argv) {
         if (!game::bootGame(e)) return 1;
         configureServices(e, options);
         registerBootScene(e);
+        if (replay) scheduleReplay(e, *replay);
+        std::optional<ReplayRecorder> recorder;
+        if (!options.recordFile.empty())
+            recorder.emplace(e, *settings.seed,
+                             options.startTime.empty() ? settings.startInstant.toIso8601()
+                                                       : options.startTime);
         const auto first = firstSceneName(options.dataDir);
         if (!first) return 2;
         if (!e.scenes().openNow(*first)) {
@@ -141,6 +158,10 @@ int runHost(int argc, char** argv) {
         runFrames(e, options);
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
+            return 1;
+        }
+        if (recorder && !recorder->save(options.recordFile)) {
+            std::fprintf(stderr, "pizzeria: cannot write the recording: %s\n", options.recordFile.c_str());
             return 1;
         }
         frames = e.time().frameCount;

@@ -21,6 +21,12 @@ struct HostOptions {
     std::string ads = "succeed";
     // When set, every analytics event is appended to this file as one JSON line.
     std::string analyticsLog;
+    // A recorded run to play: its seed, frame rate, start instant and screen replace the options'.
+    std::string replayFile;
+    // Where to write the events fed during the run, as a replay.
+    std::string recordFile;
+    // Whether --seconds was given: a replay otherwise runs until 1 s after its last event.
+    bool secondsGiven = false;
 };
 
 // Fills `options` from the command line. Returns an exit code to stop with (0 after --help, 2 for a bad

@@ -89,8 +89,10 @@ void InputFeeder::emitDue(std::int64_t frame, double unscaledTime, std::vector<R
         (isDue ? due : later).push_back(std::move(s));
     }
     m_scripted = std::move(later);
-    for (Scripted& s : due)
+    for (Scripted& s : due) {
+        if (m_recorder) m_recorder(frame, s.event);
         out.push_back(s.event);
+    }
 }
 
 } // namespace engine

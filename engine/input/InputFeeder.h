@@ -3,6 +3,8 @@
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +39,10 @@ public:
     // Down at `frame`, up in the next frame.
     void keyPress(std::int64_t frame, KeyCode key);
 
+    // Told of every event as it is applied, with the frame it is applied in (the host records runs so).
+    using Recorder = std::function<void(std::int64_t frame, const RawInputEvent& event)>;
+    void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
+
     bool idle() const { return m_scripted.empty(); }
     void clear() { m_scripted.clear(); }
 
@@ -53,6 +59,7 @@ private:
     };
     std::vector<Scripted> m_scripted;
     std::uint64_t m_sequence = 0;
+    Recorder m_recorder;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "game/controller/ControllerSplash.h"
 #include "game/controller/ControllerSplashLoading.h"
 #include "game/controller/ControllerUI.h"
+#include "game/controller/ControllerUIBase.h"
 #include "game/controller/ControllerUIMainScene.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void registerControllerComponents(engine::ComponentRegistry& registry) {
     registry.add<ControllerUI>("ControllerUI");
     registry.add<ControllerGameMainScene>("ControllerGameMainScene");
     registry.add<ControllerUIMainScene>("ControllerUIMainScene");
+    registry.add<ControllerUIBase>("ControllerUIBase");
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/map/containerspace/QVPfIngredientSpace.h"
 #include "game/map/containerspace/QVPfPointSpace.h"
 #include "game/map/containerspace/QVPfStorageSpace.h"
+#include "game/map/guide/QVPfGuideLineToTarget.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxEffect.h"
@@ -111,6 +112,7 @@ void registerMapComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfStorageContainer>("QVPfStorageContainer");
     registry.add<QVPfTrashCan>("QVPfTrashCan");
     registry.add<QVPfTrashCanIndoor>("QVPfTrashCanIndoor");
+    registry.add<QVPfGuideLineToTarget>("QVPfGuideLineToTarget");
     registerServingComponents(registry);
     registerMachineComponents(registry);
 }

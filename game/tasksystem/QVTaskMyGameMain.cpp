@@ -601,15 +601,6 @@ void QVTaskMyGameMain::_OnEventOrderAppClosing() {
     if (ADManagerBase* ad = Managers::Instance()->AD()) ad->ShowInterstitial(0);
 }
 
-void QVTaskMyGameMain::_OnCityChangedByOrderApp(QVTabMenuItemType page,
-                                                DescriptorElement::QVCityChangeEventType type,
-                                                const std::any& /*param1*/, const std::any& /*param2*/,
-                                                const std::any& /*param3*/) {
-    // The pages seen while the app is open; closing the app reads them.
-    if (type == DescriptorElement::QVCityChangeEventType::OrderApp_OnShowPage && OrderApp())
-        _orderAppShownPage[page] = true;
-}
-
 void QVTaskMyGameMain::OnShowGuideForNotEnoughEnergy(QVNotEnoughEnergyReason /*reason*/) {
     if (!Managers::HasInstance() || _uiGuideNotEnoughEnergy) return;
     ObjectPoolManager* pool = Pool();

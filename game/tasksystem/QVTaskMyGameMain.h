@@ -23,11 +23,15 @@ class ArchiveCityDataWrapper;
 class IQVPfCharacterPlayer;
 class IQVPfCity;
 class IQVPfNPCADBase;
+class IQVPfNPCStaffBase;
 class IQVPfStoreConstructionSiteBuildSign;
 class IQVPfUIMoney;
 class IQVPfUIOrderApp;
 class QVDataTypeOrderInfo;
+class QVGameManagerStock;
+class QVPfCharacterPlayer;
 class QVLevelMapMyGame;
+struct QVStaticTaskInfoData;
 enum class QVNotEnoughEnergyReason : std::int32_t;
 
 // The gameplay task of the play scene: it runs the store for one load of the scene. Its prepare routine
@@ -107,7 +111,33 @@ public:
     void TryToLoadJobSeekerStaff();
     IQVPfNPCADBase* TryToCreateADPRStaff();
     bool TryToCreateADInvestor();
-    void NotifyADStaffHired(DescriptorElement::QVStaffType /*staffType*/) {}
+
+    // Store experience, order-app events, staff and the day's report.
+    void InvokeOnCityChangedByOrderApp(QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
+                                       const std::any& param1, const std::any& param2,
+                                       const std::any& param3);
+    void AddStoreExpByServing(int servingCount);
+    void NotifyStaffHiredPermanantly(DescriptorElement::QVStaffType staffType);
+    void NotifyStaffHiredTemporarily(DescriptorElement::QVStaffType staffType);
+    void NotifyADStaffHired(DescriptorElement::QVStaffType staffType);
+    bool ProcessAssignCashierWorkstation(DescriptorElement::QVStaffType cashier,
+                                         QVInteractableType::QVType newWorkingCounter);
+    bool ProcessAssignChefWorkingMachine(DescriptorElement::QVStaffType chef, std::uint64_t newMachineID);
+    void NotifyInteractableObjectPickedUp(engine::Component* obj);
+    void NotifyInteractableObjectDropped(engine::Component* obj);
+    void NotifyReloadScene();
+    void MenuTag_RefreshMenuPrice(QVInteractableType::QVMenuType menuType);
+    void DailyReport_AddIncomeForSales(QVInteractableType::QVMenuType soldType, bool updateArchive);
+    void DailyReport_AddCustomerCount(bool updateArchive);
+    void DailyReport_AddCustomerCarCount(bool updateArchive);
+    void DailyReport_AddExpenseForOrder(QVInteractableType::QVType orderedType);
+    void DailyReport_AddExpenseForExpandSection(int sectionLevel);
+    void DailyReport_AddExpenseForAcquiringLicense(QVInteractableType::QVMenuType recipe);
+    void DailyReport_AddExpenseForUpgradeStaff(DescriptorElement::QVStaffType staff, int upgradeLevel);
+    void DailyReport_AddExpenseForOpenService(DescriptorElement::QVStoreServiceType serviceType);
+    void DailyReport_AddExpenseForHireStaff(DescriptorElement::QVStaffType staff);
+    // The reward of reaching a store level: none below 2.
+    static void _CalculateRewardByStoreLevelUpgrade(int storeLevel, int& rewardEnergy, float& rewardMoney);
 
 protected:
     void _MyAwake() override { QVTaskBase::_MyAwake(); }
@@ -154,7 +184,13 @@ protected:
     void _LevelLog_LeaveComplete(int index);
     engine::Routine _CoroutineTryToShowInitialIntroduction(float delayTime);
     engine::Routine _CoroutineTryToShowInitialTaskScreen();
-    void _TryToShowCurrentTaskPathToDestination(int /*currentTaskIndex*/) {}
+    void _TryToShowCurrentTaskPathToDestination(int currentTaskIndex);
+    void _ClearPreviousTaskPathToDestination();
+    // Where the line leads for a task row; null when the task has no such place now.
+    engine::Transform* _FindTaskPathDestination(const QVStaticTaskInfoData& row);
+    engine::Transform* _FindTrashTaskDestination(QVGameManagerStock* stock, QVPfCharacterPlayer* player,
+                                                 const glm::vec3& playerPosition);
+    void _OnStockBoxMovedByPlayer(engine::Component* obj);
 
     // Job seekers, tip boxes and offers.
     void _UpdateForCreativeADPRStaff(float deltaTime);
@@ -169,9 +205,17 @@ protected:
     void _TryToLoadTipBox();
 
     // Store experience and order-app events.
-    void _RefreshStoreSections() {}
+    void _RefreshStoreSections();
     void _OnCityChangedByOrderApp(QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
                                   const std::any& param1, const std::any& param2, const std::any& param3);
+    void _ProcessAfterWorkForOpenSection(int sectionLevel);
+    void _TryToOpenNewCounter(QVInteractableType::QVType counterType);
+    void _OnStoreServiceOpened(DescriptorElement::QVStoreServiceType serviceType);
+    void _OnStaffUpgraded(DescriptorElement::QVStaffType staffType, int upgradeLevel);
+    void _OnStoreLevelDialogClosed(int rewardEnergy, float rewardMoney);
+    // Puts a hired character to work; null when none exists and none could be made.
+    IQVPfNPCStaffBase* _PutHiredStaffToWork(DescriptorElement::QVStaffType staffType, bool temporary);
+    void _RegisterSectionContents(int sectionLevel);
 
     _QVPeriodicCheckInfo _adPRStaffChecker;
     _QVPeriodicCheckInfo _adInvesterChecker;

@@ -221,9 +221,7 @@ void QVTaskMyGameMain::_TryToShowNextTaskUI() {
 void QVTaskMyGameMain::_HideTaskGuidance() {
     if (_parentLevel) _parentLevel->UINextTask_Show(false);
     _ClearTaskIndicators();
-    // The line is laid again for the next task; with none left it goes back to the pool.
-    if (auto* guide = As<QVObjectPoolItemBase>(_guidePathToDestination)) guide->DestroySelf(0.0f, 0.0f);
-    _guidePathToDestination = engine::Ref<engine::Component>();
+    _ClearPreviousTaskPathToDestination();
 }
 
 // The completion tests used when skipping; a type not listed never counts as done there.

@@ -138,6 +138,8 @@ public:
     // Status 201 or 202.
     virtual bool IsStaffHired() const = 0;
     virtual void StartWork() = 0;
+    // Ends its work loop; a following `StartWork` restarts it at a newly assigned workplace.
+    virtual void StopWork() {}
     virtual void YieldToPlayer() = 0;
     virtual void DestroySelf(float delay, float effect) = 0;
 

@@ -1,0 +1,236 @@
+#include "app/DayDriver.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputFeeder.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
+#include "game/framework/util/MyHelper.h"
+#include "game/map/character/QVPfCharacterPlayer.h"
+#include "game/map/interactable/QVPfInteractableObjectBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pizzeria {
+
+namespace {
+
+constexpr int kJoystickFinger = 0;
+constexpr int kLookFinger = 1;
+// Longer than the 0.2 s tap window at 60 frames per second, so a look drag never taps what it starts on.
+constexpr int kDragFrames = 16;
+constexpr int kSettleFrames = 45;
+constexpr int kLookAttempts = 14;
+// A guess of how the screen moves per dragged pixel until the first drag measures it: dragging towards a
+// point turns the view towards it.
+constexpr float kFirstSlope = -1.0f;
+constexpr float kMaxDragShare = 0.35f;
+constexpr double kStuckSeconds = 3.0;
+
+glm::vec2 flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
+
+} // namespace
+
+DayDriver::DayDriver(engine::Engine& e) : m_engine(e) {
+}
+
+game::QVPfCharacterPlayer* DayDriver::player() const {
+    return m_engine.findFirstObjectOfType<game::QVPfCharacterPlayer>();
+}
+
+std::int64_t DayDriver::frame() const {
+    return m_engine.time().frameCount;
+}
+
+void DayDriver::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        m_engine.runFrame();
+}
+
+bool DayDriver::waitUntil(const std::function<bool()>& done, double seconds) {
+    const double end = m_engine.time().time + seconds;
+    while (!done()) {
+        if (m_engine.time().time >= end) return false;
+        m_engine.runFrame();
+    }
+    return true;
+}
+
+void DayDriver::tapScreen(const glm::vec2& point, int finger) {
+    engine::InputFeeder::of(m_engine).tap(frame() + 1, point, finger, 1);
+    runFrames(3);
+}
+
+bool DayDriver::tapUi(const engine::GameObject& element) {
+    const auto* rect = element.getComponent<engine::RectTransform>();
+    if (!rect || !element.activeInHierarchy()) return false;
+    tapScreen(engine::screenCenterOf(*rect));
+    return true;
+}
+
+glm::vec3 DayDriver::screenOf(const glm::vec3& world) const {
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    return camera ? camera->worldToScreenPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
+}
+
+glm::vec2 DayDriver::screenCentre() const {
+    const engine::Screen& screen = engine::Screen::of(m_engine);
+    return {screen.width() * 0.5f, screen.height() * 0.5f};
+}
+
+void DayDriver::dragView(const glm::vec2& pixels) {
+    const engine::Screen& screen = engine::Screen::of(m_engine);
+    const glm::vec2 size(screen.width(), screen.height());
+    // Start on the right half, clear of the joystick, and keep the whole stroke on the screen.
+    glm::vec2 start = glm::vec2(size.x * 0.72f, size.y * 0.55f) - pixels * 0.5f;
+    start = glm::clamp(start, size * 0.05f, size * 0.95f);
+    for (float dy : {0.0f, 0.15f, -0.15f, 0.3f}) {
+        const glm::vec2 candidate = start + glm::vec2(0.0f, size.y * dy);
+        if (!game::MyHelper::PointOverGui(candidate)) {
+            start = candidate;
+            break;
+        }
+    }
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    const std::int64_t first = frame() + 1;
+    feeder.press(first, start, kLookFinger);
+    for (int i = 1; i <= kDragFrames; ++i)
+        feeder.moveTo(first + i, start + pixels * (float(i) / kDragFrames), kLookFinger);
+    feeder.release(first + kDragFrames + 1, start + pixels, kLookFinger);
+    runFrames(kDragFrames + 2);
+    // The view eases towards its new heading: wait until it has stopped turning.
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    glm::vec3 last = camera ? camera->transform().forward() : glm::vec3(0.0f);
+    for (int i = 0; i < kSettleFrames; ++i) {
+        m_engine.runFrame();
+        camera = engine::Camera::main(m_engine);
+        const glm::vec3 now = camera ? camera->transform().forward() : glm::vec3(0.0f);
+        if (glm::distance(now, last) < 1e-4f) break;
+        last = now;
+    }
+}
+
+bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
+    const engine::Screen& screen = engine::Screen::of(m_engine);
+    const glm::vec2 maxDrag = glm::vec2(screen.width(), screen.height()) * kMaxDragShare;
+    glm::vec2 slope(kFirstSlope);
+    for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
+        const glm::vec3 before = screenOf(world);
+        if (before.z <= 0.0f) {
+            // Behind the camera: turn a good way round first.
+            dragView({maxDrag.x, 0.0f});
+            continue;
+        }
+        const glm::vec2 error = glm::vec2(before) - screenCentre();
+        if (std::fabs(error.x) <= tolerance && std::fabs(error.y) <= tolerance) return true;
+        glm::vec2 drag = glm::clamp(-error / slope, -maxDrag, maxDrag);
+        // Only the axis that is off moves, so that its measure stays clean.
+        if (std::fabs(error.x) <= tolerance) drag.x = 0.0f;
+        if (std::fabs(error.y) <= tolerance) drag.y = 0.0f;
+        dragView(drag);
+        const glm::vec3 after = screenOf(world);
+        if (after.z <= 0.0f) continue;
+        const glm::vec2 moved = glm::vec2(after) - glm::vec2(before);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::fabs(drag[axis]) < 1.0f) continue;
+            const float measured = moved[axis] / drag[axis];
+            // A view at the end of its tilt range does not move: that axis has gone as far as it can.
+            if (std::fabs(measured) > 0.02f) slope[axis] = measured;
+        }
+        if (std::fabs(moved.y) < 0.5f && std::fabs(drag.y) >= 1.0f && std::fabs(error.x) <= tolerance)
+            return false;
+    }
+    return false;
+}
+
+bool DayDriver::aimAt(const game::QVPfInteractableObjectBase& target) {
+    const auto* collider = target.gameObject().getComponentInChildren<engine::Collider>();
+    const glm::vec3 point = collider ? collider->bounds().center : target.transform().position();
+    lookAt(point);
+    runFrames(2);
+    const game::QVPfCharacterPlayer* p = player();
+    return p && p->CurrentTargetInteractable() == &target;
+}
+
+bool DayDriver::tapObject(const game::QVPfInteractableObjectBase& target) {
+    if (!aimAt(target)) return false;
+    tapScreen(screenCentre(), kLookFinger);
+    return true;
+}
+
+engine::OnScreenJoystick* DayDriver::joystick() const {
+    return m_engine.findFirstObjectOfType<engine::OnScreenJoystick>();
+}
+
+bool DayDriver::walkTo(const glm::vec3& goal, float reach, double seconds) {
+    game::QVPfCharacterPlayer* p = player();
+    if (!p || !joystick()) return false;
+    const std::int64_t lastFrame = frame() + static_cast<std::int64_t>(seconds * m_engine.settings().fps);
+    std::vector<glm::vec3> corners{goal};
+    if (engine::Navigation* nav = engine::Navigation::find(m_engine)) {
+        engine::NavMeshPath path;
+        if (nav->calculatePath(p->GetPosition(), goal, path) && path.corners.size() > 1)
+            corners.assign(path.corners.begin() + 1, path.corners.end());
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const bool last = i + 1 == corners.size();
+        if (!walkStraight(last ? goal : corners[i], last ? reach : 0.35f, lastFrame)) return false;
+    }
+    return true;
+}
+
+bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame) {
+    engine::OnScreenJoystick* stick = joystick();
+    const auto* rect = stick ? stick->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const auto corners = rect->worldCorners();
+    const glm::vec2 low = engine::uiWorldToScreenPoint(*rect, corners[0]);
+    const glm::vec2 high = engine::uiWorldToScreenPoint(*rect, corners[2]);
+    const glm::vec2 centre = (low + high) * 0.5f;
+    const float radius =
+        0.5f * std::min(std::fabs(high.x - low.x), std::fabs(high.y - low.y)) * stick->handleRange;
+
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    feeder.press(frame() + 1, centre, kJoystickFinger);
+    glm::vec2 stick2 = centre;
+    double bestDistance = 1e30;
+    double bestTime = m_engine.time().time;
+    bool arrived = false;
+    while (frame() < lastFrame) {
+        const game::QVPfCharacterPlayer* p = player();
+        if (!p) break;
+        const glm::vec2 toCorner = flat(corner) - flat(p->GetPosition());
+        const double distance = glm::length(toCorner);
+        if (distance <= reach) {
+            arrived = true;
+            break;
+        }
+        if (distance < bestDistance - 0.05) {
+            bestDistance = distance;
+            bestTime = m_engine.time().time;
+        } else if (m_engine.time().time - bestTime > kStuckSeconds) {
+            break;
+        }
+        // The stick moves the player along its own right and forward.
+        const glm::vec2 along = toCorner / float(distance);
+        const glm::vec2 local(glm::dot(along, flat(p->transform().right())),
+                              glm::dot(along, flat(p->transform().forward())));
+        const float strength = std::clamp(float(distance) / 1.5f, 0.35f, 1.0f);
+        stick2 = centre + local * radius * 0.95f * strength;
+        feeder.moveTo(frame() + 1, stick2, kJoystickFinger);
+        m_engine.runFrame();
+    }
+    feeder.release(frame() + 1, stick2, kJoystickFinger);
+    runFrames(2);
+    return arrived;
+}
+
+} // namespace pizzeria

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+
+namespace engine {
+class Engine;
+class GameObject;
+class OnScreenJoystick;
+} // namespace engine
+
+namespace game {
+class QVPfCharacterPlayer;
+class QVPfInteractableObjectBase;
+} // namespace game
+
+namespace pizzeria {
+
+// Plays the store the way a player's thumbs would: every step is a touch fed through the engine's input
+// feeder (so a recorder sees the whole run) and the frames it needs are run here. Steps that steer (look,
+// walk, aim) correct themselves from what the screen shows after each move, like a player, instead of
+// assuming the game's sensitivities; each gives up after a bounded number of frames and says so.
+class DayDriver {
+public:
+    explicit DayDriver(engine::Engine& engine);
+
+    engine::Engine& engine() const { return m_engine; }
+    // The player of the play scene, found afresh (a scene load replaces it).
+    game::QVPfCharacterPlayer* player() const;
+    std::int64_t frame() const;
+
+    void runFrames(int frames);
+    // Runs frames until `done` holds (checked before each frame) or `seconds` of game time have passed.
+    bool waitUntil(const std::function<bool()>& done, double seconds);
+
+    // A quick tap: down in the next frame, up in the one after.
+    void tapScreen(const glm::vec2& point, int finger = 0);
+    // Taps the centre of a UI element; false when it is not active.
+    bool tapUi(const engine::GameObject& element);
+
+    // Drags the view (finger 1, outside the UI) until the world point sits at the screen centre, within
+    // `tolerance` pixels; false when it cannot get there.
+    bool lookAt(const glm::vec3& world, float tolerance = 12.0f);
+    // Looks at the object until the reticle reports it as the player's target.
+    bool aimAt(const game::QVPfInteractableObjectBase& target);
+    // Aims at the object, then taps it.
+    bool tapObject(const game::QVPfInteractableObjectBase& target);
+    // Walks with the joystick (finger 0) along the navigation path until within `reach` of `goal` on the
+    // ground plane; false after `seconds` of game time.
+    bool walkTo(const glm::vec3& goal, float reach, double seconds = 30.0);
+
+private:
+    engine::OnScreenJoystick* joystick() const;
+    // The screen point of a world point through the main camera; z is the depth (negative behind).
+    glm::vec3 screenOf(const glm::vec3& world) const;
+    glm::vec2 screenCentre() const;
+    // One slow drag of the view by `pixels`, long enough that its release is never a tap.
+    void dragView(const glm::vec2& pixels);
+    bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame);
+
+    engine::Engine& m_engine;
+};
+
+} // namespace pizzeria

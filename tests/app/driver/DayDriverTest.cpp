@@ -1,0 +1,83 @@
+#include "app/DayDriver.h"
+#include "app/HostReplay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/map/character/QVPfCharacterPlayer.h"
+#include "tests/game/input/InputTestSupport.h"
+#include "tests/game/menu/MenuTestSupport.h"
+
+#include <glm/gtx/norm.hpp>
+
+namespace {
+
+using QVType = game::QVInteractableType::QVType;
+
+// The shipped play scene from a fresh save, with a shelf-like object to aim at.
+class DayDriverTest : public menutest::ShippedRunTest {
+protected:
+    void SetUp() override {
+        ShippedRunTest::SetUp();
+        StartToPlay();
+        driver = std::make_unique<pizzeria::DayDriver>(*run);
+        ASSERT_NE(driver->player(), nullptr);
+    }
+
+    game::QVPfInteractableObjectBase* Place(const glm::vec3& position) {
+        engine::GameObject* object = run->createObject("Target");
+        object->setLayer(run->layers().indexOf("LayerInteractable"));
+        object->transform().setPosition(position);
+        object->addComponent<engine::BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+        auto* target = object->addComponent<inputtest::TypedInteractable>();
+        target->SetType(QVType::DecorationShelf_Book);
+        return target;
+    }
+
+    glm::vec3 PlayerAt() const { return driver->player()->GetPosition(); }
+
+    std::unique_ptr<pizzeria::DayDriver> driver;
+};
+
+TEST_F(DayDriverTest, AimsAtObjectsAsideAndBehindThroughDrags) {
+    const glm::vec3 start = PlayerAt();
+    auto* aside = Place(start + glm::vec3(2.0f, 1.2f, 2.5f));
+    auto* behind = Place(start + glm::vec3(-1.0f, 1.4f, -2.5f));
+    EXPECT_TRUE(driver->aimAt(*aside));
+    EXPECT_TRUE(driver->aimAt(*behind));
+    EXPECT_EQ(driver->player()->CurrentTargetInteractable(), behind);
+    EXPECT_LT(glm::distance(PlayerAt(), start), 0.05f) << "looking does not walk";
+}
+
+TEST_F(DayDriverTest, WalksWithTheJoystickToAPoint) {
+    const glm::vec3 start = PlayerAt();
+    const glm::vec3 goal = start + glm::vec3(1.5f, 0.0f, 3.0f);
+    ASSERT_TRUE(driver->walkTo(goal, 0.4f, 20.0));
+    const glm::vec3 end = PlayerAt();
+    EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(goal.x, goal.z)), 0.6f);
+}
+
+// What the driver feeds is what a recording holds: played back on a fresh run it walks the same way.
+TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
+    pizzeria::Replay recorded;
+    {
+        pizzeria::ReplayRecorder recorder(*run, 11, "2026-01-01T09:00:00Z");
+        ASSERT_TRUE(driver->walkTo(PlayerAt() + glm::vec3(-1.0f, 0.0f, 2.0f), 0.4f, 20.0));
+        recorded = recorder.recorded();
+    }
+    const glm::vec3 driven = PlayerAt();
+    const std::int64_t drivenFrame = driver->frame();
+    ASSERT_FALSE(recorded.events.empty());
+
+    driver.reset();
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    StartToPlay();
+    pizzeria::scheduleReplay(*run, recorded);
+    while (run->time().frameCount < drivenFrame)
+        run->runFrame();
+    auto* player = run->findFirstObjectOfType<game::QVPfCharacterPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT(glm::distance(player->GetPosition(), driven), 1e-4f);
+}
+
+} // namespace
