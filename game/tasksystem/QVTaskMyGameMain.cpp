@@ -380,20 +380,8 @@ void QVTaskMyGameMain::_TryToLoadAllHiredStaff() {
     startRoutine(_CoroutineTryToLoadAllHiredStaff(kStartUpRoutineDelay));
 }
 
-engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) {
-    co_await engine::WaitForSeconds{delay};
-}
-
-engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllCustomerWaitingMenu() {
-    co_return;
-}
-
 void QVTaskMyGameMain::TryToLoadJobSeekerStaff() {
     startRoutine(_CoroutineTryToLoadJobSeekerStaff(kStartUpRoutineDelay));
-}
-
-engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay) {
-    co_await engine::WaitForSeconds{delay};
 }
 
 // ---- ordered stock arrival ---------------------------------------------------------------------------
@@ -522,10 +510,6 @@ engine::Routine QVTaskMyGameMain::_CoroutineStartTask(int /*level*/) {
     _TryToSkipCompletedTask();
     _TryToShowNextTaskUI();
     if (IQVPfCharacterPlayer* player = MainCharacter()) player->EnableInput(true);
-}
-
-engine::Routine QVTaskMyGameMain::_CoroutineTryToShowInitialTaskScreen() {
-    co_return;
 }
 
 void QVTaskMyGameMain::_MyUpdate() {
@@ -681,19 +665,6 @@ void QVTaskMyGameMain::TryToApplyCurrentLightMap(int sectionLevel) {
     QVGameManager* manager = QVGameManager::Instance();
     QVGameManagerLightMap* lightMaps = manager ? manager->LightMapManager() : nullptr;
     if (applier && lightMaps) lightMaps->ApplyLightMap(sectionLevel, applier);
-}
-
-// ---- quest chain -------------------------------------------------------------------------------------
-
-void QVTaskMyGameMain::UserTask_ProcessComplete(QVTaskType::QVTask type, QVInteractableType::QVType param1,
-                                                QVInteractableType::QVMenuType param2,
-                                                DescriptorElement::QVStaffType param3,
-                                                DescriptorElement::QVOrderAppServiceType param4,
-                                                std::optional<int> param5Int) {
-    ArchiveCityDataWrapper* cityData = CityData();
-    if (!cityData) return;
-    bool needRefresh = false;
-    cityData->Task().AddTaskClearCount(needRefresh, type, param1, param2, param3, param4, param5Int, true);
 }
 
 } // namespace game

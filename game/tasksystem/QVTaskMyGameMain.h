@@ -15,13 +15,16 @@
 #include <glm/vec3.hpp>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace game {
 
 class ArchiveCityDataWrapper;
 class IQVPfCharacterPlayer;
 class IQVPfCity;
+class IQVPfNPCADBase;
 class IQVPfNPCStaffBase;
+class IQVPfStoreConstructionSiteBuildSign;
 class IQVPfUIMoney;
 class IQVPfUIOrderApp;
 class QVDataTypeOrderInfo;
@@ -98,10 +101,16 @@ public:
                                   DescriptorElement::QVStaffType param3 = {},
                                   DescriptorElement::QVOrderAppServiceType param4 = {},
                                   std::optional<int> param5Int = std::nullopt);
-    void ConstructStore_Construct() {}
+    bool CanUseInCheckoutTask(const std::vector<QVInteractableType::QVMenuType>* menus) const;
+    void TryToShowTargetIndicator(bool bShow);
+    void TryToShowTutorialForOrderAppButton(QVInteractableType::QVType ingredientToOrder, bool isByTask);
+    IQVPfStoreConstructionSiteBuildSign* GetConstructSiteBuildSign() const;
+    void ConstructStore_Construct();
 
     // Rewarded-advert characters and job seekers.
     void TryToLoadJobSeekerStaff();
+    IQVPfNPCADBase* TryToCreateADPRStaff();
+    bool TryToCreateADInvestor();
 
     // Store experience, order-app events, staff and the day's report.
     void InvokeOnCityChangedByOrderApp(QVTabMenuItemType page, DescriptorElement::QVCityChangeEventType type,
@@ -140,16 +149,18 @@ protected:
     bool _IsBeforeConstruction() const;
 
     // Store restore from the save.
-    bool _RegisterDefaultInteractableObjects(IQVPfCity* /*city*/) { return false; }
+    bool _RegisterDefaultInteractableObjects(IQVPfCity* city);
     void _TryToRestoreStoreTime();
-    bool _HandleAllOpenedStoreService() { return false; }
-    bool _LoadAllStuff() { return false; }
-    bool _TryToLoadAllPendingDeliverItem() { return false; }
-    void _TryToRemoveTemporaryHiredStaff() {}
+    bool _HandleAllOpenedStoreService();
+    bool _LoadAllStuff();
+    bool _TryToLoadAllPendingDeliverItem();
+    void _TryToRemoveTemporaryHiredStaff();
     void _TryToLoadAllHiredStaff();
     engine::Routine _CoroutineTryToLoadAllHiredStaff(float delay);
     engine::Routine _CoroutineTryToLoadAllCustomerWaitingMenu();
-    void _TryToBeginSpawnCustomer() {}
+    void _TryToBeginSpawnCustomer();
+    // Tests the navigation mesh at a spawn point up to 10 times, 0.25 s apart; ends either way.
+    engine::Routine _CoroutineWaitUntilSpawnable(glm::vec3 position, float radius);
 
     // Ordered stock arrival.
     void _OnHandleOrder(const QVDataTypeOrderInfo& order, int maxDeliveryCount);
@@ -159,9 +170,19 @@ protected:
     void _OnHandleTrashThrowAway(engine::Component* trashCan, engine::Component* trash);
 
     // Quest chain and guidance.
-    bool _TryToSkipCompletedTask() { return false; }
-    void _TryToShowNextTaskUI() {}
-    void _TryToShowConstructionSite() {}
+    bool _TryToSkipCompletedTask();
+    void _TryToShowNextTaskUI();
+    void _TryToShowConstructionSite();
+    bool _IsTaskCompleteForSkipping(int index) const;
+    void _TryToShowCurrentTaskIndicator(int index);
+    void _ClearTaskIndicators();
+    void _HideTaskGuidance();
+    void _StartHandClickOnPhoneButton();
+    void _OnUserTaskStart(int index);
+    void _OnUserTaskComplete(int index);
+    void _LevelLog_LeaveStart(int index);
+    void _LevelLog_LeaveComplete(int index);
+    engine::Routine _CoroutineTryToShowInitialIntroduction(float delayTime);
     engine::Routine _CoroutineTryToShowInitialTaskScreen();
     void _TryToShowCurrentTaskPathToDestination(int currentTaskIndex);
     void _ClearPreviousTaskPathToDestination();
@@ -172,11 +193,16 @@ protected:
     void _OnStockBoxMovedByPlayer(engine::Component* obj);
 
     // Job seekers, tip boxes and offers.
-    void _UpdateForCreativeADPRStaff(float /*deltaTime*/) {}
-    void _UpdateForCreativeADInvestor(float /*deltaTime*/) {}
-    void _TryToLoadPurchasedADStaff() {}
+    void _UpdateForCreativeADPRStaff(float deltaTime);
+    void _UpdateForCreativeADInvestor(float deltaTime);
+    bool _CheckPeriodicCheck(const _QVPeriodicCheckInfo* checker) const;
+    IQVPfNPCADBase* _CreateADPRStaff();
+    void _TryToLoadPurchasedADStaff();
     engine::Routine _CoroutineTryToLoadJobSeekerStaff(float delay);
-    void _TryToLoadTipBox() {}
+    std::optional<std::vector<DescriptorElement::QVStaffType>>
+    _FindToJobSeekerToLoad(ArchiveCityDataWrapper* archiveCity,
+                           const std::vector<DescriptorElement::QVStaffType>* candidates) const;
+    void _TryToLoadTipBox();
 
     // Store experience and order-app events.
     void _RefreshStoreSections();

@@ -28,7 +28,8 @@ struct QVTransformValue;
 // customers and cars that were still waiting for their food when the game was saved.
 class QVGameManagerCustomer : public QVGameManagerBase,
                               public IQVGameManagerCustomerVisits,
-                              public IQVCustomerCarRegistry {
+                              public IQVCustomerCarRegistry,
+                              public IQVGameManagerCustomerRestore {
 public:
     using QVCustomerType = DescriptorElement::QVCustomerType;
     using WaitingData = ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData;
@@ -47,8 +48,9 @@ public:
 
     // Recreate a customer or car from its saved waiting record during the task's prepare routine.
     IQVPfNPCCustomer* SpawnCustomerWaitingMenu(const WaitingData* waitingData,
-                                               const QVTransformValue& transformValue);
-    IQVPfNPCCustomerCar* SpawnCustomerCarWaitingMenu(std::uint64_t orderID, const WaitingData* waitingData);
+                                               const QVTransformValue& transformValue) override;
+    IQVPfNPCCustomerCar* SpawnCustomerCarWaitingMenu(std::uint64_t orderID,
+                                                     const WaitingData* waitingData) override;
 
     // Called by the characters themselves; null is ignored.
     void RemoveCustomer(IQVPfNPCCustomer* customer) override;

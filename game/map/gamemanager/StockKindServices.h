@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/archive/ArchiveCityDataTrashInTable.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/map/store/StoreFixtureServices.h"
 
@@ -132,6 +133,12 @@ public:
     virtual bool Staff_Occupy(IQVPfNPCStaffBase* /*staff*/, int /*chairIndex*/) { return false; }
     // Releases the staff member's chair slot; false when it held none.
     virtual bool Staff_Unoccupy(IQVPfNPCStaffBase* /*staff*/) { return false; }
+    // Lays the saved leftovers of a chair back on the table (the store restore); a table without trays
+    // ignores it.
+    virtual bool CreateTrashTrayAt(int /*chairIndex*/,
+                                   const ArchiveCityDataTrashInTable::ArchiveCityDataTrashData* /*record*/) {
+        return false;
+    }
 };
 
 // What a walking customer does at a self-serve drink machine (`QVPfMachineDrink`), beside its

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/archive/ArchiveCityDataCustomerWaitingMenu.h"
 #include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/datatype/QVNPCAnimType.h"
+#include "game/datatype/QVTransformValue.h"
 #include "game/map/npc/QVNPCStatusTypes.h"
 
 #include <cstdint>
@@ -270,6 +272,22 @@ public:
     virtual void StartWork() = 0;
     virtual void SetWaypoints(const std::vector<engine::Transform*>& waypoints) = 0;
     virtual void SetHired(int startDay, float startSecond, float duration) = 0;
+};
+
+// What the gameplay task asks of the customer spawner (`QVGameManagerCustomer`) while it restores the
+// customers and cars that were waiting for their food when the game was saved. The task reaches it on the
+// game manager's customer sub-manager; without it nobody is restored.
+class IQVGameManagerCustomerRestore {
+public:
+    using WaitingData = ArchiveCityDataCustomerWaitingMenu::QVMenuWaitingCustomerData;
+
+    virtual ~IQVGameManagerCustomerRestore() = default;
+    // A walking customer placed at the value's position and rotation, waiting for its menu; null when none.
+    virtual IQVPfNPCCustomer* SpawnCustomerWaitingMenu(const WaitingData* waitingData,
+                                                       const QVTransformValue& transformValue) = 0;
+    // A car put back at its saved distance along the drive-thru path; null when none.
+    virtual IQVPfNPCCustomerCar* SpawnCustomerCarWaitingMenu(std::uint64_t orderID,
+                                                             const WaitingData* waitingData) = 0;
 };
 
 } // namespace game

@@ -87,7 +87,9 @@ TEST_F(PathTargetTest, ForAShelfTaskTheLineFollowsTheBoxThePlayerCarries) {
     const game::QVStaticTaskInfoData* row = tables().TaskInfo->TaskOf(index);
     ASSERT_TRUE(row && row->TargetInteractableType == QVType::Ingredient_Dough);
     advanceTaskTo(index);
-    game::QVPfContainerBox* box = deliverBox(QVType::Ingredient_Dough);
+    ASSERT_NE(deliverBox(QVType::Ingredient_Dough), nullptr);
+    // The line leads to the first dough box: the new city's free one, which the restore put in the scene.
+    game::QVPfContainerBox* box = stock().FindContainerBoxWith(QVType::Ingredient_Dough);
     ASSERT_NE(box, nullptr);
 
     task->NotifyInteractableObjectDropped(box);

@@ -71,7 +71,7 @@ TEST_F(GameplayTaskTest, AFreshSaveRebuildsTheStoreFrameByFrameBeforeConstructio
     EXPECT_EQ(at("angle 180"), 4);
     EXPECT_EQ(journal().count("tip 101"), 0) << "the open-store tip waits for its tutorial";
     EXPECT_EQ(at("hud shown"), 5) << "the start routine follows the prepare's last frame";
-    EXPECT_EQ(at("input on"), 5);
+    EXPECT_EQ(at("input on"), 6) << "after the first-run task screen's frame";
 
     auto* controller = engine().findFirstObjectOfType<game::ControllerGame>();
     auto* player = engine().findFirstObjectOfType<storetasktest::FakePlayer>();
