@@ -27,6 +27,8 @@ constexpr int kLookFinger = 1;
 constexpr int kDragFrames = 16;
 constexpr int kSettleFrames = 45;
 constexpr int kLookAttempts = 14;
+constexpr int kMaxTurns = 40;
+constexpr float kTurnShare = 0.4f;
 // A guess of how the screen moves per dragged pixel until the first drag measures it: dragging towards a
 // point turns the view towards it.
 constexpr float kFirstSlope = -1.0f;
@@ -81,6 +83,18 @@ glm::vec3 DayDriver::screenOf(const glm::vec3& world) const {
     return camera ? camera->worldToScreenPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
 }
 
+float DayDriver::angleToView(const glm::vec3& world) const {
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    if (!camera) return 0.0f;
+    const glm::vec3 to = glm::normalize(world - camera->transform().position());
+    return std::acos(std::clamp(glm::dot(to, camera->transform().forward()), -1.0f, 1.0f));
+}
+
+float DayDriver::sideOfView(const glm::vec3& world) const {
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    return camera ? glm::dot(world - camera->transform().position(), camera->transform().right()) : 1.0f;
+}
+
 glm::vec2 DayDriver::screenCentre() const {
     const engine::Screen& screen = engine::Screen::of(m_engine);
     return {screen.width() * 0.5f, screen.height() * 0.5f};
@@ -121,12 +135,21 @@ void DayDriver::dragView(const glm::vec2& pixels) {
 bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
     const engine::Screen& screen = engine::Screen::of(m_engine);
     const glm::vec2 maxDrag = glm::vec2(screen.width(), screen.height()) * kMaxDragShare;
-    glm::vec2 slope(kFirstSlope);
+    glm::vec2& slope = m_slope;
+    int turns = 0;
+    float turnSign = 1.0f;
     for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
         const glm::vec3 before = screenOf(world);
         if (before.z <= 0.0f) {
-            // Behind the camera: turn a good way round first.
-            dragView({maxDrag.x, 0.0f});
+            // Behind the camera: turn towards its side a good way round first (a quarter of the screen per
+            // drag, which turns well under half a circle), reversing when a turn took the view further
+            // away. Turning does not use up the attempts at centring it.
+            if (++turns > kMaxTurns) return false;
+            const float angleBefore = angleToView(world);
+            const float side = sideOfView(world) >= 0.0f ? 1.0f : -1.0f;
+            dragView({turnSign * side * maxDrag.x * kTurnShare, 0.0f});
+            if (angleToView(world) > angleBefore) turnSign = -turnSign;
+            --attempt;
             continue;
         }
         const glm::vec2 error = glm::vec2(before) - screenCentre();
@@ -137,7 +160,11 @@ bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
         if (std::fabs(error.y) <= tolerance) drag.y = 0.0f;
         dragView(drag);
         const glm::vec3 after = screenOf(world);
-        if (after.z <= 0.0f) continue;
+        if (after.z <= 0.0f) {
+            // Turned right past it: the view moves more per pixel than thought.
+            slope *= 2.0f;
+            continue;
+        }
         const glm::vec2 moved = glm::vec2(after) - glm::vec2(before);
         for (int axis = 0; axis < 2; ++axis) {
             if (std::fabs(drag[axis]) < 1.0f) continue;

@@ -55,11 +55,17 @@ private:
     // The screen point of a world point through the main camera; z is the depth (negative behind).
     glm::vec3 screenOf(const glm::vec3& world) const;
     glm::vec2 screenCentre() const;
+    // The angle in radians between the view's direction and the way to a world point.
+    float angleToView(const glm::vec3& world) const;
+    // Positive when the world point lies right of the view.
+    float sideOfView(const glm::vec3& world) const;
     // One slow drag of the view by `pixels`, long enough that its release is never a tap.
     void dragView(const glm::vec2& pixels);
     bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame);
 
     engine::Engine& m_engine;
+    // How far a screen point moves per dragged pixel, per axis, as the last drags measured it.
+    glm::vec2 m_slope;
 };
 
 } // namespace pizzeria
