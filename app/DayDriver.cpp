@@ -29,9 +29,6 @@ constexpr int kSettleFrames = 45;
 constexpr int kLookAttempts = 14;
 constexpr int kMaxTurns = 40;
 constexpr float kTurnShare = 0.4f;
-// A guess of how the screen moves per dragged pixel until the first drag measures it: dragging towards a
-// point turns the view towards it.
-constexpr float kFirstSlope = -1.0f;
 constexpr float kMaxDragShare = 0.35f;
 constexpr double kStuckSeconds = 3.0;
 

@@ -64,8 +64,9 @@ private:
     bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame);
 
     engine::Engine& m_engine;
-    // How far a screen point moves per dragged pixel, per axis, as the last drags measured it.
-    glm::vec2 m_slope;
+    // How far a screen point moves per dragged pixel, per axis, as the last drags measured it. The first
+    // guess: dragging towards a point turns the view towards it.
+    glm::vec2 m_slope{-1.0f, -1.0f};
 };
 
 } // namespace pizzeria
