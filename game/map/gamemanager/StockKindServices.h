@@ -17,6 +17,7 @@ namespace game {
 class IQVPfNPCCustomer;
 class QVPfCustomerCupBase;
 class QVPfMenuObjectBase;
+class IQVPfMenuServeTableTray;
 class QVPfMenuServeTableTray;
 class IQVPfNPCStaffBase;
 class QVPfInteractableObjectBase;
@@ -168,13 +169,15 @@ public:
     virtual ~IQVPfTableForCustomer() = default;
     // The chair's table-entering point; the table itself when the chair or the point is missing.
     virtual engine::Transform* GetCustomerEnteringTablePoint(int chairIndex) = 0;
-    // A 0.5 s tween onto the chair's food point, replacing any tray there.
-    virtual void PushTrayOn(QVPfMenuServeTableTray* tray, int chairIndex) = 0;
+    // A 0.5 s tween onto the chair's food point, replacing any tray there; false without that chair.
+    virtual bool PushTrayOn(IQVPfMenuServeTableTray* tray, int chairIndex) = 0;
     // A random menu object off the chair's tray; null when none.
     virtual QVPfMenuObjectBase* PopupMenuFromTray(int chairIndex) = 0;
-    virtual void PushMenuIntoTray(int chairIndex, QVPfMenuObjectBase* menu) = 0;
-    // The chair's tray becomes a pooled trash tray carrying the cash tip; saved when asked.
-    virtual void ChangeTrayToTrash(int chairIndex, float cashTip, bool updateArchive) = 0;
+    // False when the chair has no tray or the tray refuses the menu.
+    virtual bool PushMenuIntoTray(int chairIndex, QVPfMenuObjectBase* menu) = 0;
+    // The chair's tray becomes a pooled trash tray carrying the cash tip; saved when asked. False when the
+    // chair holds no tray or already a trash tray.
+    virtual bool ChangeTrayToTrash(int chairIndex, float cashTip, bool updateArchive) = 0;
 };
 
 // The next walking customer's order, as the stock registry draws it

@@ -208,17 +208,21 @@ public:
     int GetChairIndexToClean() const override { return -1; }
     bool Staff_CanOccupy(int) const override { return false; }
     engine::Transform* GetCustomerEnteringTablePoint(int) override { return &transform(); }
-    void PushTrayOn(game::QVPfMenuServeTableTray*, int) override {}
+    bool PushTrayOn(game::IQVPfMenuServeTableTray*, int) override { return true; }
     game::QVPfMenuObjectBase* PopupMenuFromTray(int) override {
         ++bites;
         game::QVPfMenuObjectBase* food = onTray;
         onTray = nullptr;
         return food;
     }
-    void PushMenuIntoTray(int, game::QVPfMenuObjectBase* menu) override { onTray = menu; }
-    void ChangeTrayToTrash(int chair, float tip, bool) override {
+    bool PushMenuIntoTray(int, game::QVPfMenuObjectBase* menu) override {
+        onTray = menu;
+        return true;
+    }
+    bool ChangeTrayToTrash(int chair, float tip, bool) override {
         trashChair = chair;
         trashTip = tip;
+        return true;
     }
 
     game::QVPfMenuObjectBase* onTray = nullptr;

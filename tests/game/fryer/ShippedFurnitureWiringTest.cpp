@@ -8,6 +8,7 @@
 #include "game/map/interactable/Machine/QVPfMachineDrink.h"
 #include "game/map/interactable/Machine/QVPfMachineFryer.h"
 #include "game/map/interactable/Table/QVPfTableBase.h"
+#include "tests/support/NeighbourDoubles.h"
 
 namespace {
 
@@ -17,6 +18,45 @@ using QVMenuType = game::QVInteractableType::QVMenuType;
 using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
 
 using ShippedFurnitureWiringTest = RunFixture;
+
+class SeatedCustomer : public game::IQVPfNPCCustomer {
+public:
+    std::uint64_t ID() const override { return 7; }
+    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
+    void SetPosition(const glm::vec3&) override {}
+    void SetLookAt(const glm::vec3&) override {}
+    void SetAgentAvoidancePriority(int) override {}
+    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
+    void DestroySelf(float, float) override {}
+    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
+    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
+    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
+    std::vector<QVMenuType> menus;
+};
+
+struct ShippedStore {
+    game::QVGameManagerStock* stock = nullptr;
+    game::QVPfMachineDrink* drink = nullptr;
+    game::QVPfTableBase* tableA = nullptr;
+};
+
+// Starts the real game up to the play scene and files the store's drink machine and first table.
+ShippedStore OpenShippedStore(engine::Engine& e) {
+    ShippedStore store;
+    if (!e.scenes().openNow("scene_splash")) return store;
+    e.runFor(5.0);
+    if (e.scenes().activeSceneName() != "scene_play") return store;
+    engine::GameObject* root = e.find("Store");
+    engine::Transform* defaults = root ? root->transform().find("Pivot/DefaultFacilities") : nullptr;
+    if (!defaults) return store;
+    store.stock = game::QVGameManager::Instance()->Stock();
+    store.drink = defaults->find("DrinkMachine")->gameObject().getComponent<game::QVPfMachineDrink>();
+    store.tableA = defaults->find("TableA")->gameObject().getComponent<game::QVPfTableBase>();
+    if (!store.stock || !store.drink || !store.tableA) return store;
+    store.stock->AddOrUpdateInstallableInventoryItem(store.drink, true, false);
+    store.stock->AddOrUpdateInstallableInventoryItem(store.tableA, true, false);
+    return store;
+}
 
 // The shipped store's default drink machine and tables, and a fryer from the pool, as the real start-up
 // builds them, registered with the play scene's stock registry by their kinds.
@@ -65,6 +105,79 @@ TEST_F(ShippedFurnitureWiringTest, TheStoresDrinkMachineTablesAndAPooledFryerReg
 
     // The table obstacles carve, so the engine frees them when a table is picked up.
     EXPECT_EQ(tableA->NavMeshObstacleCount(), 1);
+    quit();
+}
+
+// The shipped table and drink machine as the customer's and busser's tree tasks and the player's
+// relocation reach them: through the registry's table interface and by interface on the object.
+TEST_F(ShippedFurnitureWiringTest, TheShippedTableAndDrinkMachineAnswerThroughTheirInterfaces) {
+    engine::Engine& e = launch();
+    ShippedStore store = OpenShippedStore(e);
+    ASSERT_TRUE(store.stock && store.drink && store.tableA);
+    game::IQVPfTableBase* table = store.stock->Table_Get(11);
+    ASSERT_EQ(table, static_cast<game::IQVPfTableBase*>(store.tableA));
+    game::QVPfInteractableObjectBase* object = store.tableA;
+    auto* forCustomer = dynamic_cast<game::IQVPfTableForCustomer*>(object);
+    auto* chairPoints = dynamic_cast<const game::IQVTableChairPoints*>(object);
+    ASSERT_TRUE(forCustomer && chairPoints);
+
+    // A seated customer keeps the table in place; its chair's points come from the shipped chair.
+    SeatedCustomer customer;
+    int chair = -1;
+    EXPECT_FALSE(table->HasSeatedCustomer());
+    ASSERT_TRUE(table->TryOccupyTableForCustomer(&customer, chair));
+    EXPECT_TRUE(table->HasSeatedCustomer());
+    EXPECT_TRUE(table->IsChairOccupiedByCustomer(chair));
+    engine::Transform* chairTransform = chairPoints->GetChair(chair);
+    ASSERT_NE(chairTransform, nullptr);
+    EXPECT_NE(chairTransform, &store.tableA->transform());
+    EXPECT_EQ(forCustomer->GetCustomerEnteringTablePoint(chair), chairPoints->GetChairEnteringPoint(chair));
+    EXPECT_NE(chairPoints->GetChairSittingPoint(chair), nullptr);
+    EXPECT_NE(chairPoints->GetChairCleaningPoint(chair), nullptr);
+    EXPECT_EQ(chairPoints->GetChair(table->GetChairCount()), nullptr);
+    EXPECT_FALSE(forCustomer->ChangeTrayToTrash(chair, 1.0f, false)) << "no tray was put down";
+    table->UnOccupyCustomer(chair, &customer);
+    EXPECT_FALSE(table->HasSeatedCustomer());
+
+    // Restored leftovers are a tray trash the busser finds, reserves, occupies the chair for and takes.
+    game::QVPfTableBase::TrashData record;
+    record.TableID = 11;
+    record.ChairIndex = 1;
+    record.CashTip = 1.5f;
+    record.Trashes = {QVMenuType::DrinkCola};
+    ASSERT_TRUE(table->CreateTrashTrayAt(1, &record));
+    EXPECT_TRUE(table->HasTrayTrash(1));
+    EXPECT_EQ(table->GetChairIndexToClean(), 1);
+    EXPECT_TRUE(table->ReserveTableToClean(1));
+    EXPECT_EQ(table->GetChairIndexToClean(), -1);
+    testdoubles::NullStaff busser;
+    EXPECT_FALSE(table->IsBusserWorking());
+    ASSERT_TRUE(table->Staff_Occupy(&busser, 1));
+    EXPECT_TRUE(table->IsBusserWorking());
+    game::QVPfInteractableObjectBase* taken = table->PopupTrayTrash(1);
+    auto* trash = dynamic_cast<game::IQVPfCustomerTrayTrash*>(taken);
+    ASSERT_NE(trash, nullptr);
+    EXPECT_EQ(trash->ParentTable(), object);
+    EXPECT_EQ(trash->ParentChairIndex(), 1);
+    trash->SetCashTip(0.0f);
+    EXPECT_FLOAT_EQ(dynamic_cast<game::QVPfCustomerTrayTrash*>(taken)->CashTip(), 0.0f);
+    EXPECT_FALSE(table->HasTrayTrash(1));
+    EXPECT_TRUE(table->Staff_Unoccupy(&busser));
+    EXPECT_FALSE(table->IsBusserWorking());
+
+    // The drink machine is taken by one customer at a time through the customer's interface.
+    auto* drink = dynamic_cast<game::IQVPfMachineDrinkForCustomer*>(
+        static_cast<game::QVPfInteractableObjectBase*>(store.drink));
+    ASSERT_NE(drink, nullptr);
+    EXPECT_FALSE(drink->Customer_IsCustomerOccupying());
+    drink->Customer_Occupy(&customer);
+    EXPECT_TRUE(drink->Customer_IsCustomerOccupying());
+    SeatedCustomer other;
+    drink->Customer_Unoccupy(&other);
+    EXPECT_TRUE(drink->Customer_IsCustomerOccupying()) << "only the occupying customer frees it";
+    drink->Customer_Unoccupy(&customer);
+    EXPECT_FALSE(drink->Customer_IsCustomerOccupying());
+    EXPECT_EQ(drink->PopupCustomerCup(QVMenuType::DrinkCola, nullptr), nullptr);
     quit();
 }
 

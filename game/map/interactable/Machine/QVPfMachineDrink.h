@@ -23,8 +23,11 @@ struct _QVOutletInfo {
 // The self-serve drink fountain. Nobody taps it: one customer at a time occupies it, stands a cup under
 // the outlet of its drink, lets it flow and takes the cup away. Its trays hold the drink stock, which the
 // serving code takes when an order is served.
-class QVPfMachineDrink : public QVPfMachineBase {
+class QVPfMachineDrink : public QVPfMachineBase, public IQVPfMachineDrinkForCustomer {
 public:
+    // Both bases name the menu type; one name for it here.
+    using QVMenuType = QVInteractableType::QVMenuType;
+
     static void describe(engine::FieldList<QVPfMachineDrink>& fields) {
         fields.inherit<QVPfMachineBase>().field("_outletInfo", &QVPfMachineDrink::_outletInfo);
     }
@@ -39,19 +42,19 @@ public:
     int Grill_GetEmptyCount(int) const override { return 0; }
     int Grill_GetEmptyIndex(int) const override { return -1; }
 
-    bool Customer_IsCustomerOccupying() const { return _OccupyingCustomer() != nullptr; }
+    bool Customer_IsCustomerOccupying() const override { return _OccupyingCustomer() != nullptr; }
     IQVPfNPCCustomer* OccupyingCustomer() const { return _OccupyingCustomer(); }
     // Only a free machine takes a customer.
-    void Customer_Occupy(IQVPfNPCCustomer* customer);
+    void Customer_Occupy(IQVPfNPCCustomer* customer) override;
     // Only the occupying customer frees the machine.
-    void Customer_Unoccupy(IQVPfNPCCustomer* customer);
+    void Customer_Unoccupy(IQVPfNPCCustomer* customer) override;
 
     // The cup goes under the outlet of its drink and tweens to its point over `durationPush`; false when
     // that outlet is missing or already holds a cup.
-    bool PushCustomerCup(QVPfCustomerCupBase* cup, float durationPush);
-    QVPfCustomerCupBase* PopupCustomerCup(QVMenuType drinkMenuType, engine::Transform* parent);
-    void TryToStartFillCustomerCup(QVMenuType drinkMenuType);
-    void TryToStopFillCustomerCup(QVMenuType drinkMenuType);
+    bool PushCustomerCup(QVPfCustomerCupBase* cup, float durationPush) override;
+    QVPfCustomerCupBase* PopupCustomerCup(QVMenuType drinkMenuType, engine::Transform* parent) override;
+    void TryToStartFillCustomerCup(QVMenuType drinkMenuType) override;
+    void TryToStopFillCustomerCup(QVMenuType drinkMenuType) override;
     // The outlet filed for a drink; null when none.
     QVPfMachineDrinkOutlet* OutletOf(QVMenuType drinkMenuType);
 

@@ -33,7 +33,7 @@ public:
 
     void ShowTrashPizza(bool show);
     void ShowTrashSodaCup(bool show);
-    void SetCashTip(float tip);
+    void SetCashTip(float tip) override;
     float CashTip() const { return _cashTip; }
     void SetParent(QVPfTableBase* table, int chairIndex);
     bool IsTrashPizzaShown() const;

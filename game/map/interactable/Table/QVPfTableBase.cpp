@@ -140,6 +140,28 @@ engine::Transform* QVPfTableBase::GetCustomerSittingPoint(int chairIndex) {
     return chair ? chair->GetSittingPoint() : &transform();
 }
 
+// ---- Chair points
+
+engine::Transform* QVPfTableBase::GetChair(int chairIndex) const {
+    QVPfTableChairBase* chair = GetChairAt(chairIndex);
+    return chair ? &chair->transform() : nullptr;
+}
+
+engine::Transform* QVPfTableBase::GetChairCleaningPoint(int chairIndex) const {
+    QVPfTableChairBase* chair = GetChairAt(chairIndex);
+    return chair ? chair->GetCleaningPoint() : nullptr;
+}
+
+engine::Transform* QVPfTableBase::GetChairSittingPoint(int chairIndex) const {
+    QVPfTableChairBase* chair = GetChairAt(chairIndex);
+    return chair ? chair->GetSittingPoint() : nullptr;
+}
+
+engine::Transform* QVPfTableBase::GetChairEnteringPoint(int chairIndex) const {
+    QVPfTableChairBase* chair = GetChairAt(chairIndex);
+    return chair ? chair->GetEnteringTablePoint() : nullptr;
+}
+
 bool QVPfTableBase::PushTrayOn(IQVPfMenuServeTableTray* tray, int chairIndex) {
     auto pair = _allChairsCache.find(chairIndex);
     engine::Transform* trayTransform = _TransformOf(tray);

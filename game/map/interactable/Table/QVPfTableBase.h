@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/archive/ArchiveCityDataTrashInTable.h"
+#include "game/behaviourtree/BehaviourTreeServices.h"
 #include "game/map/gamemanager/StockKindServices.h"
 #include "game/map/interactable/QVPfInventoryItemBase.h"
 #include "game/map/interactable/Table/QVPfCustomerTrayTrash.h"
@@ -38,7 +39,10 @@ struct _QVOccupiedTray {
 
 // A dining table: customers who eat in are seated on its chairs, eat from their trays and leave trash trays
 // with the table tip, which the player or a busser cleans up. Trash trays are saved per chair.
-class QVPfTableBase : public QVPfInventoryItemBase, public IQVPfTableBase {
+class QVPfTableBase : public QVPfInventoryItemBase,
+                      public IQVPfTableBase,
+                      public IQVPfTableForCustomer,
+                      public IQVTableChairPoints {
 public:
     using QVMenuType = QVInteractableType::QVMenuType;
     using TrashData = ArchiveCityDataTrashInTable::ArchiveCityDataTrashData;
@@ -63,31 +67,42 @@ public:
     // Customers (IQVPfTableBase and the customer's tree steps).
     bool TryOccupyTableForCustomer(IQVPfNPCCustomer* customer, int& chairIndex) override;
     void UnOccupyCustomer(int chairIndex, IQVPfNPCCustomer* customer) override;
-    bool IsChairOccupiedByCustomer(int chairIndex) const { return _occupiedChairCache.contains(chairIndex); }
+    bool IsChairOccupiedByCustomer(int chairIndex) const override {
+        return _occupiedChairCache.contains(chairIndex);
+    }
+    bool HasSeatedCustomer() const override { return !_occupiedChairCache.empty(); }
     int GetOccupiedChairCountForCustomer() const { return static_cast<int>(_occupiedChairCache.size()); }
     int GetEmptyChairCountForCustomer(bool includeTrashChair) const override;
-    engine::Transform* GetCustomerEnteringTablePoint(int chairIndex);
+    engine::Transform* GetCustomerEnteringTablePoint(int chairIndex) override;
     engine::Transform* GetCustomerSittingPoint(int chairIndex);
-    int GetChairCount() const { return static_cast<int>(_allChairsCache.size()); }
+    int GetChairCount() const override { return static_cast<int>(_allChairsCache.size()); }
     QVPfTableChairBase* GetChairAt(int chairIndex) const;
-    bool PushTrayOn(IQVPfMenuServeTableTray* tray, int chairIndex);
-    QVPfMenuObjectBase* PopupMenuFromTray(int chairIndex);
-    bool PushMenuIntoTray(int chairIndex, QVPfMenuObjectBase* menu);
-    bool ChangeTrayToTrash(int chairIndex, float cashTip, bool updateArchive);
+    bool PushTrayOn(IQVPfMenuServeTableTray* tray, int chairIndex) override;
+    QVPfMenuObjectBase* PopupMenuFromTray(int chairIndex) override;
+    bool PushMenuIntoTray(int chairIndex, QVPfMenuObjectBase* menu) override;
+    bool ChangeTrayToTrash(int chairIndex, float cashTip, bool updateArchive) override;
+
+    // Chair points for the busser's and customer's moves (IQVTableChairPoints); a point the chair does
+    // not set answers the chair itself.
+    engine::Transform* GetChair(int chairIndex) const override;
+    engine::Transform* GetChairCleaningPoint(int chairIndex) const override;
+    engine::Transform* GetChairSittingPoint(int chairIndex) const override;
+    engine::Transform* GetChairEnteringPoint(int chairIndex) const override;
 
     // Bussers and cleaning.
     int GetChairIndexToClean() const override;
-    bool ReserveTableToClean(int chairIndex) { return _SetReserved(chairIndex, true); }
-    bool UnreserveTableToClean(int chairIndex) { return _SetReserved(chairIndex, false); }
+    bool ReserveTableToClean(int chairIndex) override { return _SetReserved(chairIndex, true); }
+    bool UnreserveTableToClean(int chairIndex) override { return _SetReserved(chairIndex, false); }
     bool Staff_CanOccupy(int chairIndex) const override;
-    bool Staff_Occupy(IQVPfNPCStaffBase* staff, int chairIndex);
-    bool Staff_Unoccupy(IQVPfNPCStaffBase* staff) { return _occupyingStaffCache.erase(staff) > 0; }
+    bool Staff_Occupy(IQVPfNPCStaffBase* staff, int chairIndex) override;
+    bool Staff_Unoccupy(IQVPfNPCStaffBase* staff) override { return _occupyingStaffCache.erase(staff) > 0; }
     bool Staff_IsOccupying() const { return !_occupyingStaffCache.empty(); }
-    bool HasTrayTrash(int chairIndex) const { return PeekTrayTrash(chairIndex) != nullptr; }
+    bool IsBusserWorking() const override { return Staff_IsOccupying(); }
+    bool HasTrayTrash(int chairIndex) const override { return PeekTrayTrash(chairIndex) != nullptr; }
     QVPfCustomerTrayTrash* PeekTrayTrash(int chairIndex) const;
-    QVPfCustomerTrayTrash* PopupTrayTrash(int chairIndex);
+    QVPfCustomerTrayTrash* PopupTrayTrash(int chairIndex) override;
     bool RemoveTrayTrash(int chairIndex);
-    bool CreateTrashTrayAt(int chairIndex, const TrashData* record);
+    bool CreateTrashTrayAt(int chairIndex, const TrashData* record) override;
 
     // State for callers and tests.
     IQVPfMenuServeTableTray* TrayAt(int chairIndex) const;
