@@ -6,6 +6,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/customer/QVPfCustomerChatDialog.h"
@@ -22,12 +23,26 @@ using Status = game::QVCustomerStatus;
 
 class ShippedCustomerTest : public controllertest::RunFixture {
 protected:
+    // The store's own spawner is paused as soon as it exists: its passers-by and customers would report
+    // into the registry these tests install and share the pool with the test's own customer.
     engine::Engine& openPlayScene() {
         engine::Engine& e = launch();
         EXPECT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
+        bool paused = false;
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            e.runFrames(1);
+            paused = paused || pauseRealSpawner();
+        }
         EXPECT_EQ(e.scenes().activeSceneName(), "scene_play");
+        EXPECT_TRUE(paused);
         return e;
+    }
+    static bool pauseRealSpawner() {
+        game::QVGameManager* manager = game::QVGameManager::Instance();
+        game::QVGameManagerCustomer* spawner = manager ? manager->Customer() : nullptr;
+        if (!spawner) return false;
+        spawner->PauseSpawn();
+        return true;
     }
     // What the store restore does on a fresh save: the first front desk and its pick-up table open.
     static void openFrontDesk() {
@@ -151,6 +166,7 @@ TEST_F(ShippedCustomerTest, ClosingSendsAnUnpaidQueuedCustomerOutWithItsPointFre
     for (int frame = 0; frame < 60 * 30 && visits.removed.empty(); ++frame)
         e.runFrames(1);
     ASSERT_EQ(visits.removed.size(), 1u) << "walked out and ended its visit";
+    EXPECT_EQ(visits.removed.front(), customer);
     EXPECT_TRUE(visits.inside.empty());
     EXPECT_TRUE(customer->IsObjectPooled());
     quit();
