@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/behaviourtree/QVStoreTreeQueries.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
@@ -191,6 +192,27 @@ TEST_F(ShippedCustomerTest, FiveWaitingOrdersTurnANewcomerAway) {
     EXPECT_EQ(customer->CurrentStatus(), Status::GoExit);
     EXPECT_EQ(customer->TargetCounter(), nullptr);
     EXPECT_TRUE(talked || customer->ChatDialog()) << "a line in the bubble";
+    quit();
+}
+
+// While the game runs the trees ask the game's own store queries: the registered desk and pick-up table,
+// no trash can while none is registered; stopping the game takes them away.
+TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
+    engine::Engine& e = openPlayScene();
+    game::IQVStoreTreeQueries* queries = game::BehaviourTreeServices::Current().store;
+    ASSERT_EQ(queries, &game::QVStoreTreeQueries::OfCurrentRun());
+    using QVType = game::QVInteractableType::QVType;
+    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), true, true), nullptr) << "none registered";
+    openFrontDesk();
+    auto* store = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(queries->GetCounter(QVType::Counter_FrontDesk1),
+              dynamic_cast<game::QVPfInteractableObjectBase*>(store->CounterFront1()));
+    EXPECT_EQ(queries->GetMenuServeTable(QVType::MenuServeTable_Front),
+              dynamic_cast<game::QVPfInteractableObjectBase*>(store->MenuServeTableFront()));
+    game::QVGameManager::Instance()->StopGame();
+    EXPECT_EQ(game::BehaviourTreeServices::Current().store, nullptr);
+    (void)e;
     quit();
 }
 
