@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/behaviourtree/QVStoreTreeQueries.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
@@ -96,6 +97,7 @@ void QVGameManager::_Initialize() {
 }
 
 void QVGameManager::StartGame() {
+    QVStoreTreeQueries::Install();
     for (QVGameManagerBase* manager : _sequences)
         manager->StartGame();
 }
@@ -103,6 +105,7 @@ void QVGameManager::StartGame() {
 void QVGameManager::StopGame() {
     for (QVGameManagerBase* manager : _sequences)
         manager->StopGame();
+    QVStoreTreeQueries::Uninstall();
     _city = engine::Ref<engine::Component>();
 }
 

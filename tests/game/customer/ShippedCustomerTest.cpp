@@ -4,8 +4,10 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/behaviourtree/QVStoreTreeQueries.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/customer/QVPfCustomerChatDialog.h"
@@ -22,12 +24,26 @@ using Status = game::QVCustomerStatus;
 
 class ShippedCustomerTest : public controllertest::RunFixture {
 protected:
+    // The store's own spawner is paused as soon as it exists: its passers-by and customers would report
+    // into the registry these tests install and share the pool with the test's own customer.
     engine::Engine& openPlayScene() {
         engine::Engine& e = launch();
         EXPECT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
+        bool paused = false;
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            e.runFrames(1);
+            paused = paused || pauseRealSpawner();
+        }
         EXPECT_EQ(e.scenes().activeSceneName(), "scene_play");
+        EXPECT_TRUE(paused);
         return e;
+    }
+    static bool pauseRealSpawner() {
+        game::QVGameManager* manager = game::QVGameManager::Instance();
+        game::QVGameManagerCustomer* spawner = manager ? manager->Customer() : nullptr;
+        if (!spawner) return false;
+        spawner->PauseSpawn();
+        return true;
     }
     // What the store restore does on a fresh save: the first front desk and its pick-up table open.
     static void openFrontDesk() {
@@ -151,6 +167,7 @@ TEST_F(ShippedCustomerTest, ClosingSendsAnUnpaidQueuedCustomerOutWithItsPointFre
     for (int frame = 0; frame < 60 * 30 && visits.removed.empty(); ++frame)
         e.runFrames(1);
     ASSERT_EQ(visits.removed.size(), 1u) << "walked out and ended its visit";
+    EXPECT_EQ(visits.removed.front(), customer);
     EXPECT_TRUE(visits.inside.empty());
     EXPECT_TRUE(customer->IsObjectPooled());
     quit();
@@ -175,6 +192,27 @@ TEST_F(ShippedCustomerTest, FiveWaitingOrdersTurnANewcomerAway) {
     EXPECT_EQ(customer->CurrentStatus(), Status::GoExit);
     EXPECT_EQ(customer->TargetCounter(), nullptr);
     EXPECT_TRUE(talked || customer->ChatDialog()) << "a line in the bubble";
+    quit();
+}
+
+// While the game runs the trees ask the game's own store queries: the registered desk and pick-up table,
+// no trash can while none is registered; stopping the game takes them away.
+TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
+    engine::Engine& e = openPlayScene();
+    game::IQVStoreTreeQueries* queries = game::BehaviourTreeServices::Current().store;
+    ASSERT_EQ(queries, &game::QVStoreTreeQueries::OfCurrentRun());
+    using QVType = game::QVInteractableType::QVType;
+    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), true, true), nullptr) << "none registered";
+    openFrontDesk();
+    auto* store = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(queries->GetCounter(QVType::Counter_FrontDesk1),
+              dynamic_cast<game::QVPfInteractableObjectBase*>(store->CounterFront1()));
+    EXPECT_EQ(queries->GetMenuServeTable(QVType::MenuServeTable_Front),
+              dynamic_cast<game::QVPfInteractableObjectBase*>(store->MenuServeTableFront()));
+    game::QVGameManager::Instance()->StopGame();
+    EXPECT_EQ(game::BehaviourTreeServices::Current().store, nullptr);
+    (void)e;
     quit();
 }
 

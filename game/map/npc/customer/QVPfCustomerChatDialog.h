@@ -12,6 +12,7 @@
 #include "game/datatype/DescriptorElement.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
+#include "game/map/npc/NPCServices.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -25,7 +26,7 @@ namespace game {
 // The pooled speech bubble over a character's head: the order's menu icons, a talk line with or without
 // an emoji, or one emotion picture. It turns about the vertical axis to face the camera, pops in, and can
 // hide itself after a time, calling its owner back first.
-class QVPfCustomerChatDialog : public QVObjectPoolItemBase {
+class QVPfCustomerChatDialog : public QVObjectPoolItemBase, public IQVPfCustomerChatDialog {
 public:
     using QVMenuType = QVInteractableType::QVMenuType;
     using QVNPCEmotionType = DescriptorElement::QVNPCEmotionType;
@@ -44,7 +45,7 @@ public:
     void ShowChatDialogMenu(const std::vector<QVMenuType>& menuTypes, std::function<void()> onExit,
                             float duration);
     void ShowChatDialogTalk(const std::string& strTalk, SpritePtr spriteEmoji, std::function<void()> onExit,
-                            float duration);
+                            float duration) override;
     void ShowChatDialogEmoji(QVNPCEmotionType emotionType, std::function<void()> onExit, float duration);
 
     bool VerifiedAwake() const { return _verifiedAwake; }

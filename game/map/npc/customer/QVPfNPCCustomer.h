@@ -43,7 +43,10 @@ class QVPfPizzaCookedPiece;
 // The pedestrian who may come in, queue, order, pay, pick its order up, fill its drink, eat and leave. It
 // holds the state of one visit and what the tree, the counters, the kiosk and the checkouts call; the
 // visit itself is run by its behaviour tree. Pooled: `Cleanup` readies it for the next visit.
-class QVPfNPCCustomer : public QVPfNPCBase, public IQVPfNPCCustomer, public IQVPfNPCCustomerAtCounter {
+class QVPfNPCCustomer : public QVPfNPCBase,
+                        public IQVPfNPCCustomer,
+                        public IQVPfNPCCustomerAtCounter,
+                        public IQVPfNPCCustomerCheckout {
 public:
     using QVCustomerStatus = game::QVCustomerStatus;
     using QVCustomerType = DescriptorElement::QVCustomerType;
@@ -65,7 +68,7 @@ public:
     }
 
     // Where the checkouts animate money from: the payment item's parent, else the customer itself.
-    virtual engine::Transform* GetParentHandOfPaymentMethod() const;
+    engine::Transform* GetParentHandOfPaymentMethod() const override;
     // Warps the agent onto the mesh near `position` (within 0.25); sets the transform without an agent.
     void SetPosition(const glm::vec3& position) override;
     virtual glm::vec3 GetPosition() const;
@@ -74,27 +77,27 @@ public:
     // Starts a visit: Stroll for a visitor, GoExit for a passer-by.
     void StartMoving(engine::Transform* startPoint, engine::Transform* exitPoint,
                      bool canVisitStore) override;
-    virtual void PlaySfxPaymentResult(bool success);
-    virtual void PlaySfxPaymentResultWityJoy();
+    void PlaySfxPaymentResult(bool success) override;
+    void PlaySfxPaymentResultWityJoy() override;
     // The order's icons for 3 s; a bubble already shown is reused.
     virtual void ShowChatDialogRecipe(const std::vector<QVMenuType>& menuTypes);
     // A talk line for 3 s; NoAvailableCounter_Random picks a line.
     virtual void ShowChatDialogTalk(QVCustomerTalkType talkType);
     // Nothing for walking customers.
-    virtual void ShowChatDialogEmojiWith(QVNPCEmotionType /*emotionType*/) {}
+    void ShowChatDialogEmojiWith(QVNPCEmotionType /*emotionType*/) override {}
     virtual void HideChatDialogRecipeWith();
     virtual void _OnShowPaymentPassover(QVPaymentType paymentType, bool isRequestByPlayer);
     virtual void _OnShowKioskCheckout();
     // Decides card or cash, the cash handed over and both tips, and submits them to the counter.
     // `counter` is the counter component (a `QVPfCounterBase`); anything else only skips the submission.
-    virtual void RequestPayment(float totalPrice, engine::Component* counter, bool requestByPlayer);
+    void RequestPayment(float totalPrice, engine::Component* counter, bool requestByPlayer) override;
     virtual QVPaymentType PaymentMethod_GetMethod() const;
     virtual void PaymentMethod_SetMethod(QVPaymentType type);
     virtual void PaymentMethod_Show();
-    virtual void PaymentMethod_Hide();
-    virtual void PaymentMethod_ShowOutline(bool show);
-    virtual void PaymentMethod_SetInteractable(bool interactable);
-    virtual bool PaymentMethod_IsTapped() const;
+    void PaymentMethod_Hide() override;
+    void PaymentMethod_ShowOutline(bool show) override;
+    void PaymentMethod_SetInteractable(bool interactable) override;
+    bool PaymentMethod_IsTapped() const override;
     virtual void PaymentMethod_ForceTap();
     // False when a tray or bag is already carried.
     virtual bool PerformMenuServing(QVPfMenuServeCustomerTrayOrBag* trayOrBag, QVCustomerOrderType orderType,
@@ -103,7 +106,7 @@ public:
     virtual QVPfMenuServeTableTray* PopupCustomerTray(engine::Transform* parent);
     virtual QVPfMenuServeCustomerTrayOrBag* PeekCustomerTray() const;
     virtual void InvokeAnimPickUp(const glm::vec3& pickupItemPosition);
-    virtual void InvokeAnimWaitInCounter();
+    void InvokeAnimWaitInCounter() override;
 
     // IQVPfNPCCustomer
     std::uint64_t ID() const override { return QVPfNPCBase::ID(); }
@@ -123,9 +126,9 @@ public:
     void TryToLeaveCounterTip(engine::Component* counter, bool byPlayer) override;
 
     // What the spawner sets when it sends the customer out or restores a waiting one.
-    void SetID(std::uint64_t id) { QVPfNPCBase::SetID(id); }
+    void SetID(std::uint64_t id) override { QVPfNPCBase::SetID(id); }
     void RestoreWaitingOrder(std::uint64_t orderID, const std::vector<QVMenuType>& menus, float tipOnCounter,
-                             float tipOnTable);
+                             float tipOnTable) override;
 
     // Lifecycle.
     void ReturnSelf();
@@ -138,7 +141,7 @@ public:
     void SetCustomerOrderID(std::uint64_t id) { _currentCustomerOrderID = id; }
     QVCustomerOrderType GetCurrentOrderType() const { return _currentCustomerOrderType; }
     bool HasDrinkMenu() const;
-    void TryToShowTutorialHandClickForPayment();
+    void TryToShowTutorialHandClickForPayment() override;
 
     // Serving and holding.
     void ChangeOrderTypeToGo();
@@ -155,7 +158,7 @@ public:
 
     // Properties of one visit.
     QVCustomerStatus CurrentStatus() const { return _currentStatus; }
-    void SetCurrentStatus(QVCustomerStatus status) { _currentStatus = status; }
+    void SetCurrentStatus(QVCustomerStatus status) override { _currentStatus = status; }
     QVAnimCustomer* Anim() const;
     bool IsFemale() const { return _isFemale; }
     QVPfPaymentMethod* PaymentMethod() const;
@@ -182,7 +185,7 @@ public:
     float EatingDurationAtTable() const { return _eatingDurationAtTable; }
     void SetEatingDurationAtTable(float seconds) { _eatingDurationAtTable = seconds; }
     bool DidPaymentSubmit() const { return _didPaymentSubmit; }
-    bool DidPaymentComplete() const { return _didPaymentComplete; }
+    bool DidPaymentComplete() const override { return _didPaymentComplete; }
     bool TipOnCounterHandled() const { return _tipOnCounterHandled; }
     void SetTipOnCounter(float tip) { _tipOnCounter = tip; }
     void SetTipOnTable(float tip) { _tipOnTable = tip; }
