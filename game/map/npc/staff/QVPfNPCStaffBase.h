@@ -74,7 +74,7 @@ public:
 
     // Work lifecycle.
     void StartWork() override;
-    virtual void StopWork();
+    void StopWork() override;
     virtual bool IsWorkStarted() const { return _isWorkStarted; }
     virtual void PauseWork() {}
     virtual void ResumeWork() {}
