@@ -10,7 +10,6 @@
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/character/QVPlaceStockItem.h"
-#include "game/map/character/QVPlayerTaskHooks.h"
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
@@ -19,6 +18,7 @@
 #include "game/map/interactable/QVPfBoxStorageContainer.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
 #include "game/staticdata/QVStaticData.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
@@ -35,14 +35,6 @@ using QVInteractionType = QVInteractableType::QVInteractionType;
 
 constexpr float kDropForce = 300.0f;
 constexpr const char* kTagWall = "TagWall";
-
-// The registry's root of loose and placed objects (its own object when none is set).
-struct StockRoot : QVGameManagerStock {
-    static engine::Transform* Of(QVGameManagerStock& stock) {
-        const engine::Ref<engine::Transform>& root = stock.*(&StockRoot::_rootInteractableObject);
-        return root ? root.get() : &stock.transform();
-    }
-};
 
 bool AnyWall(const std::vector<engine::Collider*>& colliders) {
     for (const engine::Collider* collider : colliders)
@@ -100,7 +92,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
         CountTutorialOnce(QVTutorialID::PickUpContainerBox);
     }
     obj->OnPickUp();
-    NotifyPickedUp(ParentTask(), obj);
+    if (QVTaskMyGameMain* task = ParentTask()) task->NotifyInteractableObjectPickedUp(obj);
     return true;
 }
 
@@ -127,12 +119,13 @@ bool QVPfCharacterPlayer::_DropInteractableItemTo(QVPfInteractableObjectBase* ob
     }
     obj->SetInteractable(true);
     obj->EnableGravity(true);
-    if (QVGameManagerStock* stock = Stock()) obj->transform().setParent(StockRoot::Of(*stock), true);
+    if (QVGameManagerStock* stock = Stock())
+        obj->transform().setParent(stock->RootInteractableObject(), true);
     obj->AddForce(force);
     obj->OnDrop();
     if (QVGameManager* manager = GameManager()) manager->ContainerBox_SetUnheldByStaff(obj->ID());
     _currentHoldingInteractable = {};
-    NotifyDropped(ParentTask(), obj);
+    if (QVTaskMyGameMain* task = ParentTask()) task->NotifyInteractableObjectDropped(obj);
     if (ArchiveCityDataWrapper* city = City()) city->GlobalData().ClearHoldingContainerBox(true);
     return true;
 }

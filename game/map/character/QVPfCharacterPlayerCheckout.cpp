@@ -10,7 +10,6 @@
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceBase.h"
-#include "game/map/interactable/Kiosk/QVKioskCheckoutBooking.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/hud/QVPfUIPaymentErrorMessage.h"
@@ -237,12 +236,15 @@ void QVPfCharacterPlayer::_BookPayment(QVPaymentType paymentType, float received
     IQVPfNPCCustomerAtCounter* atCounter = CounterSide(customer);
     const std::vector<QVMenuType> menus = customer->MenuToOrder();
     const DescriptorElement::QVCustomerType customerType = customer->CustomerType();
-    for (QVMenuType menu : menus)
-        QVKioskCheckoutBooking::DailyReport_AddIncomeForSales(menu, false);
-    if (DescriptorElement::IsCustomerTypeCar(customerType))
-        QVKioskCheckoutBooking::DailyReport_AddCustomerCarCount(true);
-    else
-        QVKioskCheckoutBooking::DailyReport_AddCustomerCount(true);
+    QVTaskMyGameMain* task = ParentTask();
+    if (task) {
+        for (QVMenuType menu : menus)
+            task->DailyReport_AddIncomeForSales(menu, false);
+        if (DescriptorElement::IsCustomerTypeCar(customerType))
+            task->DailyReport_AddCustomerCarCount(true);
+        else
+            task->DailyReport_AddCustomerCount(true);
+    }
 
     ArchiveItems& items = Archive()->Items();
     items.SetMoney(items.GetMoney() + received);
@@ -258,9 +260,8 @@ void QVPfCharacterPlayer::_BookPayment(QVPaymentType paymentType, float received
         true);
     counter->ClearCustomer();
     _TransitCheckoutStatusTo(QVPlayerCheckoutStatus::Checkout_WaitCustomer);
-    if (QVKioskCheckoutBooking::CanUseInCheckoutTask(&menus))
-        if (QVTaskMyGameMain* task = ParentTask())
-            task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CheckoutCustomer);
+    if (task && task->CanUseInCheckoutTask(&menus))
+        task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CheckoutCustomer);
     OfferInterstitial();
 }
 

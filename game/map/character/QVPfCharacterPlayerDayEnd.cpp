@@ -2,7 +2,6 @@
 // day.
 
 #include "game/map/character/QVPfCharacterPlayer.h"
-#include "game/map/character/QVPlayerTaskHooks.h"
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
@@ -10,6 +9,7 @@
 #include "game/map/interactable/QVPfSignBoardOpen.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreServices.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
 namespace game {
@@ -100,7 +100,9 @@ void QVPfCharacterPlayer::_UpdateForWaitForClosingStore(float /*dt*/) {
     QVGameManager* manager = GameManager();
     if (!_waitForShowingCloseStore || !manager) return;
     const QVGameManagerCustomer* customers = manager->Customer();
-    if (CustomersVisiting(customers) > 0 || CarsAtDriveThruDesk(customers) > 0) return;
+    if (customers && (customers->GetCustomerCountToVisitStore() > 0 ||
+                      customers->GetCustomerCarCountInDriveThruDesk() > 0))
+        return;
     _TryToShowUICloseStore();
 }
 
@@ -144,7 +146,7 @@ void QVPfCharacterPlayer::_OnCloseUIDailyReport() {
         }
     }
     Cleanup();
-    NotifyReloadScene(ParentTask());
+    if (QVTaskMyGameMain* task = ParentTask()) task->NotifyReloadScene();
 }
 
 std::string QVPfCharacterPlayer::_Util_CountersToString(const std::vector<IQVPfCounterBase*>* counters) {

@@ -2,7 +2,6 @@
 // go onto a tray or into a bag for the customer, and the order is recorded as handled.
 
 #include "game/map/character/QVPfCharacterPlayer.h"
-#include "game/map/character/QVPlayerTaskHooks.h"
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/character/QVServeMenuUnit.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
@@ -90,7 +89,7 @@ void QVPfCharacterPlayer::_OnButtonServeMenu(IQVPfMenuServeTable* table,
     if (QVTaskMyGameMain* task = ParentTask()) {
         task->UI_PendingCustomerOrder_Refresh();
         task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_ServeCustomer);
-        AddStoreExpByServing(task, 1);
+        task->AddStoreExpByServing(1);
     }
     serveOrder->EnableButton(false);
 }

@@ -5,12 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "game/config/Define.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
-#include "game/map/character/QVPlayerTaskHooks.h"
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
+#include "game/map/store/StoreFixtureServices.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
 #include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
 #include "game/ui/tutorial/QVTutorialID.h"
@@ -158,7 +159,8 @@ void QVPfCharacterPlayer::NotifyUserTaskStart(int /*index*/, const QVStaticTaskI
         if (QVGameManagerStock* stock = Stock())
             target = stock->FindContainerBoxWith(row->TargetInteractableType);
     } else {
-        auto* sign = ConstructSiteBuildSign(ParentTask());
+        QVTaskMyGameMain* task = ParentTask();
+        IQVPfStoreConstructionSiteBuildSign* sign = task ? task->GetConstructSiteBuildSign() : nullptr;
         target = dynamic_cast<QVPfInteractableObjectBase*>(sign);
         if (auto* signPoint = dynamic_cast<engine::Component*>(sign); signPoint && !target)
             point = &signPoint->transform();

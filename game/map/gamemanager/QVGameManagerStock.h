@@ -188,6 +188,8 @@ public:
     IQVPfMachineBase* TryToFindDrinkMachineForCustomer(IQVPfNPCCustomer* customer) const;
     QVPfTrashCanBase* FindNearestTrashCan(const glm::vec3& position, bool includeForPlayer,
                                           bool includeForCustomer) const;
+    // Where loose and placed objects hang: the registry's object root, or its own transform without one.
+    engine::Transform* RootInteractableObject() { return _Root(); }
 
 protected:
     void _MyUpadate() override;

@@ -1,4 +1,5 @@
 #include "game/archive/ArchiveCityDataDailyReport.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
 
@@ -14,6 +15,10 @@ protected:
         PlayerWorkTest::SetUp();
         city().MenuPrice().SetPriceOf(QVMenuType::PizzaCheese, 7.30f, false);
         items().SetMoney(100.0f);
+        // The day's report is booked through the gameplay task; an inactive one runs no start-up of its own.
+        engine::GameObject* taskObject = engine().createObject("Task");
+        taskObject->setActive(false);
+        player->SetParentTask(taskObject->addComponent<game::QVTaskMyGameMain>());
         counter = Counter(QVType::Counter_FrontDesk1);
         ASSERT_TRUE(player->_HandleInteractableActionStartCashierDeskCheckout(counter));
     }

@@ -6,7 +6,6 @@
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
 #include "game/map/gamemanager/QVGameManager.h"
-#include "game/map/interactable/Kiosk/QVKioskCheckoutBooking.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 
@@ -109,11 +108,11 @@ void QVPfKioskBase::_OnPaymentComplete(float total) {
     QVTaskMyGameMain* task = ParentTask();
     if (task) {
         for (QVMenuType menu : menus)
-            QVKioskCheckoutBooking::DailyReport_AddIncomeForSales(menu, false);
+            task->DailyReport_AddIncomeForSales(menu, false);
         if (DescriptorElement::IsCustomerTypeCar(customer->CustomerType()))
-            QVKioskCheckoutBooking::DailyReport_AddCustomerCarCount(false);
+            task->DailyReport_AddCustomerCarCount(false);
         else
-            QVKioskCheckoutBooking::DailyReport_AddCustomerCount(false);
+            task->DailyReport_AddCustomerCount(false);
     }
     ArchiveItems& items = Managers::Instance()->Archive()->Items();
     items.SetMoney(items.GetMoney() + total);
@@ -126,7 +125,7 @@ void QVPfKioskBase::_OnPaymentComplete(float total) {
         atCounter ? atCounter->TipOnTable() : 0.0f, menus, true);
     _ForgetCustomerAndPayment();
     _BackToWaitCustomer();
-    if (task && QVKioskCheckoutBooking::CanUseInCheckoutTask(&menus))
+    if (task && task->CanUseInCheckoutTask(&menus))
         task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CheckoutCustomer);
 }
 

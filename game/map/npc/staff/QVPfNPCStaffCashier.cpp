@@ -7,13 +7,11 @@
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
 #include "game/map/character/QVPaymentJudgement.h"
-#include "game/map/character/QVPlayerTaskHooks.h"
 #include "game/map/character/QVServeMenuUnit.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceBase.h"
-#include "game/map/interactable/Kiosk/QVKioskCheckoutBooking.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/npc/staff/StaffSupport.h"
 #include "game/staticdata/QVStaticData.h"
@@ -328,12 +326,15 @@ void Cashier::_CompletePayment() {
     pos->NotifyCustomerLeave();
     const std::vector<QVMenuType> menus = customer->MenuToOrder();
     const DescriptorElement::QVCustomerType customerType = customer->CustomerType();
-    for (QVMenuType menu : menus)
-        QVKioskCheckoutBooking::DailyReport_AddIncomeForSales(menu, false);
-    if (DescriptorElement::IsCustomerTypeCar(customerType))
-        QVKioskCheckoutBooking::DailyReport_AddCustomerCarCount(true);
-    else
-        QVKioskCheckoutBooking::DailyReport_AddCustomerCount(true);
+    QVTaskMyGameMain* task = _parentTask;
+    if (task) {
+        for (QVMenuType menu : menus)
+            task->DailyReport_AddIncomeForSales(menu, false);
+        if (DescriptorElement::IsCustomerTypeCar(customerType))
+            task->DailyReport_AddCustomerCarCount(true);
+        else
+            task->DailyReport_AddCustomerCount(true);
+    }
     ArchiveItems& items = archive->Items();
     items.SetMoney(items.GetMoney() + verdict.received);
     items.Save();
@@ -346,9 +347,8 @@ void Cashier::_CompletePayment() {
         true);
     counter->ClearCustomer();
     _SetCashierStatus(Status::Checkout_WaitCustomer);
-    if (QVKioskCheckoutBooking::CanUseInCheckoutTask(&menus))
-        if (QVTaskMyGameMain* task = _parentTask)
-            task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CheckoutCustomer);
+    if (task && task->CanUseInCheckoutTask(&menus))
+        task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CheckoutCustomer);
 }
 
 // ---- serving at the drive-thru and delivery tables
@@ -411,7 +411,7 @@ bool Cashier::_ServeOrder(std::uint64_t orderID) {
     table->Tray_TryToPutMenuOnTray(orderID, DescriptorElement::QVCustomerOrderType::ToGo, counts, true);
     city->CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
         tableType, orderID, DescriptorElement::QVCustomerOrderType::ToGo, true);
-    playerwork::AddStoreExpByServing(_parentTask, 1);
+    if (_parentTask) _parentTask->AddStoreExpByServing(1);
     WriteServeSaveChanges(changes);
     table->Refresh();
     for (const auto& [menu, count] : counts)
