@@ -81,6 +81,19 @@ void RestartStaff(IQVPfNPCStaffBase& staff) {
     staff.StartWork();
 }
 
+// Restarts a staff member moved to a new workplace and the one it displaced, if any; false when either has
+// no character in the store.
+bool RestartMovedStaff(QVStaffType moved, QVStaffType displaced) {
+    QVGameManagerStaff* registry = StaffRegistry();
+    IQVPfNPCStaffBase* character = registry ? registry->FindStaff(moved) : nullptr;
+    if (character) RestartStaff(*character);
+    if (displaced == QVStaffType::None) return character != nullptr;
+    IQVPfNPCStaffBase* other = registry ? registry->FindStaff(displaced) : nullptr;
+    if (!other) return false;
+    RestartStaff(*other);
+    return character != nullptr;
+}
+
 } // namespace
 
 // ---- order-app events --------------------------------------------------------------------------------
@@ -372,14 +385,7 @@ bool QVTaskMyGameMain::ProcessAssignCashierWorkstation(QVStaffType cashier, QVTy
     }
     record.Save();
 
-    QVGameManagerStaff* registry = StaffRegistry();
-    IQVPfNPCStaffBase* character = registry ? registry->FindStaff(cashier) : nullptr;
-    if (character) RestartStaff(*character);
-    if (!hasDisplaced) return character != nullptr;
-    IQVPfNPCStaffBase* other = registry ? registry->FindStaff(displaced) : nullptr;
-    if (!other) return false;
-    RestartStaff(*other);
-    return character != nullptr;
+    return RestartMovedStaff(cashier, hasDisplaced ? displaced : QVStaffType::None);
 }
 
 bool QVTaskMyGameMain::ProcessAssignChefWorkingMachine(QVStaffType chef, std::uint64_t newMachineID) {
@@ -400,14 +406,7 @@ bool QVTaskMyGameMain::ProcessAssignChefWorkingMachine(QVStaffType chef, std::ui
     }
     record.Save();
 
-    QVGameManagerStaff* registry = StaffRegistry();
-    IQVPfNPCStaffBase* character = registry ? registry->FindStaff(chef) : nullptr;
-    if (character) RestartStaff(*character);
-    if (!hasDisplaced) return character != nullptr;
-    IQVPfNPCStaffBase* other = registry ? registry->FindStaff(displaced) : nullptr;
-    if (!other) return false;
-    RestartStaff(*other);
-    return character != nullptr;
+    return RestartMovedStaff(chef, hasDisplaced ? displaced : QVStaffType::None);
 }
 
 // ---- store experience --------------------------------------------------------------------------------
