@@ -273,10 +273,9 @@ TEST_F(StoreSectionTest, AHireWhoseCharacterCannotBeMadeChangesNothingAndAJobSee
         tables().TaskInfo->FindFirstTask(game::QVTaskType::QVTask::Task_HireStaffPermanantly);
     ASSERT_GT(hireTask, 0);
     advanceTaskTo(hireTask);
-    // No staff template ships yet, so the registry cannot make the character.
-    task->NotifyStaffHiredPermanantly(QVStaffType::StockClerk1);
+    // No template stands for no staff type, so the registry cannot make the character.
     task->NotifyStaffHiredPermanantly(QVStaffType::None);
-    EXPECT_EQ(staffRegistry().FindStaff(QVStaffType::StockClerk1), nullptr);
+    EXPECT_EQ(staffRegistry().FindStaff(QVStaffType::None), nullptr);
     EXPECT_EQ(cityData()->Task().GetTaskClearedCount(hireTask), 0) << "no quest action";
 
     // The shipped hire task asks for the first chef.

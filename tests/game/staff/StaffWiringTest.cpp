@@ -5,7 +5,10 @@
 #include "game/map/npc/staff/QVPfNPCADBase.h"
 #include "game/map/npc/staff/QVPfNPCADPRStaff.h"
 #include "game/map/npc/staff/QVPfNPCStaffBusser.h"
+#include "game/map/npc/staff/QVPfNPCStaffStockClerk.h"
 #include "tests/game/controller/ControllerTestSupport.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -18,7 +21,8 @@ engine::Transform* Point(engine::Engine& e, const glm::vec3& at) {
     return &t;
 }
 
-TEST_F(StaffWiringTest, OnTheShippedStoreAHiredBusserRegistersAndRunsItsTreeAndTheAdvertCharactersCome) {
+TEST_F(StaffWiringTest,
+       OnTheShippedStoreAHiredBusserRunsItsTreeAClerkGoesToItsReadyPointAndTheAdvertCharactersCome) {
     engine::Engine& e = launch();
     ASSERT_TRUE(e.scenes().openNow("scene_splash"));
     e.runFor(5.0);
@@ -41,7 +45,20 @@ TEST_F(StaffWiringTest, OnTheShippedStoreAHiredBusserRegistersAndRunsItsTreeAndT
     EXPECT_TRUE(busser->BehaviourTree()->isRunning()) << "the shipped busser tree loads and runs";
     EXPECT_EQ(busser->ReadyPoint(), ready.front()) << "nearest to where it stands";
 
-    // Every other staff type has no template yet but the bussers; the advert characters do.
+    // A clerk from its template 19121 at the store's clerk points starts for the nearer ready point.
+    const std::vector<engine::Transform*> clerkReady{Point(e, {8.4f, 0.0f, 6.2f}),
+                                                     Point(e, {-6.8f, 0.0f, 5.6f})};
+    auto* clerk = dynamic_cast<game::QVPfNPCStaffStockClerk*>(
+        manager->Staff()->CreateStaffAt(QVStaffType::StockClerk1, Point(e, {9.6f, 0.0f, 6.6f}), &clerkReady));
+    ASSERT_NE(clerk, nullptr) << "the shipped template 19121";
+    EXPECT_NE(clerk->ParentBox(), nullptr);
+    clerk->StartWork();
+    clerk->SetHiringStatus(game::QVHiringStatus::HiredPermanantly);
+    EXPECT_FALSE(clerk->IsStaffInteractable());
+    e.runFor(3.0);
+    EXPECT_LT(glm::distance(clerk->transform().position(), clerkReady.front()->position()), 0.5f);
+
+    // The advert characters come from their own templates.
     auto* promoter = dynamic_cast<game::QVPfNPCADPRStaff*>(
         manager->NPC()->CreatePRStaff(Point(e, {-33.0f, 0.0f, -12.6f}), Point(e, {-9.5f, 0.0f, -10.2f})));
     ASSERT_NE(promoter, nullptr) << "the shipped template 19301";

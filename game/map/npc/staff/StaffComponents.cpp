@@ -11,6 +11,7 @@
 #include "game/map/npc/staff/QVPfNPCStaffCashier.h"
 #include "game/map/npc/staff/QVPfNPCStaffChef.h"
 #include "game/map/npc/staff/QVPfNPCStaffJobSeekingSign.h"
+#include "game/map/npc/staff/QVPfNPCStaffStockClerk.h"
 #include "game/map/npc/staff/QVPfStaffRemainedTime.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void registerStaffComponents(engine::ComponentRegistry& registry) {
     registry.add<QVPfNPCStaffBusser>("QVPfNPCStaffBusser");
     registry.add<QVPfNPCStaffChef>("QVPfNPCStaffChef");
     registry.add<QVPfNPCStaffCashier>("QVPfNPCStaffCashier");
+    registry.add<QVPfNPCStaffStockClerk>("QVPfNPCStaffStockClerk");
     registry.add<QVPfNPCADBase>("QVPfNPCADBase");
     registry.add<QVPfNPCADPRStaff>("QVPfNPCADPRStaff");
 }
