@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -132,8 +133,8 @@ TEST_F(ShippedStoreStartUpTest, TheShippedStoreWakesWhole) {
     quit();
 }
 
-// Once the store is built and open, a customer the real spawner sends walks in through an entrance point
-// and takes the first front desk's queue.
+// Once the store is built and open, a customer the real spawner sends from the sidewalk walks in through an
+// entrance point and takes the first front desk's queue.
 TEST_F(ShippedStoreStartUpTest, TheSpawnersCustomerWalksThroughTheEntranceIntoTheFrontDeskQueue) {
     engine::Engine& e = openPlayScene();
     buildAndOpenTheStore(e);
@@ -146,16 +147,22 @@ TEST_F(ShippedStoreStartUpTest, TheSpawnersCustomerWalksThroughTheEntranceIntoTh
     auto* queue = dynamic_cast<game::QVCustomerWaitLine*>(desk->WaitLine());
     ASSERT_NE(queue, nullptr);
 
+    std::map<game::QVPfNPCCustomer*, glm::vec3> firstSeenAt;
     std::set<game::QVPfNPCCustomer*> passedEntrance;
     game::QVPfNPCCustomer* queued = nullptr;
     for (int frame = 0; frame < 60 * 120 && !queued; ++frame) {
         e.runFrames(1);
         for (auto* customer : e.findObjectsOfType<game::QVPfNPCCustomer>()) {
             const glm::vec3 at = customer->GetPosition();
+            firstSeenAt.emplace(customer, at);
             if (std::ranges::any_of(entrances,
                                     [&](const glm::vec3& p) { return glm::distance(p, at) < 0.6f; }))
                 passedEntrance.insert(customer);
-            if (customer->CurrentWaitLine() == queue && passedEntrance.contains(customer)) queued = customer;
+            // Spawned on the sidewalk (or seen there first, when spawned during the build), in through an
+            // entrance point, now in the queue.
+            const bool fromOutside = firstSeenAt[customer].z < -10.0f;
+            if (fromOutside && passedEntrance.contains(customer) && customer->CurrentWaitLine() == queue)
+                queued = customer;
         }
     }
     ASSERT_NE(queued, nullptr) << "no customer of the spawner reached the queue";
