@@ -129,7 +129,18 @@ TEST_F(ShippedStoreStartUpTest, TheShippedStoreWakesWhole) {
     EXPECT_NE(city()->StockGroupObjects().GroupObjectOf(1), nullptr) << "the pizza group is saved";
     EXPECT_NE(city()->StockMachine().MachineOf(2), nullptr) << "with its station";
     EXPECT_NE(city()->StockMachine().MachineOf(3), nullptr) << "and its oven";
-    (void)e;
+
+    // Each counter's tip jar books to its own counter once the counter shows: with the store built, the
+    // second desk from section 1, the drive-thru's once it opens.
+    buildAndOpenTheStore(e);
+    if (HasFatalFailure()) return;
+    s->SetSection(1);
+    ASSERT_TRUE(s->StoreService_Open(Service::DriveThru, true));
+    e.runFrames(1);
+    for (auto [counter, type] : {std::pair{s->CounterFront1(), QVType::Counter_FrontDesk1},
+                                 std::pair{s->CounterFront2(), QVType::Counter_FrontDesk2},
+                                 std::pair{s->CounterDriveThru(), QVType::Counter_DriveThru1}})
+        EXPECT_EQ(dynamic_cast<game::QVPfCounterBase*>(counter)->TipBox_GetConnectedCounter(), type);
     quit();
 }
 
