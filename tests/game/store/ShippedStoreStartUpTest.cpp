@@ -9,6 +9,7 @@
 #include "game/map/interactable/QVPfMenuTag.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/car/QVPfNPCCustomerCar.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
@@ -141,6 +142,15 @@ TEST_F(ShippedStoreStartUpTest, TheShippedStoreWakesWhole) {
                                  std::pair{s->CounterFront2(), QVType::Counter_FrontDesk2},
                                  std::pair{s->CounterDriveThru(), QVType::Counter_DriveThru1}})
         EXPECT_EQ(dynamic_cast<game::QVPfCounterBase*>(counter)->TipBox_GetConnectedCounter(), type);
+
+    // Couriers wait at the delivery pick-up table's spots outside the delivery window.
+    ASSERT_TRUE(s->StoreService_Open(Service::Delivery, true));
+    e.runFrames(1);
+    auto* deliveryTable = dynamic_cast<game::QVPfMenuServeTable*>(s->MenuServeTableDelivery());
+    ASSERT_NE(deliveryTable, nullptr);
+    engine::Transform* spot = deliveryTable->WaitPoint_OccupyPoint(e.createObject("Courier"));
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->parent(), storePoint("Pivot/ServeTables/T203/WaitLine"));
     quit();
 }
 
