@@ -91,6 +91,8 @@ protected:
         if (!exit) exit = point(e, "Exit", glm::vec3(32.0f, 0.0f, -12.0f));
         customer->SetPosition(spawn->position());
         customer->StartMoving(spawn, exit, true);
+        // A pooled customer's agent is off until StartMoving: it still starts at the spawn point.
+        EXPECT_LT(glm::distance(customer->GetPosition(), spawn->position()), 0.3f);
         return customer;
     }
     // Runs until the customer is the desk's pending customer; null when it never gets there.

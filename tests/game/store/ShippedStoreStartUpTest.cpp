@@ -9,6 +9,7 @@
 #include "game/map/interactable/QVPfMenuTag.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/car/QVPfNPCCustomerCar.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -128,12 +130,32 @@ TEST_F(ShippedStoreStartUpTest, TheShippedStoreWakesWhole) {
     EXPECT_NE(city()->StockGroupObjects().GroupObjectOf(1), nullptr) << "the pizza group is saved";
     EXPECT_NE(city()->StockMachine().MachineOf(2), nullptr) << "with its station";
     EXPECT_NE(city()->StockMachine().MachineOf(3), nullptr) << "and its oven";
-    (void)e;
+
+    // Each counter's tip jar books to its own counter once the counter shows: with the store built, the
+    // second desk from section 1, the drive-thru's once it opens.
+    buildAndOpenTheStore(e);
+    if (HasFatalFailure()) return;
+    s->SetSection(1);
+    ASSERT_TRUE(s->StoreService_Open(Service::DriveThru, true));
+    e.runFrames(1);
+    for (auto [counter, type] : {std::pair{s->CounterFront1(), QVType::Counter_FrontDesk1},
+                                 std::pair{s->CounterFront2(), QVType::Counter_FrontDesk2},
+                                 std::pair{s->CounterDriveThru(), QVType::Counter_DriveThru1}})
+        EXPECT_EQ(dynamic_cast<game::QVPfCounterBase*>(counter)->TipBox_GetConnectedCounter(), type);
+
+    // Couriers wait at the delivery pick-up table's spots outside the delivery window.
+    ASSERT_TRUE(s->StoreService_Open(Service::Delivery, true));
+    e.runFrames(1);
+    auto* deliveryTable = dynamic_cast<game::QVPfMenuServeTable*>(s->MenuServeTableDelivery());
+    ASSERT_NE(deliveryTable, nullptr);
+    engine::Transform* spot = deliveryTable->WaitPoint_OccupyPoint(e.createObject("Courier"));
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->parent(), storePoint("Pivot/ServeTables/T203/WaitLine"));
     quit();
 }
 
-// Once the store is built and open, a customer the real spawner sends walks in through an entrance point
-// and takes the first front desk's queue.
+// Once the store is built and open, a customer the real spawner sends from the sidewalk walks in through an
+// entrance point and takes the first front desk's queue.
 TEST_F(ShippedStoreStartUpTest, TheSpawnersCustomerWalksThroughTheEntranceIntoTheFrontDeskQueue) {
     engine::Engine& e = openPlayScene();
     buildAndOpenTheStore(e);
@@ -146,16 +168,22 @@ TEST_F(ShippedStoreStartUpTest, TheSpawnersCustomerWalksThroughTheEntranceIntoTh
     auto* queue = dynamic_cast<game::QVCustomerWaitLine*>(desk->WaitLine());
     ASSERT_NE(queue, nullptr);
 
+    std::map<game::QVPfNPCCustomer*, glm::vec3> firstSeenAt;
     std::set<game::QVPfNPCCustomer*> passedEntrance;
     game::QVPfNPCCustomer* queued = nullptr;
     for (int frame = 0; frame < 60 * 120 && !queued; ++frame) {
         e.runFrames(1);
         for (auto* customer : e.findObjectsOfType<game::QVPfNPCCustomer>()) {
             const glm::vec3 at = customer->GetPosition();
+            firstSeenAt.emplace(customer, at);
             if (std::ranges::any_of(entrances,
                                     [&](const glm::vec3& p) { return glm::distance(p, at) < 0.6f; }))
                 passedEntrance.insert(customer);
-            if (customer->CurrentWaitLine() == queue && passedEntrance.contains(customer)) queued = customer;
+            // Spawned on the sidewalk (or seen there first, when spawned during the build), in through an
+            // entrance point, now in the queue.
+            const bool fromOutside = firstSeenAt[customer].z < -10.0f;
+            if (fromOutside && passedEntrance.contains(customer) && customer->CurrentWaitLine() == queue)
+                queued = customer;
         }
     }
     ASSERT_NE(queued, nullptr) << "no customer of the spawner reached the queue";

@@ -250,8 +250,11 @@ void QVPfNPCCustomer::EnableMovable(bool enable) {
 
 // ---- Position ----
 
+// A pooled customer's agent is off until its visit starts, and an agent that is off cannot be warped: the
+// object then takes the point itself, and the agent starts from there once it is enabled.
 void QVPfNPCCustomer::SetPosition(const glm::vec3& position) {
-    if (engine::NavMeshAgent* agent = _navAgent.get()) {
+    engine::NavMeshAgent* agent = _navAgent.get();
+    if (agent && agent->isActiveAndEnabled()) {
         AfxGlobal::NavMesh_SetAgentPosition(agent, position, kAgentPlacementRadius);
         return;
     }
