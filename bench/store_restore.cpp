@@ -39,6 +39,12 @@ const QVType kBoxStock[] = {QVType::Ingredient_Dough, QVType::Ingredient_TomatoS
 const QVType kMachines[] = {QVType::PizzaMachine_PizzaMachine, QVType::FryerMachine_Fryer,
                             QVType::DrinkMachine_Drink};
 
+// The restore members of the task the play scene built.
+struct TaskAccess : game::QVTaskMyGameMain {
+    static auto registerDefaults() { return &TaskAccess::_RegisterDefaultInteractableObjects; }
+    static auto loadAllStuff() { return &TaskAccess::_LoadAllStuff; }
+};
+
 // The shipped play scene after the real start-up on a save folder of its own.
 class PlayRun {
 public:
@@ -76,6 +82,14 @@ public:
         m_task->CleanupByLevelComplete();
         m_run->runFrame();
     }
+    // The registry as the prepare routine leaves it before the saved objects come back: emptied, with the
+    // scene's own objects registered again.
+    void clearSavedObjects() {
+        stock().Cleanup();
+        m_run->runFrame();
+        (m_task->*TaskAccess::registerDefaults())(m_task->City());
+    }
+    bool loadAllStuff() { return (m_task->*TaskAccess::loadAllStuff())(); }
     // Runs the task's prepare routine to its end; returns the frames it took.
     int prepare() {
         engine::RoutineHandle routine = m_task->startRoutine(m_task->CoroutinePrepareTask());
@@ -101,8 +115,10 @@ public:
             const auto* row = info->InventoryInfoItemOf(box->StockType);
             box->SelfType = row->DeliveryBox;
             box->ContainerBoxSpaceType = row->SpaceType;
-            for (int slot = 0; slot < game::QVInteractableType::ContainableCountOf(row->SpaceType); ++slot)
+            for (int slot = 0; slot < game::QVInteractableType::ContainableCountOf(row->SpaceType); ++slot) {
                 box->PushStock(save.ID().GetNextInteractableID());
+                ++m_units;
+            }
             box->SetPosition(origin + glm::vec3(0.7f * static_cast<float>(i % 10), 0.3f,
                                                 0.7f * static_cast<float>(i / 10)));
             box->SetLocalScale(glm::vec3(1.0f));
@@ -131,14 +147,19 @@ public:
         prepare();
         for (std::uint64_t id : machineIDs)
             if (auto* machine = dynamic_cast<game::QVPfMachineBase*>(stock().Machine_Get(id)))
-                for (game::QVPfPrepTrayBase* tray : machine->PrepTrayList())
+                for (game::QVPfPrepTrayBase* tray : machine->PrepTrayList()) {
                     machine->_FillTray(&save, tray, true);
+                    m_units += tray->GetContainingIngredientCount();
+                }
     }
+    // The stock units the save holds in boxes and machine trays, each restored as an object of its own.
+    int units() const { return m_units; }
 
 private:
     std::filesystem::path m_saves;
     std::unique_ptr<engine::Engine> m_run;
     game::QVTaskMyGameMain* m_task = nullptr;
+    int m_units = 0;
 };
 
 // Arguments: boxes, machines, tables.
@@ -159,9 +180,36 @@ void BM_PrepareRoutine(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.counters["objects"] = static_cast<double>(run.stock().InteractableIDs().size());
+    state.counters["units"] = run.units();
 }
 BENCHMARK(BM_PrepareRoutine)
     ->Args({0, 0, 0})
+    ->Args({50, 5, 5})
+    ->Args({200, 20, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The one call of the prepare routine that rebuilds the saved objects, without the frames around it.
+void BM_LoadAllStuff(benchmark::State& state) {
+    PlayRun run;
+    if (!run.ready()) {
+        state.SkipWithError("the play scene did not open");
+        return;
+    }
+    run.furnish(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.clearSavedObjects();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(run.loadAllStuff());
+    }
+    state.counters["objects"] = static_cast<double>(run.stock().InteractableIDs().size());
+    state.counters["units"] = run.units();
+}
+// Every saved object and unit is created anew, so the call grows with the save: four times the objects
+// should cost about four times as much.
+BENCHMARK(BM_LoadAllStuff)
     ->Args({50, 5, 5})
     ->Args({200, 20, 20})
     ->Unit(benchmark::kMillisecond)
