@@ -196,16 +196,21 @@ TEST_F(ShippedCustomerTest, FiveWaitingOrdersTurnANewcomerAway) {
 }
 
 // While the game runs the trees ask the game's own store queries: the registered desk and pick-up table,
-// no trash can while none is registered; stopping the game takes them away.
+// the nearest registered trash can (the outdoor ones; no indoor can before section 1); stopping the game
+// takes them away.
 TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
     engine::Engine& e = openPlayScene();
     game::IQVStoreTreeQueries* queries = game::BehaviourTreeServices::Current().store;
     ASSERT_EQ(queries, &game::QVStoreTreeQueries::OfCurrentRun());
     using QVType = game::QVInteractableType::QVType;
-    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), true, true), nullptr) << "none registered";
-    openFrontDesk();
     auto* store = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
     ASSERT_NE(store, nullptr);
+    game::QVPfInteractableObjectBase* forecourtCan =
+        queries->FindNearestTrashCan(glm::vec3(0.0f), true, true);
+    ASSERT_NE(forecourtCan, nullptr);
+    EXPECT_EQ(&forecourtCan->transform(), store->transform().find("OutdoorTrashCans/T2"));
+    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), false, true), nullptr) << "no indoor can yet";
+    openFrontDesk();
     EXPECT_EQ(queries->GetCounter(QVType::Counter_FrontDesk1),
               dynamic_cast<game::QVPfInteractableObjectBase*>(store->CounterFront1()));
     EXPECT_EQ(queries->GetMenuServeTable(QVType::MenuServeTable_Front),
