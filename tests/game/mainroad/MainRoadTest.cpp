@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputFeeder.h"
+#include "engine/physics/Collider.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/util/AfxGlobal.h"
+#include "game/input/QVInputHandler3DClick.h"
 #include "game/managers/Managers.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
@@ -12,6 +14,7 @@
 #include "game/map/interactable/Counter/QVPfCounterFront.h"
 #include "game/map/interactable/Machine/QVPfMachinePizza.h"
 #include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreServices.h"
@@ -19,6 +22,7 @@
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
@@ -31,6 +35,11 @@ using QVType = game::QVInteractableType::QVType;
 using QVTask = game::QVTaskType::QVTask;
 using Action = game::QVInteractableType::QVInteractionType;
 using QVMenuType = game::QVInteractableType::QVMenuType;
+using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
+
+// The default ids of the shipped store's pizza station and oven.
+constexpr std::uint64_t StationID = 2;
+constexpr std::uint64_t OvenID = 3;
 
 // The aim of the player of the play scene, set as its aim ray would.
 struct PlayerAccess : game::QVPfCharacterPlayer {
@@ -80,6 +89,16 @@ protected:
                    ? rows[static_cast<std::size_t>(index)].TaskType
                    : QVTask::None;
     }
+    int rawUnits(std::uint64_t machine, QVType type) {
+        return city()->StockMachine().GetIngredientCount(machine, QVCookingStatus::Raw, type);
+    }
+    // A tap through the machine's tap input, on the object's collider.
+    void tap(game::QVPfMachineBase& machine, game::QVPfInteractableObjectBase& object) {
+        auto* collider = object.gameObject().getComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        ASSERT_TRUE(machine.InputHandlerTap() && machine.InputHandlerTap()->OnClickObject);
+        machine.InputHandlerTap()->OnClickObject(collider);
+    }
     // The player's action menu, with its aim on `target`.
     void act(Action action, game::QVPfInteractableObjectBase* target, std::any param = {}) {
         (player->*PlayerAccess::target()) = engine::Ref<game::QVPfInteractableObjectBase>(target);
@@ -91,7 +110,7 @@ protected:
     game::QVPfUIInteractableActions* menu = nullptr;
 };
 
-TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreAndChecksOutItsFirstCustomer) {
+TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustomer) {
     // A fresh save: the quest chain at its first task, the building hidden behind its construction site,
     // the first front desk open and the free dough box waiting.
     ASSERT_EQ(current(), 0);
@@ -134,6 +153,18 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreAndChecksOutItsFirstCustomer) {
     EXPECT_TRUE(city()->StockContainerBox().BoxOf(dough->ID())->IsOpened);
     EXPECT_EQ(currentType(), QVTask::Task_PlaceStockOnShelf);
 
+    // The dough goes into the default pizza station's tray, one unit per tap of the action.
+    auto* station = dynamic_cast<game::QVPfMachinePizza*>(stock().Machine_Get(StationID));
+    auto* oven = dynamic_cast<game::QVPfMachinePizzaOven*>(stock().Machine_Get(OvenID));
+    ASSERT_NE(station, nullptr) << "the store registers its default pizza group";
+    ASSERT_NE(oven, nullptr);
+    const int doughUnits = city()->StockContainerBox().GetStockCount(dough->ID());
+    act(Action::BoxPlaceItem, station);
+    EXPECT_EQ(city()->StockContainerBox().GetStockCount(dough->ID()), doughUnits - 1);
+    EXPECT_EQ(rawUnits(StationID, QVType::Ingredient_Dough), 1);
+    EXPECT_EQ(currentType(), QVTask::Task_TrashEmptyContainerBox);
+    act(Action::CommonDrop, nullptr);
+
     // Checkout at front desk 1: the player takes the desk, a customer orders a cheese pizza and pays cash.
     act(Action::Counter_StartCheckout, nullptr, QVType::Counter_FrontDesk1);
     ASSERT_TRUE(player->IsOccupyingCashierDesk());
@@ -163,6 +194,55 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreAndChecksOutItsFirstCustomer) {
         << "the paid order waits at the front pick-up table";
     act(Action::Counter_StopCheckout, nullptr, QVType::Counter_FrontDesk1);
     EXPECT_FALSE(player->IsOccupyingCashierDesk());
+
+    // The pizza: chosen and assembled at the station, baked in the oven, cut three times at the slice desk.
+    act(Action::Machine_Occupy, nullptr, StationID);
+    ASSERT_TRUE(player->IsOccupyingMachine());
+    station->_OnButtonChooseMenuToCook(QVMenuType::PizzaCheese);
+    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
+                        QVType::Ingredient_Cheese})
+        tap(*station, *station->PrepTray_Find(QVCookingStatus::Raw, type));
+    run->runFor(2.0);
+    ASSERT_EQ(city()->StockMachine().ReadyToCookMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
+    act(Action::Machine_Unoccupy, nullptr, StationID);
+    act(Action::Machine_Occupy, nullptr, OvenID);
+    auto* board = dynamic_cast<game::QVPfInteractableObjectBase*>(
+        oven->ReadyToCookMenuStorage_GetStorageOf(0)->PeekMenuObjectAt(0));
+    ASSERT_NE(board, nullptr);
+    tap(*oven, *board);
+    run->runFor(10.0);
+    tap(*oven, *oven->OvenOven());
+    run->runFor(1.0);
+    for (int cut = 0; cut < 3; ++cut)
+        tap(*oven, *oven->PizzaSliceDesk());
+    run->runFor(1.0);
+    EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
+    act(Action::Machine_Unoccupy, nullptr, OvenID);
+    EXPECT_FALSE(player->IsOccupyingMachine());
+
+    // Served at the front pick-up table through its order row; the store counts 100 experience for it.
+    const float exp = city()->GlobalData().StoreLevel_GetCurrentExp();
+    act(Action::MenuServeTable_Occupy, nullptr, QVType::MenuServeTable_Front);
+    ASSERT_TRUE(player->IsOccupyingMenuServeTable());
+    run->runFrames(2);
+    game::QVPfUIMenuServeTableAppItem* row = nullptr;
+    for (auto* item : run->findObjectsOfType<game::QVPfUIMenuServeTableAppItem>())
+        if (item->OrderID() == orderID) row = item;
+    ASSERT_NE(row, nullptr) << "the paid order has its row";
+    ASSERT_TRUE(row->OnButtonServeMenu);
+    row->OnButtonServeMenu(row);
+    EXPECT_TRUE(
+        city()->CustomerWaitingMenu().MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front, orderID));
+    auto* table = dynamic_cast<game::QVPfMenuServeTable*>(store()->MenuServeTableFront());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->Tray_PeekTrayFor(orderID), nullptr) << "the pizza waits on a tray";
+    EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 0);
+    EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
+    act(Action::MenuServeTable_Unoccupy, nullptr, QVType::MenuServeTable_Front);
+
+    // The customer takes its tray off the table, as its pick-up step does.
+    EXPECT_NE(table->Tray_PopupTray(orderID, &customer->transform(), false), nullptr);
+    EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr);
 }
 
 } // namespace
