@@ -11,10 +11,12 @@
 #include "game/map/gamemanager/QVGameManagerOrder.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
-#include "game/map/interactable/Counter/QVPfCounterFront.h"
+#include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/interactable/Counter/QVPfPaymentMethod.h"
 #include "game/map/interactable/Machine/QVPfMachinePizza.h"
 #include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreServices.h"
@@ -23,11 +25,10 @@
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
-#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 #include "tests/game/controller/ControllerTestSupport.h"
-#include "tests/game/playerwork/PlayerWorkSupport.h"
 
 #include <any>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,7 @@ using QVTask = game::QVTaskType::QVTask;
 using Action = game::QVInteractableType::QVInteractionType;
 using QVMenuType = game::QVInteractableType::QVMenuType;
 using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
+using PaymentType = game::DescriptorElement::QVPaymentType;
 
 // The default ids of the shipped store's pizza station and oven.
 constexpr std::uint64_t StationID = 2;
@@ -46,7 +48,9 @@ struct PlayerAccess : game::QVPfCharacterPlayer {
     static auto target() { return &PlayerAccess::_currentTargetInteractable; }
 };
 
-// One store day's main road on the shipped data and the real start-up, from a fresh save.
+// One store day's main road on the shipped data and the real start-up, from a fresh save: the real player
+// driven through its action menu and machine taps (its aim set where its aim ray would land), the real
+// spawner's customer.
 class MainRoadTest : public controllertest::RunFixture {
 protected:
     void SetUp() override {
@@ -165,28 +169,45 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     EXPECT_EQ(currentType(), QVTask::Task_TrashEmptyContainerBox);
     act(Action::CommonDrop, nullptr);
 
-    // Checkout at front desk 1: the player takes the desk, a customer orders a cheese pizza and pays cash.
+    // The store opened at its sign; the player takes front desk 1 and the spawner's first customer walks in,
+    // queues and orders.
+    auto* openSign = dynamic_cast<game::QVPfInteractableObjectBase*>(store()->OpenSign());
+    ASSERT_NE(openSign, nullptr);
+    act(Action::OpenClose_Signboard, openSign);
+    EXPECT_TRUE(city()->GlobalData().IsStoreOpened());
     act(Action::Counter_StartCheckout, nullptr, QVType::Counter_FrontDesk1);
     ASSERT_TRUE(player->IsOccupyingCashierDesk());
     auto* desk = dynamic_cast<game::QVPfCounterBase*>(store()->CounterFront1());
     ASSERT_NE(desk, nullptr);
-    const float price = city()->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese);
+    game::QVPfNPCCustomer* customer = nullptr;
+    for (int frame = 0; frame < 60 * 120 && !customer; ++frame) {
+        run->runFrames(1);
+        if (player->PlayerCheckoutStatus() == game::QVPlayerCheckoutStatus::Checkout_WaitPayFromCustomer)
+            customer = dynamic_cast<game::QVPfNPCCustomer*>(desk->PendingCustomer());
+    }
+    ASSERT_NE(customer, nullptr) << "no customer was asked to pay at the desk";
+    EXPECT_EQ(customer->GetMenuToOrder(), std::vector<QVMenuType>{QVMenuType::PizzaCheese})
+        << "a new city sells the cheese pizza alone";
+
+    // Checkout: the player taps the payment the customer holds out and settles it on its screen.
     const float money = game::Managers::Instance()->Archive()->Items().GetMoney();
-    playerwork::Log log;
-    auto* customer = run->createObject("Customer")->addComponent<playerwork::PayingCustomer>();
-    customer->log = &log;
-    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(customer));
-    run->runFrames(2);
-    customer->tapped = true;
+    game::QVPfPaymentMethod* payment = customer->PaymentMethod();
+    ASSERT_NE(payment, nullptr);
+    payment->OnClickCollider(payment->gameObject().getComponentInChildren<engine::Collider>());
+    ASSERT_TRUE(customer->PaymentMethod_IsTapped());
     run->runFrames(2);
     ASSERT_EQ(player->PlayerCheckoutStatus(), game::QVPlayerCheckoutStatus::Checkout_WaitPaymentComplete);
-    game::QVPfUICheckoutMethodBase* cash = nullptr;
-    for (auto* screen : run->findObjectsOfType<game::QVPfUICheckoutMethodBase>())
-        if (screen->PaymentType() == game::DescriptorElement::QVPaymentType::Cash) cash = screen;
-    ASSERT_NE(cash, nullptr);
-    cash->OnCheckoutComplete(game::DescriptorElement::QVPaymentType::Cash,
-                             game::AfxGlobal::RoundMoney(customer->cash - price));
-    EXPECT_NEAR(game::Managers::Instance()->Archive()->Items().GetMoney(), money + price, 1e-3f);
+    const PaymentType paidWith = desk->PendingPaymentType();
+    const float total = desk->PendingPaymentTotalPrice();
+    EXPECT_FLOAT_EQ(total, city()->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese));
+    game::QVPfUICheckoutMethodBase* screen = nullptr;
+    for (auto* shown : run->findObjectsOfType<game::QVPfUICheckoutMethodBase>())
+        if (shown->PaymentType() == paidWith) screen = shown;
+    ASSERT_NE(screen, nullptr);
+    screen->OnCheckoutComplete(paidWith, paidWith == PaymentType::Cash
+                                             ? game::AfxGlobal::RoundMoney(desk->PendingPaymentCash() - total)
+                                             : total);
+    EXPECT_NEAR(game::Managers::Instance()->Archive()->Items().GetMoney(), money + total, 1e-3f);
     const std::uint64_t orderID = customer->CurrentCustomerOrderID();
     ASSERT_NE(orderID, 0u);
     ASSERT_NE(city()->CustomerWaitingMenu().GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, orderID),
@@ -240,9 +261,11 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
     act(Action::MenuServeTable_Unoccupy, nullptr, QVType::MenuServeTable_Front);
 
-    // The customer takes its tray off the table, as its pick-up step does.
-    EXPECT_NE(table->Tray_PopupTray(orderID, &customer->transform(), false), nullptr);
-    EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr);
+    // The customer comes for its tray and takes it off the table.
+    for (int frame = 0; frame < 60 * 60 && table->Tray_PeekTrayFor(orderID); ++frame)
+        run->runFrames(1);
+    EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr)
+        << "status " << static_cast<int>(customer->CurrentStatus());
 }
 
 } // namespace
