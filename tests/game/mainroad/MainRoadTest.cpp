@@ -11,10 +11,13 @@
 #include "game/map/gamemanager/QVGameManagerOrder.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
+#include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPaymentMethod.h"
 #include "game/map/interactable/Machine/QVPfMachinePizza.h"
 #include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
+#include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
+#include "game/map/interactable/QVPfSignBoardOpen.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/store/QVPfCity.h"
@@ -28,6 +31,7 @@
 #include "tests/game/controller/ControllerTestSupport.h"
 
 #include <any>
+#include <glm/geometric.hpp>
 #include <vector>
 
 namespace {
@@ -55,6 +59,16 @@ class MainRoadTest : public controllertest::RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
+        start();
+        tapAwayScreens();
+    }
+    void TearDown() override {
+        quit();
+        RunFixture::TearDown();
+    }
+
+    // The real start-up on the save folder, up to the play scene's task, player and action menu.
+    void start() {
         engine::Engine& e = launch();
         ASSERT_TRUE(e.scenes().openNow("scene_splash"));
         e.runFor(5.0);
@@ -66,13 +80,7 @@ protected:
         menu = player->gameObject().getComponentInChildren<game::QVPfUIInteractableActions>(true);
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->OnInvokeInteractionType);
-        tapAwayScreens();
     }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
-    }
-
     // The first-run screens hold the game until tapped through: one tap completes a text, the next closes.
     void tapAwayScreens() {
         for (int tap = 0; tap < 2; ++tap) {
@@ -266,6 +274,45 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
         run->runFrames(1);
     EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr)
         << "status " << static_cast<int>(customer->CurrentStatus());
+
+    // The next load rebuilds the store as the day left it: built and open, the arrived box where it lay,
+    // the opened dough box with what is left in it, the station's trays as saved, the experience kept.
+    const std::uint64_t cheeseID = cheese->ID();
+    const glm::vec3 cheeseAt = city()->StockContainerBox().BoxOf(cheeseID)->GetPosition();
+    const std::uint64_t doughID = dough->ID();
+    const int doughLeft = city()->StockContainerBox().GetStockCount(doughID);
+    const int taskIndex = current();
+    std::vector<int> trays;
+    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese})
+        trays.push_back(rawUnits(StationID, type));
+    quit();
+    start();
+    EXPECT_EQ(current(), taskIndex);
+    EXPECT_TRUE(store()->IsStoreVisible()) << "a built store is shown at once";
+    EXPECT_EQ(task->GetConstructSiteBuildSign(), nullptr);
+    auto* restoredSign = dynamic_cast<game::QVPfSignBoardOpen*>(store()->OpenSign());
+    ASSERT_NE(restoredSign, nullptr);
+    EXPECT_TRUE(restoredSign->GetOpened()) << "the open sign follows the save";
+    game::QVPfContainerBox* arrived = stock().FindContainerBoxFor(cheeseID);
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_LT(glm::distance(arrived->transform().position(), cheeseAt), 0.01f);
+    game::QVPfContainerBox* opened = stock().FindContainerBoxFor(doughID);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(city()->StockContainerBox().BoxOf(doughID)->IsOpened);
+    ASSERT_NE(opened->ContainerBoxSpace(), nullptr);
+    EXPECT_EQ(opened->ContainerBoxSpace()->GetCurrentOccupyCount(), doughLeft);
+    auto* restored = dynamic_cast<game::QVPfMachinePizza*>(stock().Machine_Get(StationID));
+    ASSERT_NE(restored, nullptr);
+    int index = 0;
+    for (QVType type :
+         {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_EQ(rawUnits(StationID, type), trays[static_cast<std::size_t>(index++)]);
+        game::QVPfPrepTrayBase* tray = restored->PrepTray_Find(QVCookingStatus::Raw, type);
+        ASSERT_NE(tray, nullptr);
+        EXPECT_EQ(tray->GetContainingIngredientCount(), rawUnits(StationID, type));
+    }
+    EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
 }
 
 } // namespace
