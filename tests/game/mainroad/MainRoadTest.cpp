@@ -30,6 +30,7 @@
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 
+#include <algorithm>
 #include <any>
 #include <glm/geometric.hpp>
 #include <vector>
@@ -117,9 +118,121 @@ protected:
         menu->OnInvokeInteractionType(action, param);
     }
 
+    void openStore() {
+        auto* sign = dynamic_cast<game::QVPfInteractableObjectBase*>(store()->OpenSign());
+        ASSERT_NE(sign, nullptr);
+        act(Action::OpenClose_Signboard, sign);
+        EXPECT_TRUE(city()->GlobalData().IsStoreOpened());
+    }
+    // The player takes front desk 1 and checks out the first customer asked to pay there: it taps the
+    // payment the customer holds out and settles it on its screen.
+    void checkOutNextCustomer() {
+        act(Action::Counter_StartCheckout, nullptr, QVType::Counter_FrontDesk1);
+        ASSERT_TRUE(player->IsOccupyingCashierDesk());
+        auto* desk = dynamic_cast<game::QVPfCounterBase*>(store()->CounterFront1());
+        ASSERT_NE(desk, nullptr);
+        customer = nullptr;
+        for (int frame = 0; frame < 60 * 120 && !customer; ++frame) {
+            run->runFrames(1);
+            if (player->PlayerCheckoutStatus() == game::QVPlayerCheckoutStatus::Checkout_WaitPayFromCustomer)
+                customer = dynamic_cast<game::QVPfNPCCustomer*>(desk->PendingCustomer());
+        }
+        ASSERT_NE(customer, nullptr) << "no customer was asked to pay at the desk";
+        EXPECT_EQ(customer->GetMenuToOrder(), std::vector<QVMenuType>{QVMenuType::PizzaCheese})
+            << "a new city sells the cheese pizza alone";
+
+        const float money = game::Managers::Instance()->Archive()->Items().GetMoney();
+        game::QVPfPaymentMethod* payment = customer->PaymentMethod();
+        ASSERT_NE(payment, nullptr);
+        payment->OnClickCollider(payment->gameObject().getComponentInChildren<engine::Collider>());
+        ASSERT_TRUE(customer->PaymentMethod_IsTapped());
+        run->runFrames(2);
+        ASSERT_EQ(player->PlayerCheckoutStatus(), game::QVPlayerCheckoutStatus::Checkout_WaitPaymentComplete);
+        const PaymentType paidWith = desk->PendingPaymentType();
+        const float total = desk->PendingPaymentTotalPrice();
+        EXPECT_FLOAT_EQ(total, city()->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese));
+        game::QVPfUICheckoutMethodBase* screen = nullptr;
+        for (auto* shown : run->findObjectsOfType<game::QVPfUICheckoutMethodBase>())
+            if (shown->PaymentType() == paidWith) screen = shown;
+        ASSERT_NE(screen, nullptr);
+        screen->OnCheckoutComplete(paidWith,
+                                   paidWith == PaymentType::Cash
+                                       ? game::AfxGlobal::RoundMoney(desk->PendingPaymentCash() - total)
+                                       : total);
+        EXPECT_NEAR(game::Managers::Instance()->Archive()->Items().GetMoney(), money + total, 1e-3f);
+        orderID = customer->CurrentCustomerOrderID();
+        ASSERT_NE(orderID, 0u);
+        ASSERT_NE(
+            city()->CustomerWaitingMenu().GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, orderID),
+            nullptr)
+            << "the paid order waits at the front pick-up table";
+        act(Action::Counter_StopCheckout, nullptr, QVType::Counter_FrontDesk1);
+        EXPECT_FALSE(player->IsOccupyingCashierDesk());
+    }
+    // A cheese pizza chosen and assembled at the default station, baked in its oven, cut three times at the
+    // slice desk, boxed on the oven's rack.
+    void makeCheesePizza() {
+        auto* station = dynamic_cast<game::QVPfMachinePizza*>(stock().Machine_Get(StationID));
+        auto* oven = dynamic_cast<game::QVPfMachinePizzaOven*>(stock().Machine_Get(OvenID));
+        ASSERT_NE(station, nullptr);
+        ASSERT_NE(oven, nullptr);
+        act(Action::Machine_Occupy, nullptr, StationID);
+        ASSERT_TRUE(player->IsOccupyingMachine());
+        station->_OnButtonChooseMenuToCook(QVMenuType::PizzaCheese);
+        for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce,
+                            QVType::Ingredient_Cheese, QVType::Ingredient_Cheese})
+            tap(*station, *station->PrepTray_Find(QVCookingStatus::Raw, type));
+        run->runFor(2.0);
+        ASSERT_EQ(city()->StockMachine().ReadyToCookMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
+        act(Action::Machine_Unoccupy, nullptr, StationID);
+        act(Action::Machine_Occupy, nullptr, OvenID);
+        auto* board = dynamic_cast<game::QVPfInteractableObjectBase*>(
+            oven->ReadyToCookMenuStorage_GetStorageOf(0)->PeekMenuObjectAt(0));
+        ASSERT_NE(board, nullptr);
+        tap(*oven, *board);
+        run->runFor(10.0);
+        tap(*oven, *oven->OvenOven());
+        run->runFor(1.0);
+        for (int cut = 0; cut < 3; ++cut)
+            tap(*oven, *oven->PizzaSliceDesk());
+        run->runFor(1.0);
+        EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
+        act(Action::Machine_Unoccupy, nullptr, OvenID);
+        EXPECT_FALSE(player->IsOccupyingMachine());
+    }
+    // The order served at the front pick-up table through its row: it waits there on a tray.
+    void serve() {
+        act(Action::MenuServeTable_Occupy, nullptr, QVType::MenuServeTable_Front);
+        ASSERT_TRUE(player->IsOccupyingMenuServeTable());
+        run->runFrames(2);
+        game::QVPfUIMenuServeTableAppItem* row = nullptr;
+        for (auto* item : run->findObjectsOfType<game::QVPfUIMenuServeTableAppItem>())
+            if (item->OrderID() == orderID) row = item;
+        ASSERT_NE(row, nullptr) << "the paid order has its row";
+        ASSERT_TRUE(row->OnButtonServeMenu);
+        row->OnButtonServeMenu(row);
+        EXPECT_TRUE(city()->CustomerWaitingMenu().MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front,
+                                                                                 orderID));
+        table = dynamic_cast<game::QVPfMenuServeTable*>(store()->MenuServeTableFront());
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(table->Tray_PeekTrayFor(orderID), nullptr) << "the pizza waits on a tray";
+        EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 0);
+        act(Action::MenuServeTable_Unoccupy, nullptr, QVType::MenuServeTable_Front);
+    }
+    // Runs until the customer has taken its tray off the table.
+    void waitForPickUp() {
+        for (int frame = 0; frame < 60 * 60 && table->Tray_PeekTrayFor(orderID); ++frame)
+            run->runFrames(1);
+        EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr)
+            << "status " << static_cast<int>(customer->CurrentStatus());
+    }
+
     game::QVTaskMyGameMain* task = nullptr;
     game::QVPfCharacterPlayer* player = nullptr;
     game::QVPfUIInteractableActions* menu = nullptr;
+    game::QVPfNPCCustomer* customer = nullptr;
+    std::uint64_t orderID = 0;
+    game::QVPfMenuServeTable* table = nullptr;
 };
 
 TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustomer) {
@@ -167,9 +280,7 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
 
     // The dough goes into the default pizza station's tray, one unit per tap of the action.
     auto* station = dynamic_cast<game::QVPfMachinePizza*>(stock().Machine_Get(StationID));
-    auto* oven = dynamic_cast<game::QVPfMachinePizzaOven*>(stock().Machine_Get(OvenID));
     ASSERT_NE(station, nullptr) << "the store registers its default pizza group";
-    ASSERT_NE(oven, nullptr);
     const int doughUnits = city()->StockContainerBox().GetStockCount(dough->ID());
     act(Action::BoxPlaceItem, station);
     EXPECT_EQ(city()->StockContainerBox().GetStockCount(dough->ID()), doughUnits - 1);
@@ -177,103 +288,19 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     EXPECT_EQ(currentType(), QVTask::Task_TrashEmptyContainerBox);
     act(Action::CommonDrop, nullptr);
 
-    // The store opened at its sign; the player takes front desk 1 and the spawner's first customer walks in,
-    // queues and orders.
-    auto* openSign = dynamic_cast<game::QVPfInteractableObjectBase*>(store()->OpenSign());
-    ASSERT_NE(openSign, nullptr);
-    act(Action::OpenClose_Signboard, openSign);
-    EXPECT_TRUE(city()->GlobalData().IsStoreOpened());
-    act(Action::Counter_StartCheckout, nullptr, QVType::Counter_FrontDesk1);
-    ASSERT_TRUE(player->IsOccupyingCashierDesk());
-    auto* desk = dynamic_cast<game::QVPfCounterBase*>(store()->CounterFront1());
-    ASSERT_NE(desk, nullptr);
-    game::QVPfNPCCustomer* customer = nullptr;
-    for (int frame = 0; frame < 60 * 120 && !customer; ++frame) {
-        run->runFrames(1);
-        if (player->PlayerCheckoutStatus() == game::QVPlayerCheckoutStatus::Checkout_WaitPayFromCustomer)
-            customer = dynamic_cast<game::QVPfNPCCustomer*>(desk->PendingCustomer());
-    }
-    ASSERT_NE(customer, nullptr) << "no customer was asked to pay at the desk";
-    EXPECT_EQ(customer->GetMenuToOrder(), std::vector<QVMenuType>{QVMenuType::PizzaCheese})
-        << "a new city sells the cheese pizza alone";
-
-    // Checkout: the player taps the payment the customer holds out and settles it on its screen.
-    const float money = game::Managers::Instance()->Archive()->Items().GetMoney();
-    game::QVPfPaymentMethod* payment = customer->PaymentMethod();
-    ASSERT_NE(payment, nullptr);
-    payment->OnClickCollider(payment->gameObject().getComponentInChildren<engine::Collider>());
-    ASSERT_TRUE(customer->PaymentMethod_IsTapped());
-    run->runFrames(2);
-    ASSERT_EQ(player->PlayerCheckoutStatus(), game::QVPlayerCheckoutStatus::Checkout_WaitPaymentComplete);
-    const PaymentType paidWith = desk->PendingPaymentType();
-    const float total = desk->PendingPaymentTotalPrice();
-    EXPECT_FLOAT_EQ(total, city()->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese));
-    game::QVPfUICheckoutMethodBase* screen = nullptr;
-    for (auto* shown : run->findObjectsOfType<game::QVPfUICheckoutMethodBase>())
-        if (shown->PaymentType() == paidWith) screen = shown;
-    ASSERT_NE(screen, nullptr);
-    screen->OnCheckoutComplete(paidWith, paidWith == PaymentType::Cash
-                                             ? game::AfxGlobal::RoundMoney(desk->PendingPaymentCash() - total)
-                                             : total);
-    EXPECT_NEAR(game::Managers::Instance()->Archive()->Items().GetMoney(), money + total, 1e-3f);
-    const std::uint64_t orderID = customer->CurrentCustomerOrderID();
-    ASSERT_NE(orderID, 0u);
-    ASSERT_NE(city()->CustomerWaitingMenu().GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, orderID),
-              nullptr)
-        << "the paid order waits at the front pick-up table";
-    act(Action::Counter_StopCheckout, nullptr, QVType::Counter_FrontDesk1);
-    EXPECT_FALSE(player->IsOccupyingCashierDesk());
-
-    // The pizza: chosen and assembled at the station, baked in the oven, cut three times at the slice desk.
-    act(Action::Machine_Occupy, nullptr, StationID);
-    ASSERT_TRUE(player->IsOccupyingMachine());
-    station->_OnButtonChooseMenuToCook(QVMenuType::PizzaCheese);
-    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
-                        QVType::Ingredient_Cheese})
-        tap(*station, *station->PrepTray_Find(QVCookingStatus::Raw, type));
-    run->runFor(2.0);
-    ASSERT_EQ(city()->StockMachine().ReadyToCookMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
-    act(Action::Machine_Unoccupy, nullptr, StationID);
-    act(Action::Machine_Occupy, nullptr, OvenID);
-    auto* board = dynamic_cast<game::QVPfInteractableObjectBase*>(
-        oven->ReadyToCookMenuStorage_GetStorageOf(0)->PeekMenuObjectAt(0));
-    ASSERT_NE(board, nullptr);
-    tap(*oven, *board);
-    run->runFor(10.0);
-    tap(*oven, *oven->OvenOven());
-    run->runFor(1.0);
-    for (int cut = 0; cut < 3; ++cut)
-        tap(*oven, *oven->PizzaSliceDesk());
-    run->runFor(1.0);
-    EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 1);
-    act(Action::Machine_Unoccupy, nullptr, OvenID);
-    EXPECT_FALSE(player->IsOccupyingMachine());
+    // The store opened at its sign; the spawner's first customer walks in, queues at front desk 1, orders
+    // and pays there; its pizza is made.
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    ASSERT_NO_FATAL_FAILURE(checkOutNextCustomer());
+    ASSERT_NO_FATAL_FAILURE(makeCheesePizza());
 
     // Served at the front pick-up table through its order row; the store counts 100 experience for it.
     const float exp = city()->GlobalData().StoreLevel_GetCurrentExp();
-    act(Action::MenuServeTable_Occupy, nullptr, QVType::MenuServeTable_Front);
-    ASSERT_TRUE(player->IsOccupyingMenuServeTable());
-    run->runFrames(2);
-    game::QVPfUIMenuServeTableAppItem* row = nullptr;
-    for (auto* item : run->findObjectsOfType<game::QVPfUIMenuServeTableAppItem>())
-        if (item->OrderID() == orderID) row = item;
-    ASSERT_NE(row, nullptr) << "the paid order has its row";
-    ASSERT_TRUE(row->OnButtonServeMenu);
-    row->OnButtonServeMenu(row);
-    EXPECT_TRUE(
-        city()->CustomerWaitingMenu().MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front, orderID));
-    auto* table = dynamic_cast<game::QVPfMenuServeTable*>(store()->MenuServeTableFront());
-    ASSERT_NE(table, nullptr);
-    EXPECT_NE(table->Tray_PeekTrayFor(orderID), nullptr) << "the pizza waits on a tray";
-    EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 0);
+    ASSERT_NO_FATAL_FAILURE(serve());
     EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
-    act(Action::MenuServeTable_Unoccupy, nullptr, QVType::MenuServeTable_Front);
 
     // The customer comes for its tray and takes it off the table.
-    for (int frame = 0; frame < 60 * 60 && table->Tray_PeekTrayFor(orderID); ++frame)
-        run->runFrames(1);
-    EXPECT_EQ(table->Tray_PeekTrayFor(orderID), nullptr)
-        << "status " << static_cast<int>(customer->CurrentStatus());
+    waitForPickUp();
 
     // The next load rebuilds the store as the day left it: built and open, the arrived box where it lay,
     // the opened dough box with what is left in it, the station's trays as saved, the experience kept.
@@ -313,6 +340,43 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
         EXPECT_EQ(tray->GetContainingIngredientCount(), rawUnits(StationID, type));
     }
     EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
+}
+
+// The game closed while a paid order waited: the next load brings its customer back to a menu-wait point,
+// waiting, and the order is served to it there.
+TEST_F(MainRoadTest, ACustomerWaitingWhenTheGameClosedIsBroughtBackAndServed) {
+    act(Action::Construct_Store,
+        dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
+    tapAwayScreens();
+    game::QVPfContainerBox* dough = stock().FindContainerBoxWith(QVType::Ingredient_Dough);
+    auto* station = dynamic_cast<game::QVPfInteractableObjectBase*>(stock().Machine_Get(StationID));
+    ASSERT_NE(dough, nullptr);
+    ASSERT_NE(station, nullptr);
+    act(Action::CommonPickUp, dough);
+    act(Action::BoxOpen, nullptr);
+    act(Action::BoxPlaceItem, station);
+    ASSERT_EQ(rawUnits(StationID, QVType::Ingredient_Dough), 1);
+    act(Action::CommonDrop, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    ASSERT_NO_FATAL_FAILURE(checkOutNextCustomer());
+    run->runFor(5.0);
+
+    quit();
+    start();
+    game::QVPfNPCCustomer* waiting = nullptr;
+    for (auto* npc : run->findObjectsOfType<game::QVPfNPCCustomer>())
+        if (npc->CurrentCustomerOrderID() == orderID) waiting = npc;
+    ASSERT_NE(waiting, nullptr) << "the customer of the paid order is back";
+    EXPECT_EQ(waiting->CurrentStatus(), game::QVCustomerStatus::WaitingMenu);
+    float nearest = 1e6f;
+    for (engine::Transform* point : store()->transform().find("Points/MenuWaitPoints")->children())
+        nearest = std::min(nearest, glm::distance(point->position(), waiting->GetPosition()));
+    EXPECT_LT(nearest, 0.5f) << "it stands at a menu-wait point";
+
+    customer = waiting;
+    ASSERT_NO_FATAL_FAILURE(makeCheesePizza());
+    ASSERT_NO_FATAL_FAILURE(serve());
+    waitForPickUp();
 }
 
 } // namespace
