@@ -219,6 +219,11 @@ protected:
         EXPECT_EQ(city()->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), 0);
         act(Action::MenuServeTable_Unoccupy, nullptr, QVType::MenuServeTable_Front);
     }
+    game::QVPfNPCCustomer* customerOf(std::uint64_t order) {
+        for (auto* npc : run->findObjectsOfType<game::QVPfNPCCustomer>())
+            if (npc->CurrentCustomerOrderID() == order) return npc;
+        return nullptr;
+    }
     // Runs until the customer has taken its tray off the table.
     void waitForPickUp() {
         for (int frame = 0; frame < 60 * 60 && table->Tray_PeekTrayFor(orderID); ++frame)
@@ -342,9 +347,9 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     EXPECT_FLOAT_EQ(city()->GlobalData().StoreLevel_GetCurrentExp(), exp + 100.0f);
 }
 
-// The game closed while a paid order waited: the next load brings its customer back to a menu-wait point,
-// waiting, and the order is served to it there.
-TEST_F(MainRoadTest, ACustomerWaitingWhenTheGameClosedIsBroughtBackAndServed) {
+// A paid order outlives the game closing twice: first while its customer waits for the food, which the next
+// load brings back to a menu-wait point; then after it is served, which the next load puts back on its tray.
+TEST_F(MainRoadTest, APaidOrderOutlivesTheGameClosingUntilItsCustomerTakesIt) {
     act(Action::Construct_Store,
         dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
     tapAwayScreens();
@@ -363,20 +368,29 @@ TEST_F(MainRoadTest, ACustomerWaitingWhenTheGameClosedIsBroughtBackAndServed) {
 
     quit();
     start();
-    game::QVPfNPCCustomer* waiting = nullptr;
-    for (auto* npc : run->findObjectsOfType<game::QVPfNPCCustomer>())
-        if (npc->CurrentCustomerOrderID() == orderID) waiting = npc;
-    ASSERT_NE(waiting, nullptr) << "the customer of the paid order is back";
-    EXPECT_EQ(waiting->CurrentStatus(), game::QVCustomerStatus::WaitingMenu);
+    customer = customerOf(orderID);
+    ASSERT_NE(customer, nullptr) << "the customer of the paid order is back";
+    EXPECT_EQ(customer->CurrentStatus(), game::QVCustomerStatus::WaitingMenu);
     float nearest = 1e6f;
     for (engine::Transform* point : store()->transform().find("Points/MenuWaitPoints")->children())
-        nearest = std::min(nearest, glm::distance(point->position(), waiting->GetPosition()));
+        nearest = std::min(nearest, glm::distance(point->position(), customer->GetPosition()));
     EXPECT_LT(nearest, 0.5f) << "it stands at a menu-wait point";
 
-    customer = waiting;
+    // Served, and the game closed again before the customer came for it: the tray is back on the table and
+    // the customer back waiting; it takes its tray and the order is done with.
     ASSERT_NO_FATAL_FAILURE(makeCheesePizza());
     ASSERT_NO_FATAL_FAILURE(serve());
+    quit();
+    start();
+    table = dynamic_cast<game::QVPfMenuServeTable*>(store()->MenuServeTableFront());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->Tray_PeekTrayFor(orderID), nullptr) << "the served tray is restored";
+    customer = customerOf(orderID);
+    ASSERT_NE(customer, nullptr);
     waitForPickUp();
+    game::ArchiveCityDataCustomerWaitingMenu& orders = city()->CustomerWaitingMenu();
+    EXPECT_FALSE(orders.MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front, orderID));
+    EXPECT_EQ(orders.GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, orderID), nullptr);
 }
 
 } // namespace
