@@ -1,7 +1,8 @@
 // Cost of the gameplay task's prepare routine, the frames that rebuild the store from the city save at every
 // load of the play scene, on the shipped data: a fresh city, one of 50 boxes, 5 full machines and 5 dining
 // tables, and one of 200 boxes, 20 full machines and 20 tables, so the growth shows. Each run clears the
-// store the way the day end does and times the routine from its first frame to its last.
+// store the way the day end does and times the routine from its first frame to its last; a second family
+// times its one call that rebuilds the saved objects. Run from the repository's root (it reads data/).
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
