@@ -278,6 +278,9 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     ASSERT_EQ(currentType(), QVTask::Task_PickUpContainerBox);
     act(Action::CommonPickUp, dough);
     ASSERT_EQ(player->GetHoldingContainerBox(), dough);
+    run->runFor(1.0);
+    EXPECT_LT(glm::distance(dough->transform().position(), player->transform().position()), 1.5f)
+        << "carried in front of the player";
     EXPECT_EQ(currentType(), QVTask::Task_OpenContainerBox);
     act(Action::BoxOpen, nullptr);
     EXPECT_TRUE(city()->StockContainerBox().BoxOf(dough->ID())->IsOpened);
@@ -358,6 +361,7 @@ TEST_F(MainRoadTest, APaidOrderOutlivesTheGameClosingUntilItsCustomerTakesIt) {
     ASSERT_NE(dough, nullptr);
     ASSERT_NE(station, nullptr);
     act(Action::CommonPickUp, dough);
+    run->runFor(1.0);
     act(Action::BoxOpen, nullptr);
     act(Action::BoxPlaceItem, station);
     ASSERT_EQ(rawUnits(StationID, QVType::Ingredient_Dough), 1);
