@@ -272,6 +272,10 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     game::QVPfContainerBox* cheese = stock().FindContainerBoxWith(QVType::Ingredient_Cheese);
     ASSERT_NE(cheese, nullptr);
     EXPECT_NE(city()->StockContainerBox().BoxOf(cheese->ID()), nullptr) << "the arrival is saved";
+    const glm::vec3 delivery = dynamic_cast<game::QVPfCity*>(task->City())->GetDeliveryPoint();
+    const glm::vec3 landed = cheese->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(landed.x, landed.z), glm::vec2(delivery.x, delivery.z)), 1.5f)
+        << "it lands by the free box at the delivery point";
 
     // The free dough box carried and opened: the quest chain's next two tasks.
     game::QVPfContainerBox* dough = stock().FindContainerBoxWith(QVType::Ingredient_Dough);
