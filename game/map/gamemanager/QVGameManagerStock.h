@@ -163,7 +163,7 @@ public:
     void TryToClearADContainerBox();
 
     // Installs the pizza line's links to this registry (its searches, the trays' notices, the machines'
-    // new ingredients), so that they hold from the store's restore on; they stay for the run.
+    // new ingredients), so that they hold from the store's restore on, until the registry is destroyed.
     void Initialize() override;
     void onDestroy() override;
     void Cleanup() override;
