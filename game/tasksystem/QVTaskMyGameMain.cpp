@@ -26,6 +26,7 @@
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
+#include "game/map/interactable/Machine/MachineStockLinks.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/StoreServices.h"
@@ -178,6 +179,11 @@ void QVTaskMyGameMain::_StampLastActiveTime() {
 }
 
 void QVTaskMyGameMain::TaskAwake() {
+    // The machines reach the order-app pointer of the task their player belongs to through this link.
+    MachineStockLinks::Current().tryToShowTutorialForOrderAppButton =
+        [](QVTaskMyGameMain* task, QVInteractableType::QVType ingredientToOrder, bool isByTask) {
+            if (task) task->TryToShowTutorialForOrderAppButton(ingredientToOrder, isByTask);
+        };
     QVStageBase* stage = ParentStage();
     _parentLevel = engine::Ref<QVLevelMapMyGame>(stage ? dynamic_cast<QVLevelMapMyGame*>(stage->ParentLevel())
                                                        : nullptr);

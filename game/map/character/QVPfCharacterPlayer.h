@@ -61,6 +61,7 @@ public:
     // IQVPfCharacterPlayer
     void SetGameController(ControllerGame* controller) override;
     void SetParentTask(QVTaskMyGameMain* task) override;
+    QVTaskMyGameMain* GetParentTask() const override { return ParentTask(); }
     void SetParentHand(engine::Transform* hand) override {
         _parentHand = engine::Ref<engine::Transform>(hand);
     }

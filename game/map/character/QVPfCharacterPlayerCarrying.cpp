@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/controller/InStoreScreenServices.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
@@ -19,7 +20,6 @@
 #include "game/map/interactable/QVPfTrashCanBase.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
-#include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
 #include <glm/geometric.hpp>
@@ -86,8 +86,8 @@ bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
             task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_PickUpContainerBox);
         if (auto* box = dynamic_cast<QVPfContainerBox*>(obj); box && box->IsBoxOpened())
             _TryToCreateUIContainerBoxItemCountFor(box);
-        if (auto* line = dynamic_cast<QVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get());
-            line && line->GetTargetObject())
+        if (auto* line = dynamic_cast<IQVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get());
+            line && line->TargetInteractableObject())
             line->SetCanShow(true);
         CountTutorialOnce(QVTutorialID::PickUpContainerBox);
     }
@@ -109,7 +109,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionCommonDrop() {
 bool QVPfCharacterPlayer::_DropInteractableItemTo(QVPfInteractableObjectBase* obj, const glm::vec3& force) {
     if (!obj) return false;
     _TryToClearUIContainerBoxItemCount();
-    if (auto* line = dynamic_cast<QVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get()))
+    if (auto* line = dynamic_cast<IQVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get()))
         line->SetCanShow(false);
     if (AudioManager* audio = Audio()) audio->PlaySfxDropBox();
     auto* box = dynamic_cast<QVPfContainerBox*>(obj);

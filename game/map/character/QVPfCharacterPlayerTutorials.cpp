@@ -218,10 +218,8 @@ void QVPfCharacterPlayer::_TryToCreateTutorialDirectionToTarget(QVPfInteractable
 }
 
 void QVPfCharacterPlayer::_TryToClearTutorialDirectionToTarget() {
-    if (auto* line = dynamic_cast<QVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get()))
-        line->DestroySelf(0.0f, 0.0f);
-    else if (auto* other = dynamic_cast<IQVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get()))
-        other->DestroySelf();
+    if (auto* line = dynamic_cast<IQVPfUITutorialDirectionToTarget*>(_tutorialDirectionToTarget.get()))
+        line->DestroySelf();
     _tutorialDirectionToTarget = {};
 }
 

@@ -91,6 +91,9 @@ public:
     bool SetPossibleMenuForMachine(std::uint64_t machineID, const std::vector<QVMenuType>& menus);
     bool CreateNewIngredientInMachine(std::uint64_t machineID, QVCookingStatus cookedStatus,
                                       QVType ingredientType);
+    // The same for a machine in hand, filed here or not.
+    bool CreateNewIngredientInMachine(IQVPfMachineBase& machine, QVCookingStatus cookedStatus,
+                                      QVType ingredientType);
     bool CreateNewCookingIngredientInMachine(std::uint64_t machineID, int grillIndex, int pointIndex,
                                              const QVDataTypeIngredientType& record);
     bool SetGrillWorkingStatus(std::uint64_t machineID, int grillIndex,
@@ -159,6 +162,10 @@ public:
     void TryToResumeADContainerBoxTime() { _adContainerBoxPaused = false; }
     void TryToClearADContainerBox();
 
+    // Installs the pizza line's links to this registry (its searches, the trays' notices, the machines'
+    // new ingredients), so that they hold from the store's restore on, until the registry is destroyed.
+    void Initialize() override;
+    void onDestroy() override;
     void Cleanup() override;
 
     // Searches. Out arguments are reset first and written only on success.

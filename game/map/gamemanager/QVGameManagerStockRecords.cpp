@@ -256,12 +256,16 @@ bool QVGameManagerStock::SetPossibleMenuForMachine(std::uint64_t machineID,
 bool QVGameManagerStock::CreateNewIngredientInMachine(std::uint64_t machineID, QVCookingStatus cookedStatus,
                                                       QVType ingredientType) {
     IQVPfMachineBase* machine = _MachineOf(machineID);
-    if (!machine) return false;
+    return machine && CreateNewIngredientInMachine(*machine, cookedStatus, ingredientType);
+}
+
+bool QVGameManagerStock::CreateNewIngredientInMachine(IQVPfMachineBase& machine, QVCookingStatus cookedStatus,
+                                                      QVType ingredientType) {
     QVPfCookableObjectBase* ingredient = PopupSlicedIngredient(ingredientType, &transform());
     if (!ingredient) return false;
     ingredient->SetCookingStatus(cookedStatus);
-    if (machine->PrepTray_PushIngredient(ingredient, false, false, nullptr, nullptr, nullptr, nullptr, 0.0f,
-                                         false))
+    if (machine.PrepTray_PushIngredient(ingredient, false, false, nullptr, nullptr, nullptr, nullptr, 0.0f,
+                                        false))
         return true;
     // A unit no tray takes would be left lying under the registry.
     _DestroyLeftover(ingredient);

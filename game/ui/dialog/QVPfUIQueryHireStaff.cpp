@@ -9,6 +9,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/staticdata/QVStaticData.h"
@@ -134,7 +135,7 @@ void QVPfUIQueryHireStaff::_LayOutSections() {
 
 void QVPfUIQueryHireStaff::_OnButtonHirePermanantly(QVPfUIOrderAppPageStaffItem* card) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == Staff::None || !tables || !tables->StaffInfo ||
         !Managers::HasInstance() || !city)
         return;
@@ -156,7 +157,7 @@ void QVPfUIQueryHireStaff::_OnButtonHirePermanantly(QVPfUIOrderAppPageStaffItem*
 
 void QVPfUIQueryHireStaff::_OnButtonHireTemporarily(QVPfUIOrderAppPageStaffItem* card,
                                                     QVItemPurchaseMethod method) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == Staff::None || !Managers::HasInstance() || !city) return;
     if (city->Staff().IsStaffHired(card->StaffType())) return;
     if (method != QVItemPurchaseMethod::ByAD) {
@@ -201,13 +202,13 @@ bool QVPfUIQueryHireStaff::_HireStaffTemporarily(ArchiveCityDataWrapper* city, S
 }
 
 void QVPfUIQueryHireStaff::_OnButtonHirePRStaff() {
-    if (!Managers::HasInstance() || !QVGameManager::HasInstance() || !orderapp::CityData()) return;
+    if (!Managers::HasInstance() || !QVGameManager::HasInstance() || !services::CityData()) return;
     Managers::Instance()->ShowRewardADWrapper(
         ADType::HirePRStaff, std::any(),
         boundArgs<bool, bool, ADType, std::any>(
             RewardADCallback([this](bool success, bool complete, ADType type, std::any) {
                 if (!success || !complete || type != ADType::HirePRStaff) return;
-                ArchiveCityDataWrapper* city = orderapp::CityData();
+                ArchiveCityDataWrapper* city = services::CityData();
                 bool hired = false;
                 if (QVGameManager::HasInstance() && city) {
                     const QVGameManager* manager = QVGameManager::Instance();
@@ -229,8 +230,8 @@ void QVPfUIQueryHireStaff::_OnButtonGetInvestment() {
                 if (!success || !complete || type != ADType::GetInvestment) return;
                 const float reward = orderapp::ParamOr<float>(value, 0.0f);
                 if (Managers::HasInstance() && reward > 0.0f) {
-                    orderapp::Archive()->Items().SetMoney(orderapp::SavedMoney() + reward);
-                    orderapp::Archive()->Items().Save();
+                    services::Archive()->Items().SetMoney(orderapp::SavedMoney() + reward);
+                    services::Archive()->Items().Save();
                     Managers::Instance()->UtilShowInformMessageForCollectingMoneyEnergy(reward, 0.0f);
                     Messenger::Broadcast<float>(GameEvent::EVENT_MONEY_CHANGED, orderapp::SavedMoney());
                     Messenger::Broadcast<float>(GameEvent::EVENT_MONEY_EARNING_EFFECT, reward);

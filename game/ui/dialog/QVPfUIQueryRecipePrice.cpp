@@ -5,6 +5,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/dialog/DialogButtons.h"
@@ -57,7 +58,7 @@ void QVPfUIQueryRecipePrice::_UpdateUIMetaData() {
 }
 
 void QVPfUIQueryRecipePrice::_UpdateUILockStatus() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !city) return;
     const bool unlocked =
         _currentMenuType == QVMenuType::None || city->MenuPrice().IsMenuAcquired(_currentMenuType);
@@ -70,7 +71,7 @@ void QVPfUIQueryRecipePrice::_UpdateUILockStatus() {
 }
 
 void QVPfUIQueryRecipePrice::_OnButtonConfirmMenuPrice(QVPfUIOrderAppPageManageMenuPriceItem* card) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city || !card) return;
     if (card->CurrentPrice() <= 0.0f) {
         _ProcessExit(false);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/SpriteManager.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
@@ -35,7 +36,7 @@ int QVPfUIQueryStaffWorkstationItem::_RowCount() const {
 }
 
 void QVPfUIQueryStaffWorkstationItem::SetStaffType(QVStaffType staff) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !city) return;
     const bool cashier = DescriptorElement::Staff_IsTypeCashier(staff);
     const bool chef = DescriptorElement::Staff_IsTypeChef(staff);
@@ -66,7 +67,7 @@ void QVPfUIQueryStaffWorkstationItem::SetStaffType(QVStaffType staff) {
 void QVPfUIQueryStaffWorkstationItem::_UpdateStaffTexts() {
     QVStaticData* tables = orderapp::Tables();
     if (!Managers::HasInstance() || !QVLocaleHandler::HasInstance() || !tables ||
-        !QVGameManager::HasInstance() || !orderapp::CityData() || !_textStaffRole || !_textStaffName ||
+        !QVGameManager::HasInstance() || !services::CityData() || !_textStaffRole || !_textStaffName ||
         !_textStaffDescription || !_iconStaff)
         return;
     const QVLocaleHandler& locale = QVLocaleHandler::Instance();
@@ -97,7 +98,7 @@ engine::ListItemView* QVPfUIQueryStaffWorkstationItem::_OnGetItemByIndex(engine:
 }
 
 void QVPfUIQueryStaffWorkstationItem::_DrawRow(QVPfUIWorkingStationForStaff& row) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !city) return;
     if (row.CurrentCounter != QVType::None) {
         if (SpriteManager* sprites = Managers::Instance()->Sprites())

@@ -7,19 +7,11 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/framework/base/PerRun.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 
 namespace game::hud {
-
-ArchiveManager* Archive() {
-    return Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 QVStaticData* Tables() {
     return QVStaticData::HasInstance() ? QVStaticData::Instance() : nullptr;

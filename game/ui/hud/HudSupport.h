@@ -12,8 +12,6 @@ class RecyclingListView;
 
 namespace game {
 
-class ArchiveCityDataWrapper;
-class ArchiveManager;
 class ObjectPoolManager;
 class QVStaticData;
 
@@ -21,8 +19,6 @@ class QVStaticData;
 // missing, so a piece placed without the service holder stays quiet.
 namespace hud {
 
-ArchiveManager* Archive();
-ArchiveCityDataWrapper* CityData();
 QVStaticData* Tables();
 ObjectPoolManager* Pool();
 std::string Localized(const std::string& key);

@@ -10,6 +10,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataPriceInfo.h"
 #include "game/ui/hud/HudSupport.h"
@@ -31,7 +32,7 @@ int EnergyPriceFor(double remained) {
 }
 
 QVDataTypeOrderInfo* HeadDelivery() {
-    ArchiveCityDataWrapper* city = hud::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     return city ? city->Order().GetFirstDeliveryOrder() : nullptr;
 }
 
@@ -89,7 +90,7 @@ double QVPfUICurrentOrder::_RemainedSecondsOf(const QVDataTypeOrderInfo& order) 
 }
 
 void QVPfUICurrentOrder::_RefreshOrder() {
-    if (!hud::CityData()) return;
+    if (!services::CityData()) return;
     QVDataTypeOrderInfo* order = HeadDelivery();
     if (!order) {
         _HideOrder(true, false);
@@ -123,7 +124,7 @@ void QVPfUICurrentOrder::_SpeedUpHeadOrder(std::uint64_t orderID) {
 
 // A balance equal to the price is enough.
 void QVPfUICurrentOrder::_OnButtonSpeedUp() {
-    ArchiveManager* archive = hud::Archive();
+    ArchiveManager* archive = services::Archive();
     QVDataTypeOrderInfo* order = HeadDelivery();
     if (!archive || !order) return;
     const int price = EnergyPriceFor(_RemainedSecondsOf(*order));
@@ -163,7 +164,7 @@ void QVPfUICurrentOrder::_OnButtonSpeedUpByAD() {
 }
 
 void QVPfUICurrentOrder::TryToShowTutorialHandClick() {
-    ArchiveManager* archive = hud::Archive();
+    ArchiveManager* archive = services::Archive();
     ObjectPoolManager* pool = hud::Pool();
     if (!archive || !pool || !_btnSpeedUp) return;
     ArchiveTutorial& tutorials = archive->Tutorial();

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/config/AfxNumberBalancing.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/ui/hud/HudSupport.h"
@@ -93,7 +94,7 @@ engine::Routine QVPfUIDayAndTime::_RunLoop() {
 }
 
 void QVPfUIDayAndTime::RefreshDayAndTime() {
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     if (!clock) return;
     const double now = clock->GetCurrentTime();
@@ -103,7 +104,7 @@ void QVPfUIDayAndTime::RefreshDayAndTime() {
 }
 
 void QVPfUIDayAndTime::StoreLevel_Refresh(bool showEffect, float additionalExp) {
-    ArchiveCityDataWrapper* city = hud::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const int level = city->GlobalData().StoreLevel_GetCurrentLevel();
     const float exp = city->GlobalData().StoreLevel_GetCurrentExp();

@@ -12,6 +12,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/ui/hud/HudSupport.h"
 #include "game/ui/hud/QVPfUICurrentOrder.h"
 #include "game/ui/hud/QVPfUIDayAndTime.h"
@@ -228,21 +229,21 @@ IQVPfUICurrentOrder* QVPfUIMenuPlaying::CurrentOrder() const {
 }
 
 void QVPfUIMenuPlaying::_OnMoneyChanged(float) {
-    ArchiveManager* archive = hud::Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_uiMoney || !archive) return;
     _uiMoney->SetMoney(archive->Items().GetMoney());
     _uiMoney->ShowMoneyEarningEffect();
 }
 
 void QVPfUIMenuPlaying::_OnGemChanged(float) {
-    ArchiveManager* archive = hud::Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_uiGem || !archive) return;
     _uiGem->SetMoney(static_cast<float>(archive->Items().GetGem()));
     _uiGem->ShowMoneyEarningEffect();
 }
 
 void QVPfUIMenuPlaying::_OnEnergyChanged(int) {
-    ArchiveManager* archive = hud::Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_uiEnergy || !archive) return;
     _uiEnergy->SetMoney(static_cast<float>(archive->Items().GetEnergy()));
     _uiEnergy->ShowMoneyEarningEffect();

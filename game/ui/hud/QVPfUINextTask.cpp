@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/datatype/QVTaskType.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
 #include "game/ui/hud/HudSupport.h"
@@ -71,7 +72,7 @@ void QVPfUINextTask::RefreshUI() {
     QVStaticData* tables = hud::Tables();
     const QVStaticTaskInfoData* row =
         tables && tables->TaskInfo ? tables->TaskInfo->TaskOf(_currentTaskIndex) : nullptr;
-    ArchiveCityDataWrapper* city = hud::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!row || !city) return;
     const std::string text = QVTaskType::DescriptionOfTask(row);
     if (row->TotalCount <= 0) {

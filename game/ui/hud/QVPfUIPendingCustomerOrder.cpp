@@ -8,6 +8,7 @@
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataMenuInfo.h"
 #include "game/ui/hud/HudSupport.h"
@@ -74,7 +75,7 @@ void QVPfUIPendingCustomerOrder::SetCurrentCookingMachine(QVType cookingMachine)
 void QVPfUIPendingCustomerOrder::RefreshPendingOrders() {
     _allPendingMenuList.clear();
     _allPendingMenuCache.clear();
-    ArchiveCityDataWrapper* city = hud::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (city) {
         const auto orders = city->CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true);
         for (const auto& order : orders ? *orders : ArchiveCityDataCustomerWaitingMenu::WaitingList{}) {
@@ -113,7 +114,7 @@ engine::ListItemView* QVPfUIPendingCustomerOrder::_ProvideRow(engine::RecyclingL
     if (!row) return nullptr;
     view->initialised = true;
     QVStaticData* tables = hud::Tables();
-    ArchiveCityDataWrapper* city = hud::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !city) return view;
     const QVMenuType menu = _allPendingMenuList[static_cast<std::size_t>(index)];
     const auto* info = tables->MenuInfo ? tables->MenuInfo->MenuInfoOf(menu) : nullptr;

@@ -16,6 +16,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
@@ -34,7 +35,7 @@ struct OrderBookingLink {
 // Without the order sub-manager: the order is queued in the save file, timed after the pending ones, with
 // the longest delivery duration of its items; queuing it also counts its boxes in the ever-ordered log.
 bool BookIntoSaveFile(const std::vector<QVInteractableType::QVType>& items) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (items.empty() || !city) return false;
     auto order = std::make_shared<QVDataTypeOrderInfo>();
     order->OrderID = city->ID().GetNextOrderID();
@@ -68,15 +69,6 @@ void IQVGameManagerOrderBooking::Unregister(IQVGameManagerOrderBooking* booking)
 
 namespace orderapp {
 
-ArchiveManager* Archive() {
-    return Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 QVStaticData* Tables() {
     return QVStaticData::HasInstance() ? QVStaticData::Instance() : nullptr;
 }
@@ -86,7 +78,7 @@ ObjectPoolManager* Pool() {
 }
 
 int StoreLevel() {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     return city ? city->GlobalData().StoreLevel_GetCurrentLevel() : 0;
 }
 
@@ -113,7 +105,7 @@ void ShowKeyMessage(const std::string& key) {
 
 const QVStaticTaskInfoData* CurrentWorkingTask() {
     QVStaticData* tables = Tables();
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!tables || !tables->TaskInfo || !city || city->Task().IsAllTaskCleared()) return nullptr;
     return tables->TaskInfo->TaskOf(city->Task().GetCurrentWorkingTaskIndex());
 }
@@ -169,17 +161,17 @@ void PlayUpgradeEffect(const glm::vec3& positionInUI) {
 }
 
 float SavedMoney() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     return archive ? archive->Items().GetMoney() : 0.0f;
 }
 
 int SavedEnergy() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     return archive ? archive->Items().GetEnergy() : 0;
 }
 
 void AddMoney(float delta) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) return;
     archive->Items().SetMoney(archive->Items().GetMoney() + delta);
     archive->Items().Save();
@@ -187,7 +179,7 @@ void AddMoney(float delta) {
 }
 
 void AddEnergy(int delta) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) return;
     archive->Items().SetEnergy(archive->Items().GetEnergy() + delta);
     archive->Items().Save();

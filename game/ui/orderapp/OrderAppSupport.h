@@ -18,8 +18,6 @@ class Transform;
 
 namespace game {
 
-class ArchiveCityDataWrapper;
-class ArchiveManager;
 class ObjectPoolManager;
 class QVStaticData;
 struct QVStaticTaskInfoData;
@@ -28,8 +26,6 @@ struct QVStaticTaskInfoData;
 // needs is missing, so a page tested without the service holder stays quiet.
 namespace orderapp {
 
-ArchiveManager* Archive();
-ArchiveCityDataWrapper* CityData();
 QVStaticData* Tables();
 ObjectPoolManager* Pool();
 // The current city's store level; 0 without a city.

@@ -9,6 +9,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 
@@ -156,14 +157,14 @@ void QVPfUIOrderApp::_OnEnergyChanged(int) {
 }
 
 void QVPfUIOrderApp::_UpdateUIMoney(bool withEffect) {
-    ArchiveManager* archive = orderapp::Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_uiMoney || !archive) return;
     _uiMoney->SetMoney(archive->Items().GetMoney());
     if (withEffect) _uiMoney->ShowMoneyEarningEffect();
 }
 
 void QVPfUIOrderApp::_UpdateUIEnergy(bool withEffect) {
-    ArchiveManager* archive = orderapp::Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_uiEnergy || !archive) return;
     _uiEnergy->SetMoney(static_cast<float>(archive->Items().GetEnergy()));
     if (withEffect) _uiEnergy->ShowMoneyEarningEffect();

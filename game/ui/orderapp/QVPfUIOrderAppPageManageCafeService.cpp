@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageCafeServiceItem.h"
@@ -58,7 +59,7 @@ engine::ListItemView* QVPfUIOrderAppPageManageCafeService::_OnGetItemByIndex(eng
 
 void QVPfUIOrderAppPageManageCafeService::_OnButtonOpenStoreService(
     QVPfUIOrderAppPageManageCafeServiceItem* card) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     if (!card || !city || !tables || !tables->StoreService) return;
     const QVStoreServiceType service = card->StoreServiceType();

@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -44,7 +45,7 @@ void QVPfUIOrderAppPageManageCafeServiceItem::awake() {
 
 void QVPfUIOrderAppPageManageCafeServiceItem::_UpdateUI() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!tables || !tables->StoreService || !Managers::HasInstance() || !QVLocaleHandler::HasInstance() ||
         !city || !_HasRequiredParts())
         return;
@@ -79,7 +80,7 @@ void QVPfUIOrderAppPageManageCafeServiceItem::_UpdateUI() {
 
 void QVPfUIOrderAppPageManageCafeServiceItem::_OnButtonForLocked() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !tables->StoreService || !city) return;
     const int unlockLevel = tables->StoreService->GetUnlockLevelOf(_storeServiceType);
     const int section = tables->StoreService->GetUnlockStoreSectionOf(_storeServiceType);

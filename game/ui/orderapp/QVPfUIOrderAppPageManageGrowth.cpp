@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageGrowthItemList.h"
@@ -89,7 +90,7 @@ engine::ListItemView* QVPfUIOrderAppPageManageGrowth::_OnGetItemByIndex(engine::
 }
 
 void QVPfUIOrderAppPageManageGrowth::_OnButtonPurchaseSection(QVPfUIOrderAppPageManageGrowthItem* card) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     if (!Managers::HasInstance() || !card || card->SectionLevel() <= 0 || !city) return;
     const int level = card->SectionLevel();

@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/SpriteManager.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
@@ -48,7 +49,7 @@ void QVPfUIOrderAppPageManageGrowthItem::SetItemType(int level) {
 
 void QVPfUIOrderAppPageManageGrowthItem::_UpdateUI() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_sectionLevel <= 0 || !Managers::HasInstance() || !city || !tables || !tables->StoreSection ||
         !_HasRequiredParts())
         return;
@@ -104,7 +105,7 @@ void QVPfUIOrderAppPageManageGrowthItem::_TryToShowArrowTutorial() {
 
 void QVPfUIOrderAppPageManageGrowthItem::_OnButtonForLocked() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !city || !tables || !tables->StoreSection) return;
     const int unlockLevel = tables->StoreSection->GetUnlockStoreLevelFor(_sectionLevel);
     if (orderapp::StoreLevel() < unlockLevel)

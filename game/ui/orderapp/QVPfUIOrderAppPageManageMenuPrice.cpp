@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageManageMenuPriceItemList.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 std::optional<std::vector<QVInteractableType::QVMenuType>>
 QVPfUIOrderAppPageManageMenuPrice::_PrepareAllMenuPriceTypes() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return std::nullopt;
     std::vector<QVMenuType> owned;
     for (QVMenuType menu : QVInteractableType::GetAllMenuTypes())
@@ -75,7 +76,7 @@ engine::ListItemView* QVPfUIOrderAppPageManageMenuPrice::_OnGetItemByIndex(engin
 }
 
 void QVPfUIOrderAppPageManageMenuPrice::_OnButtonConfirm(QVPfUIOrderAppPageManageMenuPriceItem* card) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->RecipeType() == QVMenuType::None || !city || card->CurrentPrice() <= 0.0f) return;
     const QVMenuType menu = card->RecipeType();
     const int energyPrice = card->CurrentEnergyPrice();

@@ -7,6 +7,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
@@ -46,7 +47,7 @@ void QVPfUIOrderAppPageManageMenuPriceItem::awake() {
 }
 
 void QVPfUIOrderAppPageManageMenuPriceItem::SetItemType(QVMenuType menu) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     _dragTutorialInvoked = false;
     _recipeType = menu;
@@ -57,7 +58,7 @@ void QVPfUIOrderAppPageManageMenuPriceItem::SetItemType(QVMenuType menu) {
 }
 
 void QVPfUIOrderAppPageManageMenuPriceItem::RefreshUI() {
-    if (ArchiveCityDataWrapper* city = orderapp::CityData())
+    if (ArchiveCityDataWrapper* city = services::CityData())
         _currentEnergyPrice = city->MenuPrice().GetPreviousMaxPaidEnergy(_recipeType);
     _UpdateUI();
 }
@@ -83,7 +84,7 @@ float QVPfUIOrderAppPageManageMenuPriceItem::_SliderPositionOf(float price) cons
 void QVPfUIOrderAppPageManageMenuPriceItem::_UpdateUI() {
     QVStaticData* tables = orderapp::Tables();
     if (_recipeType == QVMenuType::None || !tables || !tables->MenuInfo || !tables->MenuPriceOption ||
-        !orderapp::CityData() || !_HasRequiredParts())
+        !services::CityData() || !_HasRequiredParts())
         return;
     const auto* row = tables->MenuInfo->MenuInfoOf(_recipeType);
     if (!row) return;
@@ -105,7 +106,7 @@ void QVPfUIOrderAppPageManageMenuPriceItem::_UpdateUI() {
 }
 
 void QVPfUIOrderAppPageManageMenuPriceItem::_UpdateUIByCurrentPrice() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     if (!city || !_HasRequiredParts()) return;
     const int paid = city->MenuPrice().GetPreviousMaxPaidEnergy(_recipeType);
@@ -170,7 +171,7 @@ void QVPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialDragSlider() {
     drag->SetDragTarget(_tutorialDragFrom.get(), _tutorialDragTo.get());
     drag->StartTutorial(0.0f);
     _tutorialDrag = engine::Ref<QVTutorialBase>(drag);
-    orderapp::Archive()->Tutorial().AddTutorialShowCountForTutorialID(
+    services::Archive()->Tutorial().AddTutorialShowCountForTutorialID(
         static_cast<int>(QVTutorialID::TutorialID::SetPriceDragSlider), 1, true);
 }
 
@@ -191,7 +192,7 @@ void QVPfUIOrderAppPageManageMenuPriceItem::_TryToShowTutorialTapConfirm() {
         boundArgs<>(std::function<void()>([this] { _tutorialTap = engine::Ref<QVTutorialBase>(); }));
     tap->StartTutorial(0.0f);
     _tutorialTap = engine::Ref<QVTutorialBase>(base);
-    orderapp::Archive()->Tutorial().AddTutorialShowCountForTutorialID(
+    services::Archive()->Tutorial().AddTutorialShowCountForTutorialID(
         static_cast<int>(QVTutorialID::TutorialID::SetPriceConfirmButton), 1, true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -18,7 +19,7 @@ QVPfUIOrderAppPageManageRecipe::_GetAllRecipeTypes(int& acquiredCount, int& paid
     acquiredCount = paidCount = lockedCount = 0;
     const auto& all = QVInteractableType::GetAllMenuTypes();
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (all.empty() || !Managers::HasInstance() || !tables || !tables->MenuInfo || !city) return std::nullopt;
     const int storeLevel = orderapp::StoreLevel();
     std::vector<QVMenuType> locked, acquired, free, paid;
@@ -118,7 +119,7 @@ engine::ListItemView* QVPfUIOrderAppPageManageRecipe::_OnGetItemByIndex(engine::
 }
 
 void QVPfUIOrderAppPageManageRecipe::_OnButtonAcquireRecipe(QVPfUIOrderAppPageManageRecipeItem* card) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->RecipeType() == QVMenuType::None || !city) return;
     const QVMenuType menu = card->RecipeType();
     if (city->MenuPrice().IsMenuAcquired(menu)) {

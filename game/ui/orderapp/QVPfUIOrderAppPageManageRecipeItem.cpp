@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
@@ -57,7 +58,7 @@ void QVPfUIOrderAppPageManageRecipeItem::ShowItem(bool bShow) {
 
 void QVPfUIOrderAppPageManageRecipeItem::_UpdateUI() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_recipeType == QVMenuType::None || !Managers::HasInstance() || !tables || !tables->MenuInfo ||
         !QVLocaleHandler::HasInstance() || !city || !_HasRequiredParts())
         return;
@@ -95,7 +96,7 @@ void QVPfUIOrderAppPageManageRecipeItem::_UpdateUI() {
 void QVPfUIOrderAppPageManageRecipeItem::_TryToShowArrowTutorial() {
     orderapp::RemoveHand(_handClick);
     const QVStaticTaskInfoData* task = orderapp::CurrentWorkingTask();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!task || !city || !task->ShowArrowIndicator ||
         task->TaskType != QVTaskType::QVTask::Task_AcquireLicence || task->TargetRecipeType != _recipeType ||
         city->MenuPrice().IsMenuAcquired(_recipeType))

@@ -4,6 +4,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -48,7 +49,7 @@ void QVPfUIOrderAppPageServiceService::_RefreshCards() {
 
 void QVPfUIOrderAppPageServiceService::_OnButtonOrderAppService(Card* card) {
     if (!card || card->OrderAppServieType() == QVOrderAppServiceType::None || !Managers::HasInstance() ||
-        !orderapp::CityData())
+        !services::CityData())
         return;
     switch (card->OrderAppServieType()) {
     case QVOrderAppServiceType::CleanupEmptyBox:
@@ -66,7 +67,7 @@ void QVPfUIOrderAppPageServiceService::_OnButtonOrderAppService(Card* card) {
 // Charged in energy only, per box; boxes a staff member carries stay.
 void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceCleanupEmptyBox(Card* card) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !tables->OrderAppService || !city) return;
     const auto empty = city->StockContainerBox().GetContainerBoxes(false, true);
     if (!empty || empty->empty()) return;
@@ -99,7 +100,7 @@ void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceCleanupEmptyBox(Car
 // A pack priced in both needs enough of both but is charged its energy only.
 void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceExpansionPack(Card* card) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     const QVOrderAppServiceType type = card->OrderAppServieType();
     if (!tables || !tables->OrderAppService || !Managers::HasInstance() || !city ||
         city->ExpansionPack().IsExpansionPackPurchased(type))

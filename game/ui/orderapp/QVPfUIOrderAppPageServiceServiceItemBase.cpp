@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/staticdata/QVStaticData.h"
@@ -56,7 +57,7 @@ void QVPfUIOrderAppPageServiceServiceItemBase::_OnButton(QVPfUISimpleButton*) {
 
 void QVPfUIOrderAppPageServiceServiceItemBase::_UpdateUI() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_orderAppServiceType == QVOrderAppServiceType::None || !QVLocaleHandler::HasInstance() || !tables ||
         !tables->OrderAppService || !city || !_HasRequiredParts())
         return;
@@ -94,7 +95,7 @@ void QVPfUIOrderAppPageServiceServiceItemBase::_UpdateUI() {
 }
 
 int QVPfUIOrderAppPageServiceServiceItemCleanupEmptyBox::_GetEmptyBoxCount() const {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!orderapp::Tables() || !QVGameManager::HasInstance() || !city) return 0;
     const auto boxes = city->StockContainerBox().GetContainerBoxes(false, true);
     if (!boxes) return 0;

@@ -5,6 +5,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStaffItem.h"
@@ -84,7 +85,7 @@ engine::ListItemView* QVPfUIOrderAppPageStaffBase::_OnGetItemByIndex(engine::Rec
 
 void QVPfUIOrderAppPageStaffBase::_OnButtonHirePermanantly(QVPfUIOrderAppPageStaffItem* card) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == QVStaffType::None || !tables || !tables->StaffInfo ||
         !Managers::HasInstance() || !city)
         return;
@@ -106,7 +107,7 @@ void QVPfUIOrderAppPageStaffBase::_OnButtonHirePermanantly(QVPfUIOrderAppPageSta
 
 void QVPfUIOrderAppPageStaffBase::_OnButtonHireTemoprarily(QVPfUIOrderAppPageStaffItem* card,
                                                            QVItemPurchaseMethod method) {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == QVStaffType::None || !Managers::HasInstance() || !city) return;
     const QVStaffType staff = card->StaffType();
     if (city->Staff().IsStaffHired(staff)) return;
@@ -153,7 +154,7 @@ bool QVPfUIOrderAppPageStaffBase::_ProcessHireStaffTemporarily(ArchiveCityDataWr
 
 void QVPfUIOrderAppPageStaffBase::_OnButtonUpgrade(QVPfUIOrderAppPageStaffItem* card) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == QVStaffType::None || !Managers::HasInstance() || !tables ||
         !tables->StaffInfo || !city)
         return;

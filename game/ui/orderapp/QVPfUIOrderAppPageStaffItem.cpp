@@ -5,6 +5,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/staticdata/QVStaticData.h"
@@ -125,7 +126,7 @@ void QVPfUIOrderAppPageStaffItem::_UpdateUI() {
         Show(_rootNotPurchased, false);
         return;
     }
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const QVLocaleHandler& locale = QVLocaleHandler::Instance();
     _textStaffRole->setText(locale.StaffRoleOf(_staffType));
@@ -158,7 +159,7 @@ void QVPfUIOrderAppPageStaffItem::_UpdateUI() {
 }
 
 void QVPfUIOrderAppPageStaffItem::_UpdateUIPurchased() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     const QVStaticDataStaffInfo* info = orderapp::Tables()->StaffInfo.get();
     Show(_rootPurchased, true);
     Show(_rootNotPurchased, false);
@@ -183,7 +184,7 @@ void QVPfUIOrderAppPageStaffItem::_UpdateUIPurchased() {
 }
 
 void QVPfUIOrderAppPageStaffItem::_UpdateUINotPurchased() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     const QVStaticDataStaffInfo* info = tables->StaffInfo.get();
     Show(_rootPurchased, false);
@@ -220,7 +221,7 @@ void QVPfUIOrderAppPageStaffItem::_UpdateUINotPurchased() {
 
 void QVPfUIOrderAppPageStaffItem::_TryToShowArrowTutorial() {
     const QVStaticTaskInfoData* task = Managers::HasInstance() ? orderapp::CurrentWorkingTask() : nullptr;
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!task || !city || !task->ShowArrowIndicator || task->TargetStaffType != _staffType) return;
     using QVTask = QVTaskType::QVTask;
     const bool hirePermanently = task->TaskType == QVTask::Task_HireStaffPermanantly;
@@ -233,7 +234,7 @@ void QVPfUIOrderAppPageStaffItem::_TryToShowArrowTutorial() {
 
 void QVPfUIOrderAppPageStaffItem::_OnButtonForLocked() {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !city) return;
     staffhiring::ShowLockedMessage(staffhiring::AvailabilityOf(*city, *tables, _staffType));
 }

@@ -5,6 +5,7 @@
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
@@ -55,7 +56,7 @@ void QVPfUIOrderAppPageStore::_MyOnDisable() {
 
 bool QVPfUIOrderAppPageStore::_IsOrderingItemExceedMaximumCount(QVType type) const {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     const auto* info = tables ? tables->InventoryItemInfo() : nullptr;
     const auto* row = info ? info->InventoryInfoItemOf(type) : nullptr;
     if (!_cart || !Managers::HasInstance() || !city || !row || row->MaximumCount <= 0) return false;

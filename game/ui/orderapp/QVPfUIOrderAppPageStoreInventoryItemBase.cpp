@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
 #include "game/ui/orderapp/QVPfUIOrderAppFilter.h"
@@ -91,7 +92,7 @@ QVPfUIOrderAppPageStoreInventoryItemBase::_GetFilteredInventoryItems(const std::
 
 void QVPfUIOrderAppPageStoreInventoryItemBase::_SortInventoryItems(std::vector<QVType>& items) {
     QVStaticData* tables = orderapp::Tables();
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     const auto* info = tables ? tables->InventoryItemInfo() : nullptr;
     if (items.size() < 2 || !tables || !info || !Managers::HasInstance() || !city) return;
     const int storeLevel = orderapp::StoreLevel();

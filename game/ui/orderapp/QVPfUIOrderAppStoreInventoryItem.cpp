@@ -6,6 +6,7 @@
 #include "game/config/GameState.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -62,7 +63,7 @@ void QVPfUIOrderAppStoreInventoryItem::_ShowLayers(bool orderable, bool noRecipe
 }
 
 void QVPfUIOrderAppStoreInventoryItem::_UpdateUI() {
-    ArchiveCityDataWrapper* city = orderapp::CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_inventoryItemType == QVType::None || !city) return;
     if (_textInventoryItemName) _textInventoryItemName->setText(LocaleName(_inventoryItemType));
     QVStaticData* tables = orderapp::Tables();

@@ -10,6 +10,7 @@
 #include "game/framework/util/MyHelper.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/ui/tutorial/QVPfUITutorialTap.h"
@@ -21,15 +22,6 @@
 namespace game {
 
 namespace {
-
-ArchiveManager* Archive() {
-    return Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
@@ -170,7 +162,7 @@ std::vector<std::uint64_t> QVPfUIMenuServeTableApp::_OrdersToList(ArchiveCityDat
 }
 
 void QVPfUIMenuServeTableApp::_RefreshListView() {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!_connectedMenuServeTable || !city) return;
     _ReturnAllRows();
     for (std::uint64_t orderID : _OrdersToList(*city))
@@ -181,7 +173,7 @@ void QVPfUIMenuServeTableApp::_RefreshListView() {
 }
 
 bool QVPfUIMenuServeTableApp::_AddMenuServeItem(int index, std::uint64_t orderID, bool withEffect) {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     ObjectPoolManager* pool = Pool();
     if (!city || !pool || !_connectedMenuServeTable) return false;
     if (index < 0 || index >= static_cast<int>(_menuServeItemInfos.size()) || index >= _MaxItemCount())
@@ -317,7 +309,7 @@ void QVPfUIMenuServeTableApp::_RaiseServe(const ServeHandler& handler, QVPfUIMen
 }
 
 void QVPfUIMenuServeTableApp::NotifyMenuServeSucceeded() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) return;
     ArchiveTutorial& tutorials = archive->Tutorial();
     if (tutorials.GetTutorialShowCountForTutorialID(QVTutorialID::MenuServeTable_ServeButton) <=
@@ -328,7 +320,7 @@ void QVPfUIMenuServeTableApp::NotifyMenuServeSucceeded() {
 
 bool QVPfUIMenuServeTableApp::_TryToShowTutorialForServe() {
     _RemoveTutorialForServe();
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     ObjectPoolManager* pool = Pool();
     if (!archive || !pool) return false;
     if (archive->Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::MenuServeTable_ServeButton) >

@@ -6,6 +6,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/ui/tutorial/QVPfUIHandClick.h"
 
@@ -14,11 +15,6 @@
 namespace game {
 
 namespace {
-
-ArchiveCityDataWrapper* CityData() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 const glm::vec4 kColorClickable{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kColorNotClickable{0.5f, 0.5f, 0.5f, 1.0f};
@@ -62,7 +58,7 @@ void QVPfUIMenuServeTableAppItem::SetOrderedMenuType(std::uint64_t orderID, cons
     _orderedMenus.clear();
     _orderID = 0;
     ObjectPoolManager* pool = Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
-    if (counts.empty() || !_parentItems || !pool || !CityData()) return;
+    if (counts.empty() || !_parentItems || !pool || !services::CityData()) return;
     for (const auto& [menu, count] : counts) {
         if (menu == QVMenuType::None || count <= 0) continue;
         auto* line = pool->PopupObject<QVPfUIMenuServeTableAppItemOneMenu>(
@@ -81,7 +77,7 @@ void QVPfUIMenuServeTableAppItem::SetOrderedMenuType(std::uint64_t orderID, cons
 }
 
 void QVPfUIMenuServeTableAppItem::RefreshMenuCompleteStatus() {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_allOrderedMenus.empty() || !city) return;
     bool all = true;
     for (const auto& line : _allOrderedMenus) {

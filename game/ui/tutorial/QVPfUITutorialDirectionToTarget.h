@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/controller/InStoreScreenServices.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
 
@@ -16,7 +17,7 @@ namespace game {
 
 // A flowing line on the screen from the player towards the object of the task (pool 58104), shown only
 // while the target is near, in front of the camera and in plain sight.
-class QVPfUITutorialDirectionToTarget : public QVObjectPoolItemBase {
+class QVPfUITutorialDirectionToTarget : public QVObjectPoolItemBase, public IQVPfUITutorialDirectionToTarget {
 public:
     static void describe(engine::FieldList<QVPfUITutorialDirectionToTarget>& fields) {
         using T = QVPfUITutorialDirectionToTarget;
@@ -36,8 +37,16 @@ public:
     // The target object is only kept and handed back.
     void ShowLineToTarget(QVPfInteractableObjectBase* targetInteractableObject, engine::Transform* fromObject,
                           engine::Transform* targetObject, float minDistanceToTarget);
-    void SetCanShow(bool canShow) { _canShow = canShow; }
-    QVPfInteractableObjectBase* GetTargetObject() const { return _targetInteractableObject.get(); }
+    // IQVPfUITutorialDirectionToTarget
+    QVPfInteractableObjectBase* TargetInteractableObject() const override {
+        return _targetInteractableObject.get();
+    }
+    void SetCanShow(bool canShow) override { _canShow = canShow; }
+    // Back to the pool at once.
+    void DestroySelf() override { QVObjectPoolItemBase::DestroySelf(0.0f, 0.0f); }
+    using QVObjectPoolItemBase::DestroySelf;
+
+    bool CanShow() const { return _canShow; }
     void Cleanup();
     // Whether the line would show this frame.
     bool CanShowNow() const;

@@ -2,6 +2,7 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
 #include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
+#include "game/ui/tutorial/QVPfUITutorialDirectionToTarget.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
 
@@ -90,6 +91,29 @@ TEST_F(PlayerTutorialTest, DirectionLineIsOfferedForThreeTasksOnly) {
         game::QVTutorialID::AimDirectionLineToTarget, -10, false);
     player->NotifyUserTaskStart(9, &other);
     EXPECT_EQ(player->TutorialDirectionLine(), nullptr) << "not a task with a line";
+}
+
+TEST_F(PlayerTutorialTest, ThePlayerDrivesTheDirectionLineThroughItsInterface) {
+    DoughStation();
+    const game::QVStaticTaskInfoData row = Row(QVTask::Task_PlaceStockOnShelf, QVType::Ingredient_Dough);
+    player->NotifyUserTaskStart(0, &row);
+    auto* line = dynamic_cast<game::QVPfUITutorialDirectionToTarget*>(player->TutorialDirectionLine());
+    ASSERT_NE(line, nullptr);
+    auto* asInterface =
+        dynamic_cast<game::IQVPfUITutorialDirectionToTarget*>(player->TutorialDirectionLine());
+    ASSERT_EQ(asInterface, line);
+    game::QVPfInteractableObjectBase* station = asInterface->TargetInteractableObject();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->ID(), 8001u);
+
+    EXPECT_TRUE(line->CanShow());
+    player->_OnEnterInteractable(station);
+    EXPECT_FALSE(line->CanShow()) << "aiming at the target hides the line";
+
+    // The player's clean-up returns the line to the pool.
+    player->Cleanup();
+    EXPECT_EQ(player->TutorialDirectionLine(), nullptr);
+    EXPECT_FALSE(line->gameObject().activeSelf());
 }
 
 TEST_F(PlayerTutorialTest, TurnsTowardTheNearestPlayerTrashCanOnlyDuringTheTrashTask) {

@@ -44,6 +44,7 @@ public:
     using QVPfCharacterPlayer::_OnButtonServeMenu;
     using QVPfCharacterPlayer::_OnButtonServeMenuDisabled;
     using QVPfCharacterPlayer::_OnCloseUIDailyReport;
+    using QVPfCharacterPlayer::_OnEnterInteractable;
     using QVPfCharacterPlayer::_OnPaymentComplete;
     using QVPfCharacterPlayer::_OnStoreClosing;
     using QVPfCharacterPlayer::_Util_CountersToString;

@@ -35,6 +35,9 @@ struct MachineStockLinks {
     std::function<void(QVTaskMyGameMain* task, QVType ingredientToOrder, bool isByTask)>
         tryToShowTutorialForOrderAppButton;
 
+    // The registry that installed the four registry entries; only it clears them.
+    const void* installedByRegistry = nullptr;
+
     static MachineStockLinks& Current();
 };
 

@@ -1,9 +1,9 @@
 #include "game/map/interactable/ServeTable/QVPfMenuServeTableDelivery.h"
 
 #include "game/archive/ArchiveManager.h"
-#include "game/framework/eventsystem/GameEvent.h"
-#include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerDelivery.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceDelivery.h"
 
 namespace game {
@@ -16,20 +16,29 @@ QVPfPosDeviceDelivery* QVPfMenuServeTableDelivery::PosDelivery() const {
     return dynamic_cast<QVPfPosDeviceDelivery*>(_posDelivery.get());
 }
 
+namespace {
+
+QVGameManagerDelivery* DeliveryService() {
+    QVGameManager* manager = QVGameManager::Instance();
+    return manager ? manager->DeliveryService() : nullptr;
+}
+
+} // namespace
+
 void QVPfMenuServeTableDelivery::_MyOnEnable() {
     QVPfMenuServeTable::_MyOnEnable();
-    Messenger::AddListener<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, this,
-                                                  &QVPfMenuServeTableDelivery::_OnNewMenuOrderAdded);
+    QVGameManagerDelivery* delivery = DeliveryService();
+    if (!delivery) return;
+    engine::Ref<QVPfMenuServeTableDelivery> self(this);
+    delivery->AddOnDeliveryOrderReceived(this, [self] {
+        if (QVPfMenuServeTableDelivery* table = self.get()) table->Refresh();
+    });
 }
 
 void QVPfMenuServeTableDelivery::_MyOnDisable() {
     QVPfMenuServeTable::_MyOnDisable();
-    Messenger::RemoveListener<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED, this,
-                                                     &QVPfMenuServeTableDelivery::_OnNewMenuOrderAdded);
-}
-
-void QVPfMenuServeTableDelivery::_OnNewMenuOrderAdded(QVType menuServeTable, std::uint64_t /*orderID*/) {
-    if (menuServeTable == QVType::MenuServeTable_Delivery) Refresh();
+    if (!QVGameManager::HasInstance()) return;
+    if (QVGameManagerDelivery* delivery = DeliveryService()) delivery->RemoveOnDeliveryOrderReceived(this);
 }
 
 void QVPfMenuServeTableDelivery::Refresh() {

@@ -9,7 +9,8 @@ namespace game {
 class QVPfPosDeviceDelivery;
 
 // The delivery pick-up table: besides its trays it keeps the delivery order screen up to date with the
-// delivery orders still waiting to be packed.
+// delivery orders still waiting to be packed. While enabled it refreshes on each order the delivery
+// service receives.
 class QVPfMenuServeTableDelivery : public QVPfMenuServeTable {
 public:
     static void describe(engine::FieldList<QVPfMenuServeTableDelivery>& fields);
@@ -22,9 +23,6 @@ protected:
     void _MyOnDisable() override;
 
 private:
-    // Every received delivery order is announced for table 203.
-    void _OnNewMenuOrderAdded(QVType menuServeTable, std::uint64_t orderID);
-
     engine::Ref<engine::Component> _posDelivery;
 };
 

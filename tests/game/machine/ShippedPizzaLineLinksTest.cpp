@@ -1,0 +1,136 @@
+#include "tests/game/controller/ControllerTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/config/GameState.h"
+#include "game/managers/Managers.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/map/interactable/Machine/MachineStockLinks.h"
+#include "game/map/interactable/Machine/QVPfMachinePizza.h"
+#include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
+#include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
+#include "game/map/interactable/QVPfInteractableObjectGroup.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using QVType = game::QVInteractableType::QVType;
+using QVMenuType = game::QVInteractableType::QVMenuType;
+using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
+
+struct StationAccess : game::QVPfMachinePizza {
+    static auto requestOrderApp() { return &StationAccess::_TryToRequestTutorialForOrderAppButton; }
+};
+
+// The shipped play scene after the real start-up on a fresh save, with the store's default pizza group.
+class ShippedPizzaLineLinksTest : public controllertest::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        engine::Engine& e = launch();
+        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+        e.runFor(5.0);
+        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+        stock = game::QVGameManager::Instance()->Stock();
+        engine::GameObject* store = e.find("Store");
+        ASSERT_TRUE(stock && store);
+        station = store->getComponentInChildren<game::QVPfMachinePizza>(true);
+        oven = store->getComponentInChildren<game::QVPfMachinePizzaOven>(true);
+        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
+        ASSERT_TRUE(station && oven && task);
+    }
+    void TearDown() override {
+        quit();
+        RunFixture::TearDown();
+    }
+
+    bool filed(game::QVPfPrepTrayBase* tray) const {
+        const auto trays = stock->AllStockIngredientTrays();
+        return std::find(trays.begin(), trays.end(), static_cast<game::IQVPfPrepTrayBase*>(tray)) !=
+               trays.end();
+    }
+
+    game::MachineStockLinks& links() { return game::MachineStockLinks::Current(); }
+
+    game::QVGameManagerStock* stock = nullptr;
+    game::QVPfMachinePizza* station = nullptr;
+    game::QVPfMachinePizzaOven* oven = nullptr;
+    game::QVTaskMyGameMain* task = nullptr;
+};
+
+// The restore fills the default sauce and cheese and the trays tell the registry; a dough tray filled in
+// play takes each unit through the registry's link and is filed too; the station asks the registry for
+// its oven.
+TEST_F(ShippedPizzaLineLinksTest, TheStationsTraysAndOvenGoThroughTheRegistryInstalledAtStartUp) {
+    ASSERT_TRUE(links().notifyPurchasableItemChanged && links().findExternalStorageToFillWith &&
+                links().groupObjectGetConnectedPizzaOvenFor && links().createNewIngredientInMachine &&
+                links().tryToShowTutorialForOrderAppButton);
+    game::QVPfPrepTrayBase* sauce =
+        station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_TomatoSauce);
+    game::QVPfPrepTrayBase* cheese = station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Cheese);
+    game::QVPfPrepTrayBase* dough = station->PrepTray_Find(QVCookingStatus::Raw, QVType::Ingredient_Dough);
+    ASSERT_TRUE(sauce && cheese && dough);
+    EXPECT_GT(sauce->GetContainingIngredientCount(), 0);
+    EXPECT_TRUE(filed(sauce));
+    EXPECT_TRUE(filed(cheese));
+    ASSERT_EQ(dough->GetContainingIngredientCount(), 0) << "dough comes in a box on a fresh save";
+    EXPECT_FALSE(filed(dough));
+
+    // Count the calls on the way into the installed link.
+    auto create = links().createNewIngredientInMachine;
+    int creations = 0;
+    links().createNewIngredientInMachine = [&](game::QVPfMachineBase* machine, QVCookingStatus status,
+                                               QVType type) {
+        ++creations;
+        EXPECT_EQ(machine, station);
+        EXPECT_EQ(type, QVType::Ingredient_Dough);
+        return create(machine, status, type);
+    };
+    game::ArchiveCityDataWrapper* city = game::Managers::Instance()->Archive()->CurrentCityData();
+    const int added = station->_FillTray(city, dough, false);
+    links().createNewIngredientInMachine = create;
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(creations, added);
+    EXPECT_EQ(dough->GetContainingIngredientCount(), added);
+    EXPECT_EQ(dough->GetContainingIngredientCount(), dough->GetTotalContainerSpaceCount());
+    EXPECT_TRUE(filed(dough));
+    EXPECT_EQ(city->StockMachine().GetIngredientCount(station->ID(), QVCookingStatus::Raw,
+                                                      QVType::Ingredient_Dough),
+              added);
+
+    auto findOven = links().groupObjectGetConnectedPizzaOvenFor;
+    int searches = 0;
+    links().groupObjectGetConnectedPizzaOvenFor = [&](game::QVPfMachineBase* machine) {
+        ++searches;
+        return findOven(machine);
+    };
+    EXPECT_EQ(station->ConnectedPizzaOven(), oven);
+    links().groupObjectGetConnectedPizzaOvenFor = findOven;
+    EXPECT_EQ(searches, 1);
+    // No rack stands outside the machines in the shipped store.
+    EXPECT_EQ(links().findExternalStorageToFillWith(QVMenuType::PizzaCheese), nullptr);
+}
+
+// A machine the player occupies asks the player's task for the one-time pointer on the phone button.
+TEST_F(ShippedPizzaLineLinksTest, AnOccupiedMachineReachesTheTasksOrderAppPointer) {
+    game::IQVPfCharacterPlayer* player = task->MainCharacter();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>(), nullptr);
+    (station->*StationAccess::requestOrderApp())(QVType::Ingredient_Dough, false);
+    EXPECT_EQ(run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>(), nullptr)
+        << "a machine nobody occupies has no task to ask";
+
+    ASSERT_TRUE(station->Occupy(player));
+    (station->*StationAccess::requestOrderApp())(QVType::Ingredient_Dough, false);
+    EXPECT_NE(run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>(), nullptr);
+    EXPECT_EQ(game::GameState::Current().TempTutorial_OrderApp_IngredientToOrder,
+              static_cast<std::int32_t>(QVType::Ingredient_Dough));
+}
+
+} // namespace
