@@ -117,6 +117,14 @@ void AgentCrowd::stop(int index) {
     m_crowd->resetMoveTarget(index);
 }
 
+void AgentCrowd::halt(int index) {
+    m_crowd->resetMoveTarget(index);
+    dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+    dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
+    dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
+    dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
+}
+
 void AgentCrowd::update(float deltaTime) {
     if (m_crowd && m_active > 0) m_crowd->update(deltaTime, nullptr);
 }

@@ -41,6 +41,8 @@ public:
     void setPath(int index, const dtPolyRef* polys, int count, dtPolyRef targetRef, const glm::vec3& target,
                  const glm::vec3& end);
     void stop(int index);
+    // Stops at once: no coasting on past the point it stopped at.
+    void halt(int index);
 
     void update(float deltaTime);
 

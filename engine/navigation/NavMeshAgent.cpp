@@ -289,7 +289,7 @@ void NavMeshAgent::checkArrival(Navigation& nav) {
         nav.crowd().teleport(m_crowdIndex, last, m_pathEnd);
         writePosition(m_pathEnd);
     } else {
-        nav.crowd().stop(m_crowdIndex);
+        nav.crowd().halt(m_crowdIndex);
     }
     m_arrived = true;
     m_remainingKnown = false;
@@ -337,14 +337,22 @@ dtCrowdAgentParams NavMeshAgent::crowdParams() const {
     p.separationWeight = priority <= 50.0f ? 1.0f + priority / 50.0f : 2.0f + (priority - 50.0f) / 49.0f;
     p.obstacleAvoidanceType = static_cast<unsigned char>(AgentCrowd::priorityBand(avoidancePriority));
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    // Separation pushes within the whole query range, further than neighbouring stand points (a queue,
+    // entrance points) lie: near its end an agent would be held short of its point for good, so it
+    // keeps its distance from others only on the way.
+    if (!approachingEnd(p.collisionQueryRange)) p.updateFlags |= DT_CROWD_SEPARATION;
     return p;
+}
+
+bool NavMeshAgent::approachingEnd(float range) const {
+    return m_hasPath && glm::distance(m_lastPosition, m_pathEnd) <= range;
 }
 
 bool NavMeshAgent::paramsChanged(const dtCrowdAgentParams& p) const {
     return p.radius != m_pushed.radius || p.height != m_pushed.height ||
            p.maxAcceleration != m_pushed.maxAcceleration || p.maxSpeed != m_pushed.maxSpeed ||
-           p.separationWeight != m_pushed.separationWeight ||
+           p.separationWeight != m_pushed.separationWeight || p.updateFlags != m_pushed.updateFlags ||
            p.obstacleAvoidanceType != m_pushed.obstacleAvoidanceType;
 }
 

@@ -87,6 +87,7 @@ private:
     float pathLengthLeft(const Navigation& nav) const;
     dtCrowdAgentParams crowdParams() const;
     bool paramsChanged(const dtCrowdAgentParams& p) const;
+    bool approachingEnd(float range) const;
 
     Navigation* m_nav = nullptr;
     int m_crowdIndex = -1;

@@ -343,3 +343,25 @@ TEST_F(NavMeshAgentTest, TheLessImportantAgentGivesWay) {
     const Detour second = meet(99, 0, -6.0f);
     EXPECT_GT(second.a, second.b + 0.2f) << "with the priorities swapped, A steps aside";
 }
+
+// A queue: agents sent together to stand points closer than their query range still all reach them,
+// whatever their priorities.
+TEST_F(NavMeshAgentTest, AgentsSentTogetherReachNeighbouringStandPoints) {
+    makeStore();
+    const std::vector<glm::vec3> points{{-2.0f, 0, 6.0f}, {-2.0f, 0, 6.7f}, {-2.0f, 0, 7.4f}};
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 3; ++i) {
+        agents.push_back(makeAgent("Queue" + std::to_string(i), {-8.0f + 0.7f * static_cast<float>(i), 0, 7.0f}));
+        agents.back()->radius = 0.3f;
+        agents.back()->stoppingDistance = 0.05f;
+        agents.back()->avoidancePriority = 30 * i;
+        ASSERT_TRUE(agents.back()->SetDestination(points[i]));
+    }
+    EXPECT_TRUE(runUntil([&] {
+        for (NavMeshAgent* a : agents)
+            if (!arrived(*a)) return false;
+        return true;
+    }, 20.0));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(glm::distance(agents[i]->transform().position(), points[i]), 0.1f) << "agent " << i;
+}

@@ -8,6 +8,7 @@
 #include "game/map/npc/staff/QVPfNPCStaffStockClerk.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace {
@@ -55,8 +56,13 @@ TEST_F(StaffWiringTest,
     clerk->StartWork();
     clerk->SetHiringStatus(game::QVHiringStatus::HiredPermanantly);
     EXPECT_FALSE(clerk->IsStaffInteractable());
-    e.runFor(3.0);
-    EXPECT_LT(glm::distance(clerk->transform().position(), clerkReady.front()->position()), 0.5f);
+    // It stands there only until it finds a box to carry, so its nearest approach is what counts.
+    float closest = glm::distance(clerk->transform().position(), clerkReady.front()->position());
+    for (int frame = 0; frame < 180; ++frame) {
+        e.runFrame();
+        closest = std::min(closest, glm::distance(clerk->transform().position(), clerkReady.front()->position()));
+    }
+    EXPECT_LT(closest, 0.5f);
 
     // The advert characters come from their own templates.
     auto* promoter = dynamic_cast<game::QVPfNPCADPRStaff*>(
