@@ -19,19 +19,10 @@ using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
 
 using ShippedFurnitureWiringTest = RunFixture;
 
-class SeatedCustomer : public game::IQVPfNPCCustomer {
+// A seated customer with an id of its own.
+class SeatedCustomer : public testdoubles::NullCustomer {
 public:
-    std::uint64_t ID() const override { return 7; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    std::vector<QVMenuType> menus;
+    SeatedCustomer() : NullCustomer(7) {}
 };
 
 struct ShippedStore {
