@@ -36,6 +36,13 @@ protected:
         return *run;
     }
 
+    // Opens the splash scene and runs the real start-up for five seconds, which ends in the play scene.
+    static void startUpToPlayScene(engine::Engine& e) {
+        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+        e.runFor(5.0);
+        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    }
+
     // Ends the run the way the host does: the quit notification, then the teardown.
     void quit() {
         if (!run) return;

@@ -53,9 +53,7 @@ ShippedStore OpenShippedStore(engine::Engine& e) {
 // builds them, registered with the play scene's stock registry by their kinds.
 TEST_F(ShippedFurnitureWiringTest, TheStoresDrinkMachineTablesAndAPooledFryerRegisterByKind) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     game::QVGameManagerStock* stock = game::QVGameManager::Instance()->Stock();
     ASSERT_NE(stock, nullptr);
 
