@@ -13,7 +13,12 @@ engine::EngineSettings EngineTest::defaultSettings() {
 }
 
 void EngineTest::SetUp() {
-    m_engine = std::make_unique<engine::Engine>(defaultSettings());
+    startEngine(defaultSettings());
+}
+
+void EngineTest::startEngine(const engine::EngineSettings& settings) {
+    m_engine.reset();
+    m_engine = std::make_unique<engine::Engine>(settings);
     m_engine->log().setErrorHook([this](const std::string& text) {
         if (!m_allowErrors) ADD_FAILURE() << "logged error: " << text;
     });

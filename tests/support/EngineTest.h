@@ -17,6 +17,9 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A new engine with these settings in place of the current one, booted, its logged errors failing the
+    // test unless allowed.
+    void startEngine(const engine::EngineSettings& settings);
     engine::Engine& engine() { return *m_engine; }
     // Tests that expect errors switch the failure off.
     void allowLoggedErrors() { m_allowErrors = true; }

@@ -44,4 +44,26 @@ public:
     void DestroySelf(float, float) override {}
 };
 
+// A customer that is only a name with an order: what tables, machines and searches keep a pointer to.
+class NullCustomer : public game::IQVPfNPCCustomer {
+public:
+    using QVMenuType = game::QVInteractableType::QVMenuType;
+
+    explicit NullCustomer(std::uint64_t id = 1) : id(id) {}
+
+    std::uint64_t ID() const override { return id; }
+    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
+    void SetPosition(const glm::vec3&) override {}
+    void SetLookAt(const glm::vec3&) override {}
+    void SetAgentAvoidancePriority(int) override {}
+    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
+    void DestroySelf(float, float) override {}
+    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
+    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
+    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
+
+    std::uint64_t id;
+    std::vector<QVMenuType> menus;
+};
+
 } // namespace testdoubles

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,7 @@ inline Bytes concat(std::initializer_list<Bytes> parts) {
 // A fresh folder per test for save files, removed afterwards.
 class SaveFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("pizzeria_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
+    void SetUp() override { m_folder = testsupport::freshTestFolder("pizzeria_"); }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     std::string pathOf(const std::string& name) const { return (m_folder / name).string(); }

@@ -1,44 +1,13 @@
 #include "game/effect/transform/ObstacleMoveByOffset.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 
 namespace game {
 
-void ObstacleMoveByOffset::awake() {
-    if (_frameOffset.empty()) return;
-    _BuildFrameFromOffset();
-    _started = _beginAtAwake;
-}
-
-void ObstacleMoveByOffset::start() {
-    _timerElapsed = 0.0f;
-}
-
-void ObstacleMoveByOffset::update() {
-    if (!_started || !engine().app().isPlaying) return;
-    const float dt = _DeltaTime();
-    _timerElapsed += dt;
-    _Step(dt);
-}
-
 void ObstacleMoveByOffset::_BuildFrameFromOffset() {
-    _frame.clear();
-    glm::vec3 p = transform().localPosition();
-    for (const MovingFrameKeyOffset& offsetKey : _frameOffset) {
-        MovingFrameKey key;
-        key.from = p;
-        key.to = p + offsetKey.offset;
-        key.duration = offsetKey.duration;
-        _frame.push_back(key);
-        p = key.to;
-    }
-}
-
-float ObstacleMoveByOffset::_DeltaTime() const {
-    return _useUnscaledTime ? engine().time().unscaledDeltaTime : engine().time().deltaTime;
+    _frame = _ChainOffsets<MovingFrameKey>(transform().localPosition(), _frameOffset);
 }
 
 void ObstacleMoveByOffset::_Step(float dt) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
 #include "game/effect/transform/ObstacleMoveBetweenTwoPoint.h"
-#include "game/effect/transform/QVFrameMachine.h"
+#include "game/effect/transform/QVOffsetKeyAnimatorBase.h"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -13,7 +12,7 @@ namespace game {
 
 // Moves its object's local position through keys given as offsets, chained from where the object is when
 // it wakes.
-class ObstacleMoveByOffset : public engine::Component {
+class ObstacleMoveByOffset : public QVOffsetKeyAnimatorBase {
 public:
     using MovingFrameKey = ObstacleMoveBetweenTwoPoint::MovingFrameKey;
     struct MovingFrameKeyOffset {
@@ -37,35 +36,23 @@ public:
             .field("_isPingPongLoop", &ObstacleMoveByOffset::_isPingPongLoop);
     }
 
-    void awake() override;
-    void start() override;
-    void update() override;
-
     void StartMove() { _started = true; }
     void ResumeMove() { _started = true; }
     void StopMove() { _started = false; }
     void PauseMove() { _started = false; }
     // The next step begins again at the first key.
     void ResetMove() { _machine.Reset(); }
-    bool IsStarted() const { return _started; }
 
     const std::vector<MovingFrameKey>& Frames() const { return _frame; }
 
 private:
-    void _BuildFrameFromOffset();
-    float _DeltaTime() const;
-    void _Step(float dt);
+    bool _HasOffsetKeys() const override { return !_frameOffset.empty(); }
+    void _BuildFrameFromOffset() override;
+    void _Step(float dt) override;
 
-    bool _useUnscaledTime = false;
-    bool _beginAtAwake = true;
-    float _delayTime = 0.0f;
     glm::vec3 _initialLocalPositionOffset{0.0f};
     std::vector<MovingFrameKeyOffset> _frameOffset;
-    bool _isPingPongLoop = true;
     std::vector<MovingFrameKey> _frame;
-    QVFrameMachine<glm::vec3> _machine;
-    float _timerElapsed = 0.0f;
-    bool _started = false;
 };
 
 } // namespace game

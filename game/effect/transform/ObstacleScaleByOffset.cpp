@@ -1,28 +1,10 @@
 #include "game/effect/transform/ObstacleScaleByOffset.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 
 namespace game {
-
-void ObstacleScaleByOffset::awake() {
-    if (_frameOffset.empty()) return;
-    _BuildFrameFromOffset();
-    _started = _beginAtAwake;
-}
-
-void ObstacleScaleByOffset::start() {
-    _timerElapsed = 0.0f;
-}
-
-void ObstacleScaleByOffset::update() {
-    if (!_started || !engine().app().isPlaying) return;
-    const float dt = _DeltaTime();
-    _timerElapsed += dt;
-    _Step(dt);
-}
 
 void ObstacleScaleByOffset::ResetScale() {
     _machine.Reset();
@@ -37,20 +19,7 @@ void ObstacleScaleByOffset::StopScale() {
 }
 
 void ObstacleScaleByOffset::_BuildFrameFromOffset() {
-    _frame.clear();
-    glm::vec3 p = transform().localScale();
-    for (const ScaleFrameKeyOffset& offsetKey : _frameOffset) {
-        ScalingFrameKey key;
-        key.from = p;
-        key.to = p + offsetKey.offset;
-        key.duration = offsetKey.duration;
-        _frame.push_back(key);
-        p = key.to;
-    }
-}
-
-float ObstacleScaleByOffset::_DeltaTime() const {
-    return _useUnscaledTime ? engine().time().unscaledDeltaTime : engine().time().deltaTime;
+    _frame = _ChainOffsets<ScalingFrameKey>(transform().localScale(), _frameOffset);
 }
 
 void ObstacleScaleByOffset::_Step(float dt) {

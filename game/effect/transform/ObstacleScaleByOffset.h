@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
-#include "game/effect/transform/QVFrameMachine.h"
+#include "game/effect/transform/QVOffsetKeyAnimatorBase.h"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -11,7 +10,7 @@
 namespace game {
 
 // Scales its object through keys given as offsets, chained from its local scale when it wakes.
-class ObstacleScaleByOffset : public engine::Component {
+class ObstacleScaleByOffset : public QVOffsetKeyAnimatorBase {
 public:
     struct ScaleFrameKeyOffset {
         glm::vec3 offset{0.1f};
@@ -38,32 +37,20 @@ public:
             .field("_isPingPongLoop", &ObstacleScaleByOffset::_isPingPongLoop);
     }
 
-    void awake() override;
-    void start() override;
-    void update() override;
-
     void StartScale() { _started = true; }
     void ResumeScale() { _started = true; }
     void PauseScale() { _started = false; }
     // Snaps the scale back to the first key's start; the animation begins again from there.
     void ResetScale();
     void StopScale();
-    bool IsStarted() const { return _started; }
 
 private:
-    void _BuildFrameFromOffset();
-    float _DeltaTime() const;
-    void _Step(float dt);
+    bool _HasOffsetKeys() const override { return !_frameOffset.empty(); }
+    void _BuildFrameFromOffset() override;
+    void _Step(float dt) override;
 
-    bool _useUnscaledTime = false;
-    bool _beginAtAwake = true;
-    float _delayTime = 0.0f;
     std::vector<ScaleFrameKeyOffset> _frameOffset;
-    bool _isPingPongLoop = true;
     std::vector<ScalingFrameKey> _frame;
-    QVFrameMachine<glm::vec3> _machine;
-    float _timerElapsed = 0.0f;
-    bool _started = false;
 };
 
 } // namespace game

@@ -24,4 +24,22 @@ struct ArchiveScramble {
     }
 };
 
+// The keys of one save-file object and its scrambling of values with them, shared by both save-file bases.
+class ArchiveScrambleKeys {
+protected:
+    std::int32_t _Encode(std::int32_t value) const {
+        return ArchiveScramble::Encode(value, intEncodeKey1, intEncodeKey2);
+    }
+    std::int32_t _Decode(std::int32_t value) const {
+        return ArchiveScramble::Decode(value, intEncodeKey1, intEncodeKey2);
+    }
+    std::int64_t _Encode(std::int64_t value) const { return value; }
+    std::int64_t _Decode(std::int64_t value) const { return value; }
+
+    std::int32_t intEncodeKey1 = ArchiveScramble::DefaultIntKey1;
+    std::int32_t intEncodeKey2 = ArchiveScramble::DefaultIntKey2;
+    std::int64_t longEncodeKey1 = ArchiveScramble::DefaultLongKey1;
+    std::int64_t longEncodeKey2 = ArchiveScramble::DefaultLongKey2;
+};
+
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // The base of every save file: one object, one binary file. The base owns the file protocol (remember the
 // path, clear, read the whole file, replace it atomically on save, react to damage); derived classes only
 // clear, read and write their own fields.
-class FileArchiveBase {
+class FileArchiveBase : public ArchiveScrambleKeys {
 public:
     // A file that exists but fails to load is kept beside it under this suffix before anything overwrites it;
     // later copies of the same file add ".1", ".2" and so on.
@@ -43,19 +43,6 @@ protected:
     virtual bool _OnLoad(BinaryReader& r) = 0;
     virtual bool _OnSave(BinaryWriter& w) = 0;
 
-    std::int32_t _Encode(std::int32_t value) const {
-        return ArchiveScramble::Encode(value, intEncodeKey1, intEncodeKey2);
-    }
-    std::int32_t _Decode(std::int32_t value) const {
-        return ArchiveScramble::Decode(value, intEncodeKey1, intEncodeKey2);
-    }
-    std::int64_t _Encode(std::int64_t value) const { return value; }
-    std::int64_t _Decode(std::int64_t value) const { return value; }
-
-    std::int32_t intEncodeKey1 = ArchiveScramble::DefaultIntKey1;
-    std::int32_t intEncodeKey2 = ArchiveScramble::DefaultIntKey2;
-    std::int64_t longEncodeKey1 = ArchiveScramble::DefaultLongKey1;
-    std::int64_t longEncodeKey2 = ArchiveScramble::DefaultLongKey2;
     std::string _filePath;
 
 private:

@@ -12,7 +12,7 @@ namespace game {
 
 // The save-file protocol as a component of a scene object: the same steps as FileArchiveBase, but the path
 // is given to every load and save instead of being remembered. No save class of the game derives from it.
-class FileArchiveObjectBase : public engine::Component {
+class FileArchiveObjectBase : public engine::Component, public ArchiveScrambleKeys {
 public:
     void Cleanup() { _OnClear(); }
     void Initialize() { _OnClear(); }
@@ -32,20 +32,6 @@ protected:
     virtual void _OnClear() {}
     virtual bool _OnLoad(BinaryReader& r) = 0;
     virtual bool _OnSave(BinaryWriter& w) = 0;
-
-    std::int32_t _Encode(std::int32_t value) const {
-        return ArchiveScramble::Encode(value, intEncodeKey1, intEncodeKey2);
-    }
-    std::int32_t _Decode(std::int32_t value) const {
-        return ArchiveScramble::Decode(value, intEncodeKey1, intEncodeKey2);
-    }
-    std::int64_t _Encode(std::int64_t value) const { return value; }
-    std::int64_t _Decode(std::int64_t value) const { return value; }
-
-    std::int32_t intEncodeKey1 = ArchiveScramble::DefaultIntKey1;
-    std::int32_t intEncodeKey2 = ArchiveScramble::DefaultIntKey2;
-    std::int64_t longEncodeKey1 = ArchiveScramble::DefaultLongKey1;
-    std::int64_t longEncodeKey2 = ArchiveScramble::DefaultLongKey2;
 };
 
 } // namespace game

@@ -20,25 +20,6 @@ void QVBlendShapeDoor::_Write(float value) {
         mesh->setBlendShapeWeight(_blendShapeIndex, value);
 }
 
-void QVBlendShapeDoor::_RunPending() {
-    if (!_onComplete) return;
-    Callback pending = std::move(_onComplete);
-    _onComplete = nullptr;
-    pending();
-}
-
-void QVBlendShapeDoor::OpenDoor(bool withAnimation, Callback onComplete) {
-    _Verify();
-    if (_isOpened) return;
-    _Move(true, withAnimation, std::move(onComplete));
-}
-
-void QVBlendShapeDoor::CloseDoor(bool withAnimation, Callback onComplete) {
-    _Verify();
-    if (!_isOpened) return;
-    _Move(false, withAnimation, std::move(onComplete));
-}
-
 void QVBlendShapeDoor::_Move(bool open, bool withAnimation, Callback onComplete) {
     _isOpened = open;
     _RunPending();
@@ -71,11 +52,6 @@ void QVBlendShapeDoor::update() {
         _flagOpenClose = false;
         _RunPending();
     }
-}
-
-void QVBlendShapeDoor::Cleanup() {
-    _onComplete = nullptr;
-    CloseDoor(false, nullptr);
 }
 
 } // namespace game

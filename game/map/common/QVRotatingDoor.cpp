@@ -44,26 +44,10 @@ void QVRotatingDoor::_ApplyPose(const glm::vec3& angle, const glm::vec3& pos) {
     if (_moveOnOpenClose) root->setLocalPosition(_originalLocalPos + pos);
 }
 
-void QVRotatingDoor::OpenDoor(bool withAnimation, Callback onComplete) {
-    _Verify();
-    if (_isOpened) return;
-    _Move(true, withAnimation, std::move(onComplete));
-}
-
-void QVRotatingDoor::CloseDoor(bool withAnimation, Callback onComplete) {
-    _Verify();
-    if (!_isOpened) return;
-    _Move(false, withAnimation, std::move(onComplete));
-}
-
 void QVRotatingDoor::_Move(bool open, bool withAnimation, Callback onComplete) {
     _isOpened = open;
     if (engine::Transform* root = _Root()) root->gameObject().setActive(true);
-    if (_onComplete) {
-        Callback pending = std::move(_onComplete);
-        _onComplete = nullptr;
-        pending();
-    }
+    _RunPending();
     _onComplete = std::move(onComplete);
     const glm::vec3 endAngle = open ? _angleOpened : _angleClosed;
     const glm::vec3 endPos = open ? _localPosOpened : _localPosClosed;
@@ -103,17 +87,8 @@ void QVRotatingDoor::update() {
 }
 
 void QVRotatingDoor::_Finish() {
-    if (_onComplete) {
-        Callback pending = std::move(_onComplete);
-        _onComplete = nullptr;
-        pending();
-    }
+    _RunPending();
     if (_hideAtOpen && _isOpened && _Root()) _Root()->gameObject().setActive(false);
-}
-
-void QVRotatingDoor::Cleanup() {
-    _onComplete = nullptr;
-    CloseDoor(false, nullptr);
 }
 
 } // namespace game

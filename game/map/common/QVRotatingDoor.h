@@ -16,23 +16,13 @@ class QVRotatingDoor : public QVDoorBase {
 public:
     static void describe(engine::FieldList<QVRotatingDoor>& fields);
 
-    void awake() override { _Verify(); }
     void update() override;
 
-    void Cleanup() override;
-    bool IsOpened() const override { return _isOpened; }
-    void OpenDoor(bool withAnimation, Callback onComplete) override;
-    void CloseDoor(bool withAnimation, Callback onComplete) override;
-
-    float DurationOpen() const { return _durationOpen; }
-    void SetDurationOpen(float duration) { _durationOpen = duration; }
-    float DurationClose() const { return _durationClose; }
-    void SetDurationClose(float duration) { _durationClose = duration; }
     bool IsAnimating() const { return _flagRotate; }
 
 private:
-    void _Verify();
-    void _Move(bool open, bool withAnimation, Callback onComplete);
+    void _Verify() override;
+    void _Move(bool open, bool withAnimation, Callback onComplete) override;
     void _ApplyPose(const glm::vec3& angle, const glm::vec3& pos);
     void _Finish();
     engine::Transform* _Root() const { return _doorRoot.get(); }
@@ -43,11 +33,9 @@ private:
     bool _moveOnOpenClose = false;
     glm::vec3 _angleOpened{0.0f};
     glm::vec3 _localPosOpened{0.0f};
-    float _durationOpen = 0.5f;
     engine::AnimationCurve _curvePatternOpen = engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
     glm::vec3 _angleClosed{0.0f};
     glm::vec3 _localPosClosed{0.0f};
-    float _durationClose = 0.5f;
     engine::AnimationCurve _curvePatternClose = engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     glm::vec3 _originalLocalPos{0.0f};
@@ -56,10 +44,8 @@ private:
     float _elapsed = 0.0f;
     float _duration = 0.5f;
     glm::vec3 _angleBegin{0.0f}, _angleEnd{0.0f}, _posBegin{0.0f}, _posEnd{0.0f};
-    Callback _onComplete;
     glm::vec3 _currentEulerAngle{0.0f};
     glm::vec3 _currentLocalPos{0.0f};
-    bool _isOpened = false;
     bool _awakeVerified = false;
 };
 

@@ -14,7 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/services/MainThreadDispatcher.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/wiring/DocumentTestSupport.h"
 
 using namespace engine;
 
@@ -31,20 +31,12 @@ public:
     }
 };
 
-class EngineComponentsTest : public testsupport::EngineTest {
+class EngineComponentsTest : public wiringtest::DocumentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        DocumentTest::SetUp();
         AudioClipRegistry::of(engine()).add("Bell", 1.5f);
         ComponentRegistry::of(engine()).add<Eased>("Eased");
-    }
-
-    DocumentResult load(const std::string& json) {
-        return loadDocument(engine(), nlohmann::json::parse(json), "inline");
-    }
-    template <class T> T* on(const char* object) {
-        GameObject* found = engine().find(object);
-        return found ? found->getComponent<T>() : nullptr;
     }
 };
 
@@ -156,13 +148,7 @@ TEST_F(EngineComponentsTest, EasesAndCurvesReadFromTheirDocumentForms) {
 
 TEST_F(EngineComponentsTest, BadValuesAreErrorsNamingTheField) {
     allowLoggedErrors();
-    struct Case {
-        const char* type;
-        const char* fields;
-        const char* field;
-        const char* fragment;
-    };
-    const Case cases[] = {
+    const wiringtest::BadFieldCase cases[] = {
         {"AudioSource", R"({"clip": "NoSuchClip"})", "AudioSource.clip", "unknown audio clip 'NoSuchClip'"},
         {"AudioSource", R"({"clip": 3})", "AudioSource.clip", "audio clip's name"},
         {"Eased", R"({"ease": 31})", "Eased.ease", "no ease has the number 31"},
@@ -170,16 +156,7 @@ TEST_F(EngineComponentsTest, BadValuesAreErrorsNamingTheField) {
         {"Eased", R"({"curve": {"keys": 1}})", "Eased.curve", "not an animation curve"},
         {"BoxCollider", R"({"radius": 1})", "BoxCollider.radius", "unknown field"},
     };
-    for (const Case& c : cases) {
-        const DocumentResult result =
-            load(std::string(R"({"objects": [{"name": "Bad", "components": [{"type": ")") + c.type +
-                 R"(", "fields": )" + c.fields + "}]}]}");
-        ASSERT_FALSE(result.ok()) << c.fields;
-        EXPECT_EQ(result.error->objectPath, "Bad");
-        EXPECT_EQ(result.error->field, c.field);
-        EXPECT_NE(result.error->message.find(c.fragment), std::string::npos) << result.error->message;
-        EXPECT_EQ(engine().find("Bad"), nullptr) << "a failed document leaves nothing";
-    }
+    expectEachFailsNamingTheField(cases);
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/wiring/DocumentTestSupport.h"
 
 using namespace engine;
 
@@ -86,22 +86,14 @@ constexpr const char* kScreen = R"({"objects": [
     {"name": "Pointer", "components": [{"type": "Pointer", "fields": {"target": {"ref": "Chef"}}}]}
 ]})";
 
-class UiDocumentTest : public testsupport::EngineTest {
+class UiDocumentTest : public wiringtest::DocumentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        DocumentTest::SetUp();
         ComponentRegistry::of(engine()).add<Pointer>("Pointer");
         auto texture = std::make_shared<Texture2D>(64, 64, "Icons");
         SpriteAssets::of(engine()).add(std::make_shared<const Sprite>(
             texture, Rect(0, 0, 32, 32), glm::vec2(0.5f), 100.0f, glm::vec4(0.0f), "Coin"));
-    }
-
-    DocumentResult load(const std::string& json) {
-        return loadDocument(engine(), nlohmann::json::parse(json), "inline");
-    }
-    template <class T> T* on(const char* path) {
-        GameObject* found = engine().find(path);
-        return found ? found->getComponent<T>() : nullptr;
     }
 };
 
@@ -214,13 +206,7 @@ TEST_F(UiDocumentTest, NavigationAndTreeSettingsLoad) {
 
 TEST_F(UiDocumentTest, BadValuesOfTheNewKindsAreErrorsNamingTheField) {
     allowLoggedErrors();
-    struct Case {
-        const char* type;
-        const char* fields;
-        const char* field;
-        const char* fragment;
-    };
-    const Case cases[] = {
+    const wiringtest::BadFieldCase cases[] = {
         {"Pointer", R"({"target": {"ref": "Nowhere"}})", "Pointer.target", "Nowhere"},
         {"RawImage", R"({"uvRect": [0, 0, 1]})", "RawImage.uvRect", "expected 4 numbers"},
         {"RawImage", R"({"uvRect": {"x": 0}})", "RawImage.uvRect", "wrong value kind"},
@@ -233,16 +219,7 @@ TEST_F(UiDocumentTest, BadValuesOfTheNewKindsAreErrorsNamingTheField) {
          "BezierPathComponent.anchors[0].position", "expected 3 numbers"},
         {"CameraCart", R"({"path": {"ref": "Bad"}})", "CameraCart.path", "no component that fits"},
     };
-    for (const Case& c : cases) {
-        const DocumentResult result =
-            load(std::string(R"({"objects": [{"name": "Bad", "components": [{"type": ")") + c.type +
-                 R"(", "fields": )" + c.fields + "}]}]}");
-        ASSERT_FALSE(result.ok()) << c.fields;
-        EXPECT_EQ(result.error->objectPath, "Bad");
-        EXPECT_EQ(result.error->field, c.field);
-        EXPECT_NE(result.error->message.find(c.fragment), std::string::npos) << result.error->message;
-        EXPECT_EQ(engine().find("Bad"), nullptr) << "a failed document leaves nothing";
-    }
+    expectEachFailsNamingTheField(cases);
 }
 
 } // namespace

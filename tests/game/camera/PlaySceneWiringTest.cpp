@@ -16,9 +16,7 @@ using PlaySceneWiringTest = RunFixture;
 
 TEST_F(PlaySceneWiringTest, TheShippedPlaySceneCarriesTheDispatcherAndTheCameraControllers) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
 
     auto* dispatcher = game::QVPfGlobalTouchHandler::Instance();
     ASSERT_NE(dispatcher, nullptr);

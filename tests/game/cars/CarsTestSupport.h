@@ -101,21 +101,9 @@ protected:
         audio->_sfxCarHornShort = engine::AudioClipRegistry::of(engine()).add("horn", 0.1f);
         audio->_soundSouceObject = engine::Ref<engine::GameObject>(sources);
         engine().finishBuild(*holder);
-
-        engine::GameObject* tables = engine().createForBuild("StaticData");
-        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
-        auto* data = tables->addComponent<game::QVStaticData>();
-        engine().finishBuild(*tables);
-        std::string error;
-        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
-        data->_Initialize();
+        testsupport::loadShippedTables(engine());
     }
-    int plays(const std::string& clip) {
-        int count = 0;
-        for (const auto& play : engine::AudioLog::of(engine()).plays())
-            if (play.clip == clip) ++count;
-        return count;
-    }
+    int plays(const std::string& clip) { return testsupport::countPlays(engine(), clip); }
 
     template <class T> T* at(const std::string& path) {
         engine::Transform* t = cityRoot->transform().find(path);

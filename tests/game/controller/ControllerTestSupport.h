@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/registry/GameBoot.h"
+#include "tests/support/TestFolders.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@ namespace controllertest {
 // so a second launch reads what the first wrote.
 class RunFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        saves = std::filesystem::temp_directory_path() /
-                (std::string("pizzeria_controller_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
-    }
+    void SetUp() override { saves = testsupport::freshTestFolder("pizzeria_controller_"); }
     void TearDown() override {
         run.reset();
         std::filesystem::remove_all(saves);
@@ -39,6 +34,13 @@ protected:
         });
         EXPECT_TRUE(game::bootGame(*run));
         return *run;
+    }
+
+    // Opens the splash scene and runs the real start-up for five seconds, which ends in the play scene.
+    static void startUpToPlayScene(engine::Engine& e) {
+        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+        e.runFor(5.0);
+        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
     }
 
     // Ends the run the way the host does: the quit notification, then the teardown.

@@ -91,23 +91,11 @@ protected:
         audio->_sfxTapCustomerCup = clips.add("tapCup", 0.1f);
         audio->_soundSouceObject = engine::Ref<engine::GameObject>(sources);
         engine().finishBuild(*holder);
-
-        engine::GameObject* tables = engine().createForBuild("StaticData");
-        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
-        auto* data = tables->addComponent<game::QVStaticData>();
-        engine().finishBuild(*tables);
-        std::string error;
-        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
-        data->_Initialize();
+        testsupport::loadShippedTables(engine());
     }
 
     // How often a clip of the holder played.
-    int plays(const std::string& clip) {
-        int count = 0;
-        for (const auto& play : engine::AudioLog::of(engine()).plays())
-            if (play.clip == clip) ++count;
-        return count;
-    }
+    int plays(const std::string& clip) { return testsupport::countPlays(engine(), clip); }
 
     // One object built from a root-object document (references by path from that root).
     template <class T> T* make(const std::string& rootObject) {

@@ -4,24 +4,12 @@
 #include "game/map/interactable/Machine/QVPfBeverageMachineShotCupBase.h"
 #include "game/map/interactable/Machine/QVPfMachineDrink.h"
 #include "game/map/interactable/StaffOccupyFacility/QVPfCustomerCup.h"
+#include "tests/support/NeighbourDoubles.h"
 
 namespace fryertest {
 namespace {
 
-class CustomerStub : public game::IQVPfNPCCustomer {
-public:
-    std::uint64_t ID() const override { return 1; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    std::vector<QVMenuType> menus;
-};
+using CustomerStub = testdoubles::NullCustomer;
 
 class DrinkMachineTest : public MachineTest {
 protected:

@@ -19,19 +19,10 @@ using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
 
 using ShippedFurnitureWiringTest = RunFixture;
 
-class SeatedCustomer : public game::IQVPfNPCCustomer {
+// A seated customer with an id of its own.
+class SeatedCustomer : public testdoubles::NullCustomer {
 public:
-    std::uint64_t ID() const override { return 7; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    std::vector<QVMenuType> menus;
+    SeatedCustomer() : NullCustomer(7) {}
 };
 
 struct ShippedStore {
@@ -62,9 +53,7 @@ ShippedStore OpenShippedStore(engine::Engine& e) {
 // builds them, registered with the play scene's stock registry by their kinds.
 TEST_F(ShippedFurnitureWiringTest, TheStoresDrinkMachineTablesAndAPooledFryerRegisterByKind) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     game::QVGameManagerStock* stock = game::QVGameManager::Instance()->Stock();
     ASSERT_NE(stock, nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "game/map/interactable/ServeTrayServices.h"
 #include "game/map/interactable/Table/QVPfTableBase.h"
+#include "tests/support/NeighbourDoubles.h"
 
 #include <set>
 
@@ -10,20 +11,7 @@ namespace {
 
 using Action = game::QVInteractableType::QVInteractionType;
 
-class SeatedCustomer : public game::IQVPfNPCCustomer {
-public:
-    std::uint64_t ID() const override { return 1; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    std::vector<QVMenuType> menus;
-};
+using SeatedCustomer = testdoubles::NullCustomer;
 
 // A for-here tray holding what the test says, which records going back to the pool.
 class TrayStub : public engine::Component, public game::IQVPfMenuServeTableTray {

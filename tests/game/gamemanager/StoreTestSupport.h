@@ -31,12 +31,13 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "tests/support/ServiceHolderBuilder.h"
+#include "tests/support/ShippedServicesTest.h"
+#include "tests/support/TestFolders.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace storetest {
 
@@ -47,12 +48,7 @@ protected:
     explicit StoreRunTest(std::string dataPath) : m_dataPath(std::move(dataPath)) {}
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_saves = std::filesystem::temp_directory_path() /
-                  (std::string("pizzeria_store_") + std::to_string(::getpid()) + "_" +
-                   info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(m_saves);
-        std::filesystem::create_directories(m_saves);
+        m_saves = testsupport::freshTestFolder("pizzeria_store_");
         startRun();
     }
     void TearDown() override {
@@ -82,14 +78,7 @@ protected:
         engine::GameObject* holder = engine().createForBuild("Managers");
         testsupport::addServiceModules(*holder);
         engine().finishBuild(*holder);
-
-        engine::GameObject* tables = engine().createForBuild("StaticData");
-        tables->addComponent<game::QVStaticDataInventoryItemInfoWrapper>();
-        auto* data = tables->addComponent<game::QVStaticData>();
-        engine().finishBuild(*tables);
-        std::string error;
-        ASSERT_TRUE(data->LoadFromDataFolder("data", error)) << error;
-        data->_Initialize();
+        testsupport::loadShippedTables(engine());
     }
 
     // The game manager's object with the sub-managers; `skip` leaves out the one of that start order (1-8).

@@ -87,9 +87,7 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         engine::Engine& e = launch();
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+        ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
         task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
         ASSERT_NE(task, nullptr);
         ASSERT_NE(cityData(), nullptr);

@@ -26,9 +26,7 @@ using ShippedPlaySceneTest = RunFixture;
 // the HUD follows the store's events.
 TEST_F(ShippedPlaySceneTest, ThePlaySceneHudFollowsPaidOrdersAndCheckouts) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     auto* controller = e.findFirstObjectOfType<game::ControllerGame>();
     ASSERT_NE(controller, nullptr);
     game::ControllerUI* ui = controller->UI();

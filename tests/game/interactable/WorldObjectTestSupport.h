@@ -23,6 +23,7 @@
 #include "game/registry/GameBoot.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ServiceHolderBuilder.h"
+#include "tests/support/TestFolders.h"
 
 #include <filesystem>
 #include <string>
@@ -91,18 +92,10 @@ private:
 class WorldObjectTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_saves = std::filesystem::temp_directory_path() /
-                  (std::string("pizzeria_world_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(m_saves);
-        std::filesystem::create_directories(m_saves);
+        m_saves = testsupport::freshTestFolder("pizzeria_world_");
         engine::EngineSettings settings = defaultSettings();
         settings.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(settings);
-        m_engine->log().setErrorHook([this](const std::string& text) {
-            if (!m_allowErrors) ADD_FAILURE() << "logged error: " << text;
-        });
-        ASSERT_TRUE(game::bootGame(*m_engine));
+        startEngine(settings);
     }
     void TearDown() override {
         m_engine.reset();

@@ -26,6 +26,7 @@
 #include "game/managers/SpriteManager.h"
 #include "game/managers/services/UIEffectServices.h"
 #include "tests/support/ServiceHolderBuilder.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +83,7 @@ public:
 class ManagersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_saves = std::filesystem::temp_directory_path() /
-                  (std::string("pizzeria_managers_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(m_saves);
-        std::filesystem::create_directories(m_saves);
+        m_saves = testsupport::freshTestFolder("pizzeria_managers_");
         startRun();
     }
     void TearDown() override {

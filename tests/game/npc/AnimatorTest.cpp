@@ -1,7 +1,13 @@
 #include "engine/anim/Animator.h"
+#include "engine/data/Documents.h"
 #include "game/map/npc/QVAnimCustomer.h"
+#include "game/map/npc/QVAnimDeliveryMan.h"
+#include "game/map/npc/QVAnimNPCAD.h"
 #include "game/map/npc/QVAnimStaff.h"
 #include "tests/support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -83,6 +89,31 @@ TEST_F(AnimatorTest, StaffSpeedOnlyForTheChefsWork) {
     anim->AnimCheckout();
     anim->InvokeAnim(QVNPCAnimType::Customer_Walk);
     EXPECT_EQ(value(a, "AnimValue"), 11);
+}
+
+// The delivery man's and the advert characters' animators read their values from a document and write them
+// to the main layer.
+template <class Wrapper> void ExpectWalkAndPickUpFromDocument(engine::Engine& e, const std::string& type) {
+    const nlohmann::json doc = nlohmann::json::parse(R"({"objects": [{"name": "Npc", "components": [
+        {"type": "Animator", "fields": {"parameters": [{"name": "AnimValue", "type": 3}]}},
+        {"type": ")" + type + R"(", "fields": {"_valIdleNormal": 5, "_valWalk": 6, "_valPickUp": 17}}]}]})");
+    engine::DocumentResult result = engine::loadDocument(e, doc, "fixture");
+    ASSERT_TRUE(result.ok()) << type;
+    ASSERT_FALSE(result.roots.empty());
+    auto* anim = result.roots.front()->getComponent<Wrapper>();
+    ASSERT_NE(anim, nullptr) << type;
+    const int param = engine::Animator::stringToHash("AnimValue");
+    anim->AnimPickup();
+    EXPECT_EQ(anim->Controller()->getInteger(param), 17) << type;
+    anim->AnimWalk();
+    EXPECT_EQ(anim->Controller()->getInteger(param), 6) << type;
+    anim->AnimIdleNormal();
+    EXPECT_EQ(anim->Controller()->getInteger(param), 5) << type;
+}
+
+TEST_F(AnimatorTest, WalkAndPickUpAnimatorsReadTheirValuesAndWriteTheMainLayer) {
+    ExpectWalkAndPickUpFromDocument<game::QVAnimDeliveryMan>(engine(), "QVAnimDeliveryMan");
+    ExpectWalkAndPickUpFromDocument<game::QVAnimNPCAD>(engine(), "QVAnimNPCAD");
 }
 
 TEST_F(AnimatorTest, WithoutAControllerRequestsAreIgnored) {

@@ -61,15 +61,7 @@ json PricePage() {
 class MenuPriceTest : public OrderAppTest {
 protected:
     game::QVPfUIOrderAppPageManageMenuPrice* open() {
-        load(PricePage());
-        auto* page = find<game::QVPfUIOrderAppPageManageMenuPrice>("Prices");
-        page->__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* p, Event type, const std::any& p1,
-                                            const std::any&, const std::any&) {
-            events.push_back({p->TabPageType(), type, p1});
-        };
-        page->InitializeWith(page->TabPageType());
-        page->ShowPage(0.0f);
-        engine().runFrames(2);
+        auto* page = openPage<game::QVPfUIOrderAppPageManageMenuPrice>(PricePage(), "Prices");
         events.clear();
         return page;
     }

@@ -5,6 +5,7 @@
 
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
+#include "game/ui/orderapp/QVPfUIOrderAppPageBase.h"
 
 #include <any>
 #include <string>
@@ -78,6 +79,23 @@ protected:
             [this](QVTabMenuItemType page, Event type, const std::any& p1, const std::any&, const std::any&) {
                 events.push_back({page, type, p1});
             });
+    }
+    // Records what a page reports to its app.
+    void recordPage(game::QVPfUIOrderAppPageBase& page) {
+        page.__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* p, Event type, const std::any& p1,
+                                           const std::any&, const std::any&) {
+            events.push_back({p->TabPageType(), type, p1});
+        };
+    }
+    // The page `name` of a document, recorded, initialised for its own tab and shown, two frames on.
+    template <class T> T* openPage(const json& document, const std::string& name) {
+        load(document);
+        auto* page = find<T>(name);
+        recordPage(*page);
+        page->InitializeWith(page->TabPageType());
+        page->ShowPage(0.0f);
+        engine().runFrames(2);
+        return page;
     }
     int countOf(Event type) const {
         int n = 0;

@@ -93,18 +93,6 @@ json RecipePage() {
 
 class ServiceBankRecipeTest : public OrderAppTest {
 protected:
-    template <class T> T* openPage(const json& document, const std::string& name) {
-        load(document);
-        auto* page = find<T>(name);
-        page->__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* p, Event type, const std::any& p1,
-                                            const std::any&, const std::any&) {
-            events.push_back({p->TabPageType(), type, p1});
-        };
-        page->InitializeWith(page->TabPageType());
-        page->ShowPage(0.0f);
-        engine().runFrames(2);
-        return page;
-    }
     void addEmptyBox(std::uint64_t id) {
         auto box = std::make_shared<game::QVArchiveTypeContainerBox>();
         box->ID = id;
@@ -201,10 +189,7 @@ TEST_F(ServiceBankRecipeTest, AMoneyOnlyPackChargesMoneyAndABothPricedPackNeedsB
         events.clear();
         load(ServicePage());
         auto* page = find<game::QVPfUIOrderAppPageServiceService>("Service");
-        page->__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* p, Event type, const std::any& p1,
-                                            const std::any&, const std::any&) {
-            events.push_back({p->TabPageType(), type, p1});
-        };
+        recordPage(*page);
         page->_OnButtonOrderAppService(page->CardOf(Service::StoreGrowthPack));
         EXPECT_EQ(city().ExpansionPack().IsExpansionPackPurchased(Service::StoreGrowthPack), c.bought)
             << c.name;

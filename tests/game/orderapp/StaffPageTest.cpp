@@ -24,15 +24,7 @@ protected:
         city().ExpansionPack().PurchaseExpansionPack(Pack::StaffPack, true);
     }
     game::QVPfUIOrderAppPageStaffBase* open(const std::string& name, QVTabMenuItemType tab) {
-        load(StaffPage(name, tab));
-        auto* page = find<game::QVPfUIOrderAppPageStaffBase>(name);
-        page->__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* p, Event type, const std::any& p1,
-                                            const std::any&, const std::any&) {
-            events.push_back({p->TabPageType(), type, p1});
-        };
-        page->InitializeWith(page->TabPageType());
-        page->ShowPage(0.0f);
-        engine().runFrames(2);
+        auto* page = openPage<game::QVPfUIOrderAppPageStaffBase>(StaffPage(name, tab), name);
         events.clear();
         return page;
     }

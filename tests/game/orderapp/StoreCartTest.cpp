@@ -37,10 +37,7 @@ protected:
     game::QVPfUIOrderAppPageStore* openStore(QVTabMenuItemType catalogue) {
         load(StorePage());
         auto* store = find<game::QVPfUIOrderAppPageStore>("Store");
-        store->__OnEventCityChanged = [this](game::QVPfUIOrderAppPageBase* page, Event type,
-                                             const std::any& p1, const std::any&, const std::any&) {
-            events.push_back({page->TabPageType(), type, p1});
-        };
+        recordPage(*store);
         store->__OnEventForceAppClose = [this](game::QVPfUIOrderAppPageBase*) { ++closeRequests; };
         store->ShowPage(0.0f);
         store->SetActiveTabMenu(catalogue);

@@ -41,20 +41,7 @@ public:
 class FakeClerk : public engine::Component, public NullStaff {};
 
 // A customer that is only a name for the searches.
-class FakeCustomer : public game::IQVPfNPCCustomer {
-public:
-    std::uint64_t ID() const override { return 1; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    std::vector<QVMenuType> menus;
-};
+using FakeCustomer = testdoubles::NullCustomer;
 
 // The shipped data and tables, the service holder and a game manager whose staff registry is watched.
 class StockRegistryTest : public storetest::StoreRunTest {

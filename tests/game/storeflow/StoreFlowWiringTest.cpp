@@ -8,9 +8,7 @@ using StoreFlowWiringTest = controllertest::RunFixture;
 
 TEST_F(StoreFlowWiringTest, TheShippedPlaySceneBooksCartsThroughItsOrderManagerAndTheTaskReceivesItems) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     game::QVGameManager* manager = game::QVGameManager::Instance();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->Order(), nullptr);

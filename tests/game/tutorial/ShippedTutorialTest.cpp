@@ -3,7 +3,6 @@
 #include "game/controller/ControllerSplashLoading.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
-#include "game/registry/GameBoot.h"
 #include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
 #include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
 #include "game/ui/tutorial/QVPfTargetIndicator.h"
@@ -12,40 +11,16 @@
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 #include "game/ui/tutorial/QVPfUITutorialTap.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
+#include "tests/support/ShippedServicesTest.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 
 using game::QVObjectPoolItemType;
 
 namespace {
 
 // The shipped service holder: its pool hands out the shipped templates.
-class ShippedTutorialTest : public tutorialtest::TutorialTest {
-protected:
-    void SetUp() override {
-        m_saves =
-            std::filesystem::temp_directory_path() / ("pizzeria_tutorial_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_saves);
-        engine::EngineSettings s = defaultSettings();
-        s.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(s);
-        m_engine->log().setErrorHook(
-            [](const std::string& text) { ADD_FAILURE() << "logged error: " << text; });
-        ASSERT_TRUE(game::bootGame(*m_engine));
-        ASSERT_NE(engine::Resources::of(engine()).instantiate("Services/Managers"), nullptr);
-        pool = game::Managers::Instance()->ObjectPool();
-        ASSERT_NE(pool, nullptr);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(m_saves);
-    }
-
-    std::filesystem::path m_saves;
-    game::ObjectPoolManager* pool = nullptr;
-};
+using ShippedTutorialTest = testsupport::ShippedServicesTest<tutorialtest::TutorialTest>;
 
 } // namespace
 

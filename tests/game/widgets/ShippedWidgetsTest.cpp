@@ -2,16 +2,14 @@
 #include "engine/services/PublisherService.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
-#include "game/registry/GameBoot.h"
 #include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/targetindicator/QVPfUITargetIndicator.h"
 #include "game/ui/widgets/QVPfUIConfirmDialogBox.h"
 #include "game/ui/widgets/QVPfUIPendingCircle.h"
 #include "tests/game/widgets/WidgetTestSupport.h"
+#include "tests/support/ShippedServicesTest.h"
 
-#include <filesystem>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 using Box = game::QVPfUIConfirmDialogBox;
@@ -22,29 +20,9 @@ using game::QVObjectPoolItemType;
 namespace {
 
 // The shipped service holder: its pool hands out the shipped templates, its advert module the advert state.
-class ShippedWidgetsTest : public testsupport::EngineTest {
+class ShippedWidgetsTest : public testsupport::ShippedServicesTest<> {
 protected:
-    void SetUp() override {
-        m_saves = std::filesystem::temp_directory_path() / ("pizzeria_widgets_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_saves);
-        engine::EngineSettings s = defaultSettings();
-        s.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(s);
-        m_engine->log().setErrorHook(
-            [](const std::string& text) { ADD_FAILURE() << "logged error: " << text; });
-        ASSERT_TRUE(game::bootGame(*m_engine));
-        ASSERT_NE(engine::Resources::of(engine()).instantiate("Services/Managers"), nullptr);
-        pool = game::Managers::Instance()->ObjectPool();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(m_saves);
-    }
-
     Box* Pop() { return pool->PopupObject<Box>(QVObjectPoolItemType::QVPfUIConfirmDialogBox, nullptr); }
-
-    std::filesystem::path m_saves;
-    game::ObjectPoolManager* pool = nullptr;
 };
 
 } // namespace

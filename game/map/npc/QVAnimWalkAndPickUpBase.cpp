@@ -1,8 +1,8 @@
-#include "game/map/npc/QVAnimNPCAD.h"
+#include "game/map/npc/QVAnimWalkAndPickUpBase.h"
 
 namespace game {
 
-void QVAnimNPCAD::SetMain(int value) {
+void QVAnimWalkAndPickUpBase::SetMain(int value) {
     static const int animValue = engine::Animator::stringToHash("AnimValue");
     SetInt(animValue, value);
 }
