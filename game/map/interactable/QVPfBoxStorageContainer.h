@@ -17,7 +17,9 @@ public:
             .field("_pointStaffVisiting", &T::_pointStaffVisiting)
             .field("_storages", &T::_storages)
             .field("_rootRaycastBlocker", &T::_rootRaycastBlocker)
-            .field("_staffStockPlacePoint", &T::_staffStockPlacePoint);
+            .field("_staffStockPlacePoint", &T::_staffStockPlacePoint)
+            // A shelf placed in the scene carries its default id (1 to 1000) in the document.
+            .field("_id", static_cast<std::uint64_t T::*>(&T::_id));
     }
 
     void Cleanup() override;

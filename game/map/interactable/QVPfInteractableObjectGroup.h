@@ -13,7 +13,10 @@ public:
     static void describe(engine::FieldList<QVPfInteractableObjectGroup>& fields) {
         fields.inherit<QVPfInventoryItemBase>()
             .field("_interactableObjects", &QVPfInteractableObjectGroup::_interactableObjects)
-            .field("_raycastEdgesForInstallArea", &QVPfInteractableObjectGroup::_raycastEdgesForInstallArea);
+            .field("_raycastEdgesForInstallArea", &QVPfInteractableObjectGroup::_raycastEdgesForInstallArea)
+            // A group placed in the scene carries its default id (1 to 1000) in the document.
+            .field("_id", static_cast<std::uint64_t QVPfInteractableObjectGroup::*>(
+                              &QVPfInteractableObjectGroup::_id));
     }
 
     void InitializeObjectPool() override {}

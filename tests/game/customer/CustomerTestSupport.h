@@ -57,48 +57,4 @@ private:
     }
 };
 
-// The store's answers to the shared tree tasks, read off the running game manager.
-class StoreQueries : public game::IQVStoreTreeQueries {
-public:
-    using QVType = game::QVInteractableType::QVType;
-
-    // The store deals its points when its point sets are wired; otherwise the authored points by path.
-    engine::Transform* NextEntrancePoint() override {
-        game::QVGameManager* m = game::QVGameManager::Instance();
-        engine::Transform* dealt = m ? m->City_GetStoreRandomInitialEntrancePointForCustomer() : nullptr;
-        return dealt ? dealt : storePoint("Points/EntrancePoints/E1");
-    }
-    engine::Transform* NextMenuWaitPoint() override {
-        game::QVGameManager* m = game::QVGameManager::Instance();
-        engine::Transform* dealt = m ? m->City_GetStoreRandomMenuWaitPointForCustomer() : nullptr;
-        return dealt ? dealt : storePoint("Points/MenuWaitPoints/M0");
-    }
-    game::QVPfInteractableObjectBase* GetMenuServeTable(QVType type) override {
-        game::QVGameManagerStock* s = stock();
-        return s ? dynamic_cast<game::QVPfInteractableObjectBase*>(s->MenuServeTable_Get(type)) : nullptr;
-    }
-    game::QVPfInteractableObjectBase* GetCounter(QVType type) override {
-        game::QVGameManagerStock* s = stock();
-        return s ? dynamic_cast<game::QVPfInteractableObjectBase*>(s->Counter_Get(type)) : nullptr;
-    }
-    game::QVPfInteractableObjectBase* FindNearestTrashCan(const glm::vec3&, bool, bool) override {
-        return nullptr;
-    }
-    bool HasMachineToFill(QVType) override { return false; }
-
-    void install() { game::BehaviourTreeServices::Current().store = this; }
-
-private:
-    static engine::Transform* storePoint(const char* path) {
-        game::QVGameManager* m = game::QVGameManager::Instance();
-        game::IQVPfCity* city = m ? m->City() : nullptr;
-        auto* store = city ? dynamic_cast<engine::Component*>(city->Store()) : nullptr;
-        return store ? store->transform().find(path) : nullptr;
-    }
-    static game::QVGameManagerStock* stock() {
-        game::QVGameManager* m = game::QVGameManager::Instance();
-        return m ? m->Stock() : nullptr;
-    }
-};
-
 } // namespace customertest

@@ -5,15 +5,24 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/behaviourtree/QVStoreTreeQueries.h"
+#include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/interactable/Machine/QVPfMachineDrink.h"
+#include "game/map/interactable/Machine/QVPfMachineDrinkOutlet.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/interactable/Table/QVPfTableBase.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/customer/QVPfCustomerChatDialog.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreServices.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
+#include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/customer/CustomerTestSupport.h"
 
@@ -21,6 +30,10 @@ namespace {
 
 using game::QVPfNPCCustomer;
 using Status = game::QVCustomerStatus;
+using QVMenuType = game::QVInteractableType::QVMenuType;
+
+const std::vector<QVMenuType> kPizzaAndCola{QVMenuType::PizzaCheese, QVMenuType::DrinkCola};
+const std::map<QVMenuType, int> kServedPizzaAndCola{{QVMenuType::PizzaCheese, 1}, {QVMenuType::DrinkCola, 1}};
 
 class ShippedCustomerTest : public controllertest::RunFixture {
 protected:
@@ -54,19 +67,28 @@ protected:
         store->CounterFront1()->SetOpened(true);
         manager->Stock()->MenuServeTable_Register(store->MenuServeTableFront());
     }
-    // The store open with its first desk, the registries installed and one customer started at the west end.
+    // The store open with its first desk, the visit registry installed and one customer started at the west
+    // end. The trees ask the game's own store queries.
     QVPfNPCCustomer* startCustomer(engine::Engine& e) {
         visits.install();
-        store.install();
         city()->GlobalData().SetStoreOpened(true, false);
         openFrontDesk();
         e.runFrames(10);
-        auto* customer = game::Managers::Instance()->ObjectPool()->PopupCustomer<QVPfNPCCustomer>(
+        return sendCustomer(e);
+    }
+    // A customer of the first type from the pool, started at the west end as the spawner starts it.
+    QVPfNPCCustomer* sendCustomer(engine::Engine& e) { return startVisit(e, popCustomer()); }
+    static QVPfNPCCustomer* popCustomer() {
+        return game::Managers::Instance()->ObjectPool()->PopupCustomer<QVPfNPCCustomer>(
             game::DescriptorElement::QVCustomerType::Customer1, nullptr);
+    }
+    QVPfNPCCustomer* startVisit(engine::Engine& e, QVPfNPCCustomer* customer) {
         EXPECT_NE(customer, nullptr);
         if (!customer) return nullptr;
-        engine::Transform* spawn = point(e, "Spawn", glm::vec3(-32.0f, 0.0f, -12.0f));
-        engine::Transform* exit = point(e, "Exit", glm::vec3(32.0f, 0.0f, -12.0f));
+        // The saves file a paid order under its customer's id.
+        customer->SetID(city()->ID().GetNextCustomerID());
+        if (!spawn) spawn = point(e, "Spawn", glm::vec3(-32.0f, 0.0f, -12.0f));
+        if (!exit) exit = point(e, "Exit", glm::vec3(32.0f, 0.0f, -12.0f));
         customer->SetPosition(spawn->position());
         customer->StartMoving(spawn, exit, true);
         return customer;
@@ -84,8 +106,166 @@ protected:
         return game::Managers::Instance()->Archive()->CurrentCityData();
     }
 
+    // What the player's tap on the construction sign does on a fresh save.
+    static void buildStore(engine::Engine& e) {
+        auto* task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
+        ASSERT_NE(task, nullptr);
+        task->ConstructStore_Construct();
+        e.runFor(3.0);
+    }
+    static game::QVPfCounterBase* frontDesk() {
+        auto* s = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
+        return dynamic_cast<game::QVPfCounterBase*>(s->CounterFront1());
+    }
+    static game::QVPfMenuServeTable* frontTable() {
+        auto* s = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
+        return dynamic_cast<game::QVPfMenuServeTable*>(s->MenuServeTableFront());
+    }
+    // The play scene's player takes the first front desk through its action menu.
+    static game::QVPfCharacterPlayer* occupyFrontDesk(engine::Engine& e) {
+        auto* player = e.findFirstObjectOfType<game::QVPfCharacterPlayer>();
+        if (!player) return nullptr;
+        auto* menu = player->gameObject().getComponentInChildren<game::QVPfUIInteractableActions>(true);
+        if (!menu || !menu->OnInvokeInteractionType) return nullptr;
+        menu->OnInvokeInteractionType(game::QVInteractableType::QVInteractionType::Counter_StartCheckout,
+                                      game::QVInteractableType::QVType::Counter_FrontDesk1);
+        return player->IsOccupyingCashierDesk() ? player : nullptr;
+    }
+    // The player's checkout of the desk's pending customer: it asks for the payment, the customer's payment
+    // item is tapped, and the exact change or card amount goes into the payment screen.
+    static bool checkOutByPlayer(engine::Engine& e, QVPfNPCCustomer* customer) {
+        game::QVPfCounterBase* desk = frontDesk();
+        for (int frame = 0;
+             frame < 60 * 5 && desk->PendingPaymentType() == game::DescriptorElement::QVPaymentType::None;
+             ++frame)
+            e.runFrames(1);
+        const game::DescriptorElement::QVPaymentType type = desk->PendingPaymentType();
+        if (type == game::DescriptorElement::QVPaymentType::None || desk->PendingCustomer() != customer)
+            return false;
+        customer->PaymentMethod_ForceTap();
+        e.runFrames(2);
+        game::QVPfUICheckoutMethodBase* screen = nullptr;
+        for (auto* candidate : e.findObjectsOfType<game::QVPfUICheckoutMethodBase>())
+            if (candidate->PaymentType() == type && candidate->OnCheckoutComplete) screen = candidate;
+        if (!screen) return false;
+        const float total = desk->PendingPaymentTotalPrice();
+        const bool cash = type == game::DescriptorElement::QVPaymentType::Cash;
+        screen->OnCheckoutComplete(
+            type, cash ? game::AfxGlobal::RoundMoney(desk->PendingPaymentCash() - total) : total);
+        return customer->DidPaymentComplete();
+    }
+    // What serving the order does to the front pick-up table and the save, the cooking left out.
+    static bool serveOrder(std::uint64_t orderID,
+                           const std::map<game::QVInteractableType::QVMenuType, int>& menus) {
+        const auto type = game::QVInteractableType::QVType::MenuServeTable_Front;
+        if (!frontTable()->Tray_TryToPutMenuOnTray(
+                orderID, game::DescriptorElement::QVCustomerOrderType::ForHere, menus, true))
+            return false;
+        return city()->CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
+            type, orderID, game::DescriptorElement::QVCustomerOrderType::ForHere, true);
+    }
+
+    // What the checkout left with the customer.
+    struct Visit {
+        std::uint64_t orderID = 0;
+        float tipOnTable = 0.0f;
+    };
+    // The customer queues at the first front desk, orders and is checked out by the player at the desk.
+    Visit queueAndPay(engine::Engine& e, QVPfNPCCustomer* customer) {
+        if (runUntilPending(e, customer) != customer) {
+            ADD_FAILURE() << "never reached the desk, status " << static_cast<int>(customer->CurrentStatus());
+            return {};
+        }
+        if (!checkOutByPlayer(e, customer)) {
+            ADD_FAILURE() << "the checkout did not complete";
+            return {};
+        }
+        const Visit visit{customer->CurrentCustomerOrderID(), customer->TipOnTable()};
+        EXPECT_NE(city()->CustomerWaitingMenu().GetCustomerWaitingMenuOf(
+                      game::QVInteractableType::QVType::MenuServeTable_Front, visit.orderID),
+                  nullptr)
+            << "the paid order waits";
+        return visit;
+    }
+    // What one visit went through after its checkout, as seen from outside the customer.
+    struct AfterCheckout {
+        bool waitedAtMenuPoint = false;
+        bool pickedUp = false;
+        bool filledAtTheMachine = false;
+        bool ate = false;
+        std::uint64_t table = 0;
+        int chair = -1;
+        bool returned = false;
+    };
+    // Runs the customer from its payment to the pool, serving its order once it waits for it.
+    AfterCheckout runToThePool(engine::Engine& e, QVPfNPCCustomer* customer,
+                               const std::map<game::QVInteractableType::QVMenuType, int>& menus) {
+        AfterCheckout seen;
+        bool served = false;
+        auto* store = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
+        engine::Transform* menuWaitPoints = store->transform().find("Points/MenuWaitPoints");
+        for (int frame = 0; frame < 60 * 180 && !customer->IsObjectPooled(); ++frame) {
+            e.runFrames(1);
+            // The order is served once the customer waits for it at a menu-wait point.
+            if (!served && customer->CurrentStatus() == Status::WaitingMenu &&
+                customer->CurrentCustomerOrderID())
+                for (engine::Transform* waitPoint : menuWaitPoints->children())
+                    if (glm::distance(waitPoint->position(), customer->GetPosition()) < 0.3f) {
+                        seen.waitedAtMenuPoint = true;
+                        served = serveOrder(customer->CurrentCustomerOrderID(), menus);
+                    }
+            seen.pickedUp = seen.pickedUp || customer->CustomerTrayOrBag() != nullptr;
+            if (auto* machine = dynamic_cast<game::QVPfMachineDrink*>(customer->TargetDrinkMachine()))
+                if (machine->OccupyingCustomer() == customer && machine->OutletOf(QVMenuType::DrinkCola) &&
+                    machine->OutletOf(QVMenuType::DrinkCola)->PeekCup())
+                    seen.filledAtTheMachine = true;
+            seen.ate = seen.ate || customer->CurrentEatingFood() != nullptr;
+            if (auto* table = dynamic_cast<game::QVPfTableBase*>(customer->CurrentTableToEat())) {
+                seen.table = table->ID();
+                seen.chair = customer->CurrentTableChairIndex();
+            }
+        }
+        seen.returned = customer->IsObjectPooled();
+        return seen;
+    }
+    // Waited at a menu-wait point, picked up, filled its drink under the cola outlet, ate at a table, left
+    // its trash with the table tip and went back to the pool, freeing the desk, its queue point, its pick-up
+    // spot and the drink machine; its order is no longer waiting.
+    static void expectWholeVisit(const AfterCheckout& seen, const Visit& visit, QVPfNPCCustomer* customer) {
+        EXPECT_TRUE(seen.waitedAtMenuPoint);
+        // Nothing it used holds it any more.
+        engine::GameObject* object = &customer->gameObject();
+        for (game::QVPfInteractableObjectBase* used :
+             {static_cast<game::QVPfInteractableObjectBase*>(frontDesk()),
+              static_cast<game::QVPfInteractableObjectBase*>(frontTable())}) {
+            auto* line = dynamic_cast<game::QVCustomerWaitLine*>(used->WaitLine());
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->GetOccupyedPointIndex(object), -1) << used->gameObject().name();
+        }
+        EXPECT_EQ(frontDesk()->PendingCustomer(), nullptr);
+        for (auto* machine : customer->engine().findObjectsOfType<game::QVPfMachineDrink>()) {
+            EXPECT_EQ(machine->OccupyingCustomer(), nullptr);
+            auto* line = dynamic_cast<game::QVCustomerWaitLine*>(machine->WaitLine());
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->WaitingObject_GetCount(), 0);
+            EXPECT_EQ(line->GetOccupyedPointIndex(object), -1);
+        }
+        EXPECT_TRUE(seen.pickedUp);
+        EXPECT_TRUE(seen.filledAtTheMachine);
+        EXPECT_TRUE(seen.ate);
+        EXPECT_TRUE(seen.returned) << "not back in the pool";
+        EXPECT_EQ(city()->CustomerWaitingMenu().GetCustomerWaitingMenuOf(
+                      game::QVInteractableType::QVType::MenuServeTable_Front, visit.orderID),
+                  nullptr)
+            << "the order left the waiting orders at the pick-up";
+        auto* trash = city()->TrashInTable().TrashDataOfChair(seen.table, seen.chair);
+        ASSERT_NE(trash, nullptr) << "table " << seen.table << " chair " << seen.chair;
+        EXPECT_FLOAT_EQ(trash->CashTip, visit.tipOnTable);
+    }
+
     customertest::VisitRegistry visits;
-    customertest::StoreQueries store;
+    engine::Transform* spawn = nullptr;
+    engine::Transform* exit = nullptr;
 
     engine::Transform* point(engine::Engine& e, const char* name, glm::vec3 at) {
         engine::GameObject* object = e.createObject(name);
@@ -196,16 +376,21 @@ TEST_F(ShippedCustomerTest, FiveWaitingOrdersTurnANewcomerAway) {
 }
 
 // While the game runs the trees ask the game's own store queries: the registered desk and pick-up table,
-// no trash can while none is registered; stopping the game takes them away.
+// the nearest registered trash can (the outdoor ones; no indoor can before section 1); stopping the game
+// takes them away.
 TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
     engine::Engine& e = openPlayScene();
     game::IQVStoreTreeQueries* queries = game::BehaviourTreeServices::Current().store;
     ASSERT_EQ(queries, &game::QVStoreTreeQueries::OfCurrentRun());
     using QVType = game::QVInteractableType::QVType;
-    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), true, true), nullptr) << "none registered";
-    openFrontDesk();
     auto* store = dynamic_cast<game::QVPfStore*>(game::QVGameManager::Instance()->City()->Store());
     ASSERT_NE(store, nullptr);
+    game::QVPfInteractableObjectBase* forecourtCan =
+        queries->FindNearestTrashCan(glm::vec3(0.0f), true, true);
+    ASSERT_NE(forecourtCan, nullptr);
+    EXPECT_EQ(&forecourtCan->transform(), store->transform().find("OutdoorTrashCans/T2"));
+    EXPECT_EQ(queries->FindNearestTrashCan(glm::vec3(0.0f), false, true), nullptr) << "no indoor can yet";
+    openFrontDesk();
     EXPECT_EQ(queries->GetCounter(QVType::Counter_FrontDesk1),
               dynamic_cast<game::QVPfInteractableObjectBase*>(store->CounterFront1()));
     EXPECT_EQ(queries->GetMenuServeTable(QVType::MenuServeTable_Front),
@@ -213,6 +398,112 @@ TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
     game::QVGameManager::Instance()->StopGame();
     EXPECT_EQ(game::BehaviourTreeServices::Current().store, nullptr);
     (void)e;
+    quit();
+}
+
+// One customer's whole visit on the shipped store with the shipped tree: it queues and orders at the
+// first front desk, the player checks it out, it waits for its order, picks it up at the front pick-up table,
+// fills its drink at the machine, eats at a table, leaves its tray as trash with its table tip saved and goes
+// back to the pool.
+TEST_F(ShippedCustomerTest, OneCustomerFromSpawnToExitThroughCheckoutPickUpDrinkAndTable) {
+    engine::Engine& e = openPlayScene();
+    buildStore(e);
+    if (HasFatalFailure()) return;
+    visits.order = kPizzaAndCola;
+    QVPfNPCCustomer* customer = startCustomer(e);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(occupyFrontDesk(e), nullptr);
+    const Visit visit = queueAndPay(e, customer);
+    ASSERT_NE(visit.orderID, 0u);
+    EXPECT_GT(visit.tipOnTable, 0.0f);
+
+    const AfterCheckout seen = runToThePool(e, customer, kServedPizzaAndCola);
+    expectWholeVisit(seen, visit, customer);
+    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), customer), 1)
+        << "ended its visit once";
+    EXPECT_TRUE(visits.inside.empty());
+    EXPECT_TRUE(visits.waiting.empty());
+    EXPECT_EQ(frontDesk()->PendingCustomer(), nullptr);
+
+    // The trash and its tip are in the save: the next run finds them.
+    quit();
+    openPlayScene();
+    auto* trash = city()->TrashInTable().TrashDataOfChair(seen.table, seen.chair);
+    ASSERT_NE(trash, nullptr);
+    EXPECT_FLOAT_EQ(trash->CashTip, visit.tipOnTable);
+    quit();
+}
+
+// A pooled customer sent again runs the same visit: a new order at the desk, the pick-up, the drink and a
+// table, and back to the pool.
+TEST_F(ShippedCustomerTest, ThePooledCustomersSecondVisitRunsTheSameWay) {
+    engine::Engine& e = openPlayScene();
+    buildStore(e);
+    if (HasFatalFailure()) return;
+    visits.order = kPizzaAndCola;
+    QVPfNPCCustomer* customer = startCustomer(e);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(occupyFrontDesk(e), nullptr);
+    const Visit first = queueAndPay(e, customer);
+    ASSERT_TRUE(runToThePool(e, customer, kServedPizzaAndCola).returned);
+
+    // The pool deals its parked customers oldest first; the ones parked before it go back.
+    QVPfNPCCustomer* again = nullptr;
+    std::vector<QVPfNPCCustomer*> parkedBefore;
+    const auto parked = game::Managers::Instance()->ObjectPool()->ParkedCount(
+        game::ObjectPoolManager::PoolTypeOfCustomer(game::DescriptorElement::QVCustomerType::Customer1));
+    for (std::size_t i = 0; i < parked && !again; ++i) {
+        QVPfNPCCustomer* next = popCustomer();
+        (next == customer ? again : parkedBefore.emplace_back()) = next;
+    }
+    for (QVPfNPCCustomer* other : parkedBefore)
+        other->DestroySelf(0.0f, 0.0f);
+    ASSERT_EQ(again, customer) << "back in the pool";
+    startVisit(e, again);
+    EXPECT_EQ(again->CurrentStatus(), Status::Stroll);
+    EXPECT_EQ(again->CurrentCustomerOrderID(), 0u);
+    EXPECT_FALSE(again->DidPaymentComplete());
+    const Visit second = queueAndPay(e, again);
+    ASSERT_NE(second.orderID, 0u);
+    EXPECT_NE(second.orderID, first.orderID);
+    expectWholeVisit(runToThePool(e, again, kServedPizzaAndCola), second, again);
+    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), customer), 2);
+    quit();
+}
+
+// A customer who paid and was waiting for its order when the game ended comes back with the next run,
+// waiting: it is served, picks its order up, drinks, eats and leaves like any other.
+TEST_F(ShippedCustomerTest, ARestoredWaitingCustomerContinuesFromWaitingForItsOrder) {
+    engine::Engine& first = openPlayScene();
+    buildStore(first);
+    if (HasFatalFailure()) return;
+    visits.order = kPizzaAndCola;
+    QVPfNPCCustomer* customer = startCustomer(first);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(occupyFrontDesk(first), nullptr);
+    const Visit paid = queueAndPay(first, customer);
+    ASSERT_NE(paid.orderID, 0u);
+    const std::uint64_t customerID = customer->ID();
+    quit();
+
+    // The next run restores the waiting order with the game's own registries.
+    engine::Engine& e = openPlayScene();
+    QVPfNPCCustomer* restored = nullptr;
+    for (int frame = 0; frame < 60 * 10 && !restored; ++frame) {
+        e.runFrames(1);
+        for (auto* candidate : e.findObjectsOfType<QVPfNPCCustomer>())
+            if (candidate->CurrentCustomerOrderID() == paid.orderID) restored = candidate;
+    }
+    ASSERT_NE(restored, nullptr) << "the waiting order has no customer";
+    EXPECT_EQ(restored->ID(), customerID);
+    EXPECT_EQ(restored->CurrentStatus(), Status::WaitingMenu);
+    EXPECT_EQ(restored->GetMenuToOrder(), kPizzaAndCola);
+    EXPECT_FLOAT_EQ(restored->TipOnTable(), paid.tipOnTable);
+    e.runFor(3.0);
+    EXPECT_EQ(restored->CurrentStatus(), Status::WaitingMenu) << "it keeps waiting until served";
+    EXPECT_TRUE(restored->DidPaymentComplete() || restored->CurrentCustomerOrderID() == paid.orderID);
+
+    expectWholeVisit(runToThePool(e, restored, kServedPizzaAndCola), paid, restored);
     quit();
 }
 

@@ -159,19 +159,13 @@ TEST_F(PathTargetTest, ATrashTaskLeadsAnEmptyBoxToThePlayersNearestCan) {
         item->gameObject().setActive(false);
     ASSERT_TRUE(box->IsEmptyBox());
 
-    // The shipped store has no outdoor can for the player yet: no line, even with an empty box about.
-    ASSERT_EQ(stock().FindNearestTrashCan(player()->GetPosition(), true, false), nullptr);
-    TaskAccess::showPath(*task, index);
-    EXPECT_EQ(line(), nullptr);
-
-    engine::GameObject* object = run->createObject("OutdoorCan");
-    object->transform().setPosition(box->transform().position() + glm::vec3(1.5f, -0.4f, 0.0f));
-    auto* can = object->addComponent<game::QVPfTrashCan>();
-    stock().RegisterTrashCanForPlayer(can);
     TaskAccess::showPath(*task, index);
     EXPECT_TRUE(leadsTo(&box->transform())) << "first fetch the empty box";
 
     PlayerAccess::hold(*player(), box);
+    // The shipped store's outdoor cans are the player's.
+    game::QVPfTrashCanBase* can = stock().FindNearestTrashCan(player()->GetPosition(), true, false);
+    ASSERT_NE(can, nullptr);
     TaskAccess::showPath(*task, index);
     EXPECT_TRUE(leadsTo(can->GetStaffWorkingPoint())) << "then carry it to the can";
 }

@@ -96,6 +96,8 @@ TEST_F(ShippedServingTest, PickUpTablesHoldFourTwoAndFourTrays) {
                            Row{"Store/Pivot/ServeTables/T203", 4}}) {
         auto* table = at<game::QVPfMenuServeTable>(row.path);
         ASSERT_NE(table, nullptr) << row.path;
+        // The store's wake hides the drive-thru and delivery tables until their services open.
+        table->ShowObject(true, false);
         EXPECT_EQ(table->FreeTrayCount(), row.trays) << row.path;
         EXPECT_FALSE(table->Tray_IsFull());
     }

@@ -125,7 +125,9 @@ TEST_F(StockArrivalTest, TheFirstPizzaMachineOfTheInstallationGetsFreeSauceAndCh
     const auto raw = game::QVInteractableType::QVCookingStatus::Raw;
     auto& machines = city()->StockMachine();
     game::ArchiveAppInfo& app = game::Managers::Instance()->Archive()->AppInfo();
-    ASSERT_FALSE(app.IsDefaultDataProvided);
+    // The shipped store's default station took them at start-up; this installation starts afresh.
+    EXPECT_TRUE(app.IsDefaultDataProvided);
+    app.IsDefaultDataProvided = false;
 
     (task->*TaskAccess::ingredient())(city(), machine->ID, QVType::Counter_FrontDesk1);
     EXPECT_EQ(machines.GetIngredientCount(machine->ID, raw, QVType::Ingredient_TomatoSauce), 0)
