@@ -33,6 +33,8 @@ constexpr int kRowLeaveFrames = 50;
 // How close to the table's working point the player walks before tapping it.
 constexpr float kTableReach = 0.6f;
 constexpr double kWalkSeconds = 40.0;
+// The open sign hangs on the front wall: close enough to aim at it from the floor before it.
+constexpr float kSignReach = 1.8f;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
 
@@ -44,6 +46,17 @@ game::ArchiveCityDataWrapper* currentCity() {
 
 game::QVGameManager* gameManager() {
     return game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
+}
+
+float storeClock() {
+    game::QVGameManager* manager = gameManager();
+    game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
+    return clock ? clock->GetCurrentSeconds() : 0.0f;
+}
+
+bool storeOpened() {
+    game::ArchiveCityDataWrapper* city = currentCity();
+    return city && city->GlobalData().IsStoreOpened();
 }
 
 bool storeClosingTime() {
@@ -82,7 +95,8 @@ const char* stageName(StaffedDay::Stage stage) {
     return "?";
 }
 
-StaffedDay::StaffedDay(engine::Engine& e) : m_engine(e), m_driver(e) {
+StaffedDay::StaffedDay(engine::Engine& e, float lastOrdersHour)
+    : m_engine(e), m_driver(e), m_lastOrdersSeconds(lastOrdersHour * 3600.0f) {
 }
 
 bool StaffedDay::run(double seconds) {
@@ -94,6 +108,10 @@ bool StaffedDay::run(double seconds) {
         if (!timeLeft()) return fail("the day did not reach its closing");
         game::QVPfCharacterPlayer* player = m_driver.player();
         if (!player) return fail("the player is gone");
+        if (!m_lastOrdersCalled && storeClock() >= m_lastOrdersSeconds && storeOpened()) {
+            if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
+            m_lastOrdersCalled = true;
+        }
         if (!player->IsOccupyingMenuServeTable() && !occupyFrontTable())
             return fail("the player cannot reach the front pick-up table");
         if (!serveCompleteRows()) m_driver.runFrames(kPollFrames);
@@ -129,10 +147,14 @@ bool StaffedDay::waitForPlay(double seconds) {
     return m_driver.player() != nullptr;
 }
 
-game::QVPfMenuServeTable* StaffedDay::frontTable() const {
+game::QVPfStore* StaffedDay::frontStore() const {
     auto* task = m_engine.findFirstObjectOfType<game::QVTaskMyGameMain>();
     auto* city = task ? dynamic_cast<game::QVPfCity*>(task->City()) : nullptr;
-    game::QVPfStore* store = city ? city->GetStore() : nullptr;
+    return city ? city->GetStore() : nullptr;
+}
+
+game::QVPfMenuServeTable* StaffedDay::frontTable() const {
+    game::QVPfStore* store = frontStore();
     return store ? dynamic_cast<game::QVPfMenuServeTable*>(store->MenuServeTableFront()) : nullptr;
 }
 
@@ -149,6 +171,18 @@ bool StaffedDay::occupyFrontTable() {
     m_driver.walkTo(goal, kTableReach, kWalkSeconds);
     if (!m_driver.tapObject(*table)) return false;
     return m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0);
+}
+
+// Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
+// and the staff can finish what was paid before they go home at closing time.
+bool StaffedDay::turnSignToClosed() {
+    game::QVPfStore* store = frontStore();
+    auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
+    if (!sign || !leaveTable()) return false;
+    const glm::vec3 at = sign->transform().position();
+    m_driver.walkTo({at.x, 0.0f, at.z}, kSignReach, kWalkSeconds);
+    if (!m_driver.tapObject(*sign)) return false;
+    return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
 }
 
 bool StaffedDay::serveCompleteRows() {

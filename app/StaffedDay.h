@@ -12,6 +12,7 @@ class GameObject;
 
 namespace game {
 class QVPfMenuServeTable;
+class QVPfStore;
 class QVPfUIMenuServeTableApp;
 } // namespace game
 
@@ -19,13 +20,18 @@ namespace pizzeria {
 
 // The player's part of a staffed day, played by touches: the hired staff take payments, cook, restock,
 // clean and serve the drive-thru and delivery tables, while the player stands at the front pick-up table
-// (which no cashier serves) and taps Serve on every order whose food is complete; at closing the player
-// leaves the table, closes the store and closes the daily report, which starts the next day.
+// (which no cashier serves) and taps Serve on every order whose food is complete. Staff go home at closing
+// time and the store cannot close while a paid order waits, so at last orders the player turns the open
+// sign to closed (no new customers, cars or delivery orders) and lets the kitchen catch up; at closing the
+// player leaves the table, closes the store and closes the daily report, which starts the next day.
 class StaffedDay {
 public:
     enum class Stage { Starting, Serving, Closing, Report, Closed, Failed };
 
-    explicit StaffedDay(engine::Engine& engine);
+    // The store-clock hour at which the player calls last orders; the shipped day closes at 21.
+    static constexpr float kDefaultLastOrdersHour = 18.0f;
+
+    explicit StaffedDay(engine::Engine& engine, float lastOrdersHour = kDefaultLastOrdersHour);
 
     // Plays from the start-up (or an opened play scene) until the day is closed, the play scene is open
     // again for the next day, or `seconds` of game time have passed. True when the day was closed.
@@ -43,11 +49,13 @@ private:
     // Serves the complete rows; false when nothing was tapped.
     bool serveCompleteRows();
     bool leaveTable();
+    bool turnSignToClosed();
     bool closeStore(double seconds);
     bool closeReport(double seconds);
     bool fail(const std::string& why);
     bool timeLeft() const;
 
+    game::QVPfStore* frontStore() const;
     game::QVPfMenuServeTable* frontTable() const;
     game::QVPfUIMenuServeTableApp* serveApp() const;
     // The active push button at `path` under the first active component of type T.
@@ -59,6 +67,8 @@ private:
     std::string m_failure;
     int m_serveTaps = 0;
     double m_endTime = 0.0;
+    float m_lastOrdersSeconds;
+    bool m_lastOrdersCalled = false;
 };
 
 const char* stageName(StaffedDay::Stage stage);
