@@ -29,8 +29,9 @@ namespace {
 
 constexpr const char* kBootScene = "scene_boot";
 constexpr std::uint32_t kRecordSeed = 1;
-// A staffed day without --seconds stops here at the latest, whatever holds it up.
-constexpr double kStaffedDayLimitSeconds = 4.0 * 3600.0;
+// A staffed day without --seconds stops here at the latest, whatever holds it up: over twice the shipped
+// day of 13 simulated minutes.
+constexpr double kStaffedDayLimitSeconds = 1800.0;
 // What a staffed day takes beside its opening hours: the start-up before, the emptying and closing after.
 constexpr double kStaffedDayStartSeconds = 10.0;
 constexpr double kStaffedDayCloseSeconds = 60.0;
@@ -133,12 +134,17 @@ bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
 bool playStaffedDay(engine::Engine& e, const HostOptions& o, std::string& outcome) {
     StaffedDay day(e);
     const double limit = o.secondsGiven ? o.seconds : kStaffedDayLimitSeconds;
-    const bool closed = day.run(limit);
-    outcome = std::string("staffed day ") + stageName(day.stage());
-    if (closed) return true;
-    outcome += " (" + day.failure() + ")";
+    if (day.run(limit)) {
+        outcome = "staffed day closed";
+        return true;
+    }
     const bool outOfTime = e.time().time >= limit - 1e-6;
-    return outOfTime && o.secondsGiven;
+    if (outOfTime && o.secondsGiven) {
+        outcome = "staffed day cut short by --seconds";
+        return true;
+    }
+    outcome = "staffed day stopped: " + day.failure();
+    return false;
 }
 
 } // namespace
