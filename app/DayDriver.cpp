@@ -1,6 +1,7 @@
 #include "app/DayDriver.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -255,6 +256,33 @@ bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t 
     feeder.release(frame() + 1, stick2, kJoystickFinger);
     runFrames(2);
     return arrived;
+}
+
+bool DayDriver::tapUiWhereItAnswers(const engine::GameObject& element) {
+    constexpr int kSteps = 5;
+    const auto* rect = element.getComponent<engine::RectTransform>();
+    const engine::EventSystem* events = engine::EventSystem::current(m_engine);
+    if (!rect || !events || !element.activeInHierarchy()) return false;
+    const auto corners = rect->worldCorners();
+    const glm::vec2 low = engine::uiWorldToScreenPoint(*rect, corners[0]);
+    const glm::vec2 high = engine::uiWorldToScreenPoint(*rect, corners[2]);
+    // From the centre outwards, so a button that answers everywhere is tapped in its middle.
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j)
+            points.push_back(glm::mix(low, high, glm::vec2((i + 0.5f) / kSteps, (j + 0.5f) / kSteps)));
+    const glm::vec2 centre = (low + high) * 0.5f;
+    std::stable_sort(points.begin(), points.end(), [&centre](const glm::vec2& a, const glm::vec2& b) {
+        return glm::distance(a, centre) < glm::distance(b, centre);
+    });
+    for (const glm::vec2& point : points) {
+        const auto hits = events->raycastAll(point);
+        const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+        if (!top || !(top == &element || top->transform().isChildOf(&element.transform()))) continue;
+        tapScreen(point);
+        return true;
+    }
+    return false;
 }
 
 } // namespace pizzeria

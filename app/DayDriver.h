@@ -49,6 +49,10 @@ public:
     // Walks with the joystick (finger 0) along the navigation path until within `reach` of `goal` on the
     // ground plane; false after `seconds` of game time.
     bool walkTo(const glm::vec3& goal, float reach, double seconds = 30.0);
+    // Taps a UI element where a tap reaches it: the first point of a grid over its rectangle whose
+    // topmost UI hit is the element or one of its children (a caption drawn over a button face takes the
+    // taps at its own spot). False when it is not active or no point of it answers.
+    bool tapUiWhereItAnswers(const engine::GameObject& element);
 
 private:
     engine::OnScreenJoystick* joystick() const;

@@ -1,8 +1,12 @@
 #include "app/Host.h"
 
 #include "app/BootProbe.h"
+#include "app/DayTally.h"
 #include "app/HostOptions.h"
 #include "app/HostReplay.h"
+#include "app/RunProgress.h"
+#include "app/StaffedDay.h"
+#include "app/StaffedStoreSeeder.h"
 #include "app/StartupFile.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
@@ -10,6 +14,7 @@
 #include "game/config/GameState.h"
 #include "game/controller/ControllerGame.h"
 #include "game/registry/GameBoot.h"
+#include "game/staticdata/QVStaticData.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +29,12 @@ namespace {
 
 constexpr const char* kBootScene = "scene_boot";
 constexpr std::uint32_t kRecordSeed = 1;
+// A staffed day without --seconds stops here at the latest, whatever holds it up: over twice the shipped
+// day of 13 simulated minutes.
+constexpr double kStaffedDayLimitSeconds = 1800.0;
+// What a staffed day takes beside its opening hours: the start-up before, the emptying and closing after.
+constexpr double kStaffedDayStartSeconds = 10.0;
+constexpr double kStaffedDayCloseSeconds = 60.0;
 
 void registerBootScene(engine::Engine& e) {
     e.scenes().registerScene(kBootScene, [](engine::Engine& eng) {
@@ -88,19 +99,52 @@ const char* stateName(game::GameState::State state) {
 void runFrames(engine::Engine& e, const HostOptions& o) {
     const auto frames = static_cast<std::int64_t>(o.seconds * o.fps + 0.5);
     const auto wallStart = std::chrono::steady_clock::now();
-    const bool showProgress = !o.realtime && o.seconds >= 600.0;
-    std::int64_t nextReport = frames / 10;
     for (std::int64_t i = 1; i <= frames; ++i) {
         e.runFrame();
         if (!game::ControllerGame::PlayStartFailure().empty()) return;
         if (o.realtime)
             std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i) / o.fps));
-        if (showProgress && i == nextReport && i < frames) {
-            std::fprintf(stderr, "pizzeria: %lld%% (%.0f of %.0f simulated seconds)\n",
-                         static_cast<long long>(i * 100 / frames), e.time().unscaledTime, o.seconds);
-            nextReport += frames / 10;
-        }
     }
+}
+
+// The simulated seconds a staffed day should take: its opening hours at the store clock's speed, with the
+// start-up and the closing. Zero until the game's tables are loaded.
+double expectedStaffedDaySeconds() {
+    game::QVStaticData* tables = game::QVStaticData::Instance();
+    const game::QVStaticDataStoreOption* option = tables ? tables->StoreOption.get() : nullptr;
+    if (!option || option->TimeSpeedForStore <= 0.0f) return 0.0;
+    const double hours = option->ClosingHour - option->OpeningHour;
+    return kStaffedDayStartSeconds + hours * 3600.0 / option->TimeSpeedForStore + kStaffedDayCloseSeconds;
+}
+
+// An empty save folder gets its staffed store first, in a run of its own.
+bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
+                 const std::string& firstScene) {
+    if (!isSaveFolderEmpty(o.saveDir)) return true;
+    if (auto error = seedStaffedSaveFolder(settings, firstScene)) {
+        std::fprintf(stderr, "pizzeria: cannot seed the staffed store: %s\n", error->c_str());
+        return false;
+    }
+    if (o.logLevel == "info")
+        std::fprintf(stderr, "pizzeria: seeded a staffed store in %s\n", o.saveDir.c_str());
+    return true;
+}
+
+// Plays the staffed day; false when it stopped for another reason than the run's time running out.
+bool playStaffedDay(engine::Engine& e, const HostOptions& o, std::string& outcome) {
+    StaffedDay day(e);
+    const double limit = o.secondsGiven ? o.seconds : kStaffedDayLimitSeconds;
+    if (day.run(limit)) {
+        outcome = "staffed day closed";
+        return true;
+    }
+    const bool outOfTime = e.time().time >= limit - 1e-6;
+    if (outOfTime && o.secondsGiven) {
+        outcome = "staffed day cut short by --seconds";
+        return true;
+    }
+    outcome = "staffed day stopped: " + day.failure();
+    return false;
 }
 
 } // namespace
@@ -133,11 +177,17 @@ int runHost(int argc, char** argv) {
     // A write cut short by a crash leaves its temporary file; the previous save beside it is intact.
     engine::Files::removeLeftoverTemporaries(options.saveDir);
 
+    const auto first = firstSceneName(options.dataDir);
+    if (!first) return 2;
+    if (options.staffedDay && !seedIfEmpty(options, settings, *first)) return 1;
+
     const auto wallStart = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     double simulated = 0.0;
+    std::uint64_t draws = 0;
     std::string scene;
     std::string state;
+    std::string outcome;
     {
         engine::Engine e(settings);
         if (!game::bootGame(e)) return 1;
@@ -149,13 +199,17 @@ int runHost(int argc, char** argv) {
             recorder.emplace(e, *settings.seed,
                              options.startTime.empty() ? settings.startInstant.toIso8601()
                                                        : options.startTime);
-        const auto first = firstSceneName(options.dataDir);
-        if (!first) return 2;
+        const DayTally tally(e);
+        const bool dayLength = options.staffedDay && !options.secondsGiven;
+        const RunProgress progress(e, tally, [&options, dayLength] {
+            return dayLength ? expectedStaffedDaySeconds() : options.seconds;
+        });
         if (!e.scenes().openNow(*first)) {
             std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
             return 1;
         }
-        runFrames(e, options);
+        const bool played =
+            options.staffedDay ? playStaffedDay(e, options, outcome) : (runFrames(e, options), true);
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;
@@ -164,15 +218,24 @@ int runHost(int argc, char** argv) {
             std::fprintf(stderr, "pizzeria: cannot write the recording: %s\n", options.recordFile.c_str());
             return 1;
         }
+        if (!played) {
+            std::fprintf(stderr, "pizzeria: %s\n", outcome.c_str());
+            e.sendQuit();
+            return 1;
+        }
+        if (!outcome.empty()) outcome = "; " + outcome + "; " + progress.line();
         frames = e.time().frameCount;
         simulated = e.time().unscaledTime;
+        draws = e.random().draws();
         scene = e.scenes().activeSceneName();
         state = stateName(game::GameState::Current().gameState());
         e.sendQuit();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds; scene %s, game state %s\n",
-                static_cast<long long>(frames), simulated, wall, scene.c_str(), state.c_str());
+    std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds, %llu random values drawn; "
+                "scene %s, game state %s%s\n",
+                static_cast<long long>(frames), simulated, wall, static_cast<unsigned long long>(draws),
+                scene.c_str(), state.c_str(), outcome.c_str());
     return 0;
 }
 

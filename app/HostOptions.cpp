@@ -52,6 +52,9 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
                    "play a recorded run (JSON); its seed, fps, start time and screen replace the defaults");
     app.add_option("--record", o.recordFile,
                    "write the touches fed during the run to this file, as a replay");
+    app.add_flag("--staffed-day", o.staffedDay,
+                 "seed a staffed store when the save folder is empty, then play its day: the staff work, the "
+                 "player serves the front pick-up table and closes the store and the daily report");
     try {
         app.parse(argc, argv);
         o.secondsGiven = app.count("--seconds") > 0;

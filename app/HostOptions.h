@@ -25,6 +25,8 @@ struct HostOptions {
     std::string replayFile;
     // Where to write the events fed during the run, as a replay.
     std::string recordFile;
+    // Seeds a staffed store when the save folder is empty, then plays the staffed day.
+    bool staffedDay = false;
     // Whether --seconds was given: a replay otherwise runs until 1 s after its last event.
     bool secondsGiven = false;
 };

@@ -46,6 +46,7 @@ void Random::reseed(std::uint32_t seed) {
 
 // xoshiro128**
 std::uint32_t Random::nextUInt() {
+    ++m_draws;
     const std::uint32_t result = rotl(m_s[1] * 5, 7) * 9;
     const std::uint32_t t = m_s[1] << 9;
     m_s[2] ^= m_s[0];

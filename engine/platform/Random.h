@@ -24,12 +24,15 @@ public:
     // In [min, max], both ends included.
     float range(float min, float max);
     std::uint32_t nextUInt();
+    // How many values the stream has given since the engine began (every draw goes through nextUInt once).
+    std::uint64_t draws() const { return m_draws; }
 
 private:
     void seedState(std::uint32_t seed);
 
     Log* m_log;
     std::uint32_t m_s[4]{};
+    std::uint64_t m_draws = 0;
     bool m_pinned = false;
     bool m_warnedReseed = false;
 };

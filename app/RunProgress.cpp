@@ -1,0 +1,59 @@
+#include "app/RunProgress.h"
+
+#include "app/DayTally.h"
+#include "engine/core/Engine.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/managers/Managers.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+
+#include <fmt/format.h>
+
+namespace pizzeria {
+
+RunProgress::RunProgress(engine::Engine& e, const DayTally& tally, std::function<double()> length)
+    : m_engine(e), m_tally(tally), m_length(std::move(length)) {
+    m_handler = e.addPhaseHandler(engine::FramePhase::LateUpdate, [this] { onFrame(); });
+}
+
+RunProgress::~RunProgress() {
+    m_engine.removePhaseHandler(m_handler);
+}
+
+void RunProgress::onFrame() {
+    if (m_total <= 0.0) {
+        m_total = m_length ? m_length() : 0.0;
+        if (m_total <= 0.0) return;
+        m_step = m_total / 10.0;
+        m_next = m_step;
+    }
+    const double now = m_engine.time().unscaledTime;
+    if (now < m_next) return;
+    while (m_next <= now)
+        m_next += m_step;
+    m_engine.log().info("{}", line());
+}
+
+std::string RunProgress::line() const {
+    int day = 0;
+    float money = 0.0f;
+    if (game::Managers::HasInstance()) {
+        game::ArchiveManager* archive = game::Managers::Instance()->Archive();
+        if (game::ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr)
+            day = city->DayAndNight().GetCurrentDay();
+        if (archive) money = archive->Items().GetMoney();
+    }
+    float clock = 0.0f;
+    if (game::QVGameManager::HasInstance())
+        if (game::QVGameManagerDayAndNight* dayClock = game::QVGameManager::Instance()->DayAndNight())
+            clock = dayClock->GetCurrentSeconds();
+    const int minutes = static_cast<int>(clock / 60.0f);
+    const DayFigures& figures = m_tally.figures();
+    return fmt::format("progress: {:.0f} s simulated, day {}, store clock {:02d}:{:02d}, money {:.2f}, "
+                       "{} checkouts, {} orders served",
+                       m_engine.time().unscaledTime, day, minutes / 60, minutes % 60, money,
+                       figures.checkouts, figures.servedTotal());
+}
+
+} // namespace pizzeria

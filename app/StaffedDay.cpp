@@ -1,0 +1,260 @@
+#include "app/StaffedDay.h"
+
+#include "engine/core/Engine.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/config/GameState.h"
+#include "game/managers/Managers.h"
+#include "game/map/character/QVPfCharacterPlayer.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerCustomer.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/store/QVPfCity.h"
+#include "game/map/store/QVPfStore.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/dialog/QVPfUIDailyReport.h"
+#include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
+
+#include <algorithm>
+
+namespace pizzeria {
+
+namespace {
+
+constexpr const char* kPlayScene = "scene_play";
+// After the play scene opens, the task's start routines (camera blend, staff arriving) settle first.
+constexpr double kSettleSeconds = 3.0;
+constexpr double kStartSeconds = 60.0;
+// How often an idle player looks at the list again, and how long a served row takes to leave it.
+constexpr int kPollFrames = 30;
+constexpr int kRowLeaveFrames = 50;
+// How close to the table's working point the player walks before tapping it.
+constexpr float kTableReach = 0.6f;
+constexpr double kWalkSeconds = 40.0;
+// The open sign hangs on the front wall: close enough to aim at it from the floor before it.
+constexpr float kSignReach = 1.8f;
+// The close button refuses while anything is pending; it is tapped again this often.
+constexpr double kRetrySeconds = 1.0;
+
+game::ArchiveCityDataWrapper* currentCity() {
+    if (!game::Managers::HasInstance()) return nullptr;
+    game::ArchiveManager* archive = game::Managers::Instance()->Archive();
+    return archive ? archive->CurrentCityData() : nullptr;
+}
+
+game::QVGameManager* gameManager() {
+    return game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
+}
+
+float storeClock() {
+    game::QVGameManager* manager = gameManager();
+    game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
+    return clock ? clock->GetCurrentSeconds() : 0.0f;
+}
+
+bool storeOpened() {
+    game::ArchiveCityDataWrapper* city = currentCity();
+    return city && city->GlobalData().IsStoreOpened();
+}
+
+bool storeClosingTime() {
+    game::QVGameManager* manager = gameManager();
+    game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
+    return clock && clock->IsTimeStoreClosed();
+}
+
+// Nothing left to serve: no paid order waits anywhere and no customer or car is still in the store.
+bool storeEmptied() {
+    game::ArchiveCityDataWrapper* city = currentCity();
+    if (city && city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() > 0) return false;
+    game::QVGameManager* manager = gameManager();
+    const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr;
+    return !customers || (customers->GetCustomerCountToVisitStore() == 0 &&
+                          customers->GetCustomerCarCountInDriveThruDesk() == 0);
+}
+
+} // namespace
+
+const char* stageName(StaffedDay::Stage stage) {
+    switch (stage) {
+    case StaffedDay::Stage::Starting:
+        return "starting";
+    case StaffedDay::Stage::Serving:
+        return "serving";
+    case StaffedDay::Stage::Closing:
+        return "closing";
+    case StaffedDay::Stage::Report:
+        return "report";
+    case StaffedDay::Stage::Closed:
+        return "closed";
+    case StaffedDay::Stage::Failed:
+        return "failed";
+    }
+    return "?";
+}
+
+StaffedDay::StaffedDay(engine::Engine& e, float lastOrdersHour)
+    : m_engine(e), m_driver(e), m_lastOrdersSeconds(lastOrdersHour * 3600.0f) {
+}
+
+bool StaffedDay::run(double seconds) {
+    m_endTime = m_engine.time().time + seconds;
+    m_stage = Stage::Starting;
+    if (!waitForPlay(std::min(seconds, kStartSeconds))) return fail("the play scene did not start");
+    m_stage = Stage::Serving;
+    while (!(storeClosingTime() && storeEmptied())) {
+        if (!timeLeft()) return fail("the day did not reach its closing");
+        game::QVPfCharacterPlayer* player = m_driver.player();
+        if (!player) return fail("the player is gone");
+        if (!m_lastOrdersCalled && storeClock() >= m_lastOrdersSeconds && storeOpened()) {
+            if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
+            m_lastOrdersCalled = true;
+        }
+        if (!player->IsOccupyingMenuServeTable() && !occupyFrontTable())
+            return fail("the player cannot reach the front pick-up table");
+        if (!serveCompleteRows()) m_driver.runFrames(kPollFrames);
+    }
+    m_stage = Stage::Closing;
+    if (!leaveTable()) return fail("the player cannot leave the front pick-up table");
+    if (!closeStore(m_endTime - m_engine.time().time)) return fail("the store could not be closed");
+    m_stage = Stage::Report;
+    if (!closeReport(m_endTime - m_engine.time().time)) return fail("the daily report could not be closed");
+    m_stage = Stage::Closed;
+    return true;
+}
+
+bool StaffedDay::fail(const std::string& why) {
+    m_failure = why;
+    m_stage = Stage::Failed;
+    return false;
+}
+
+bool StaffedDay::timeLeft() const {
+    return m_engine.time().time < m_endTime;
+}
+
+bool StaffedDay::waitForPlay(double seconds) {
+    const bool ready = m_driver.waitUntil(
+        [this] {
+            if (m_engine.scenes().activeSceneName() != kPlayScene || !m_driver.player()) return false;
+            return game::GameState::Current().gameState() == game::GameState::State::Playing;
+        },
+        seconds);
+    if (!ready) return false;
+    m_driver.waitUntil([] { return false; }, kSettleSeconds);
+    return m_driver.player() != nullptr;
+}
+
+game::QVPfStore* StaffedDay::frontStore() const {
+    auto* task = m_engine.findFirstObjectOfType<game::QVTaskMyGameMain>();
+    auto* city = task ? dynamic_cast<game::QVPfCity*>(task->City()) : nullptr;
+    return city ? city->GetStore() : nullptr;
+}
+
+game::QVPfMenuServeTable* StaffedDay::frontTable() const {
+    game::QVPfStore* store = frontStore();
+    return store ? dynamic_cast<game::QVPfMenuServeTable*>(store->MenuServeTableFront()) : nullptr;
+}
+
+game::QVPfUIMenuServeTableApp* StaffedDay::serveApp() const {
+    auto* app = m_engine.findFirstObjectOfType<game::QVPfUIMenuServeTableApp>();
+    return app && app->IsShowing() ? app : nullptr;
+}
+
+bool StaffedDay::occupyFrontTable() {
+    game::QVPfMenuServeTable* table = frontTable();
+    if (!table) return false;
+    const engine::Transform* point = table->GetStaffWorkingPoint();
+    const glm::vec3 goal = point ? point->position() : table->transform().position();
+    m_driver.walkTo(goal, kTableReach, kWalkSeconds);
+    if (!m_driver.tapObject(*table)) return false;
+    return m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0);
+}
+
+// Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
+// and the staff can finish what was paid before they go home at closing time.
+bool StaffedDay::turnSignToClosed() {
+    game::QVPfStore* store = frontStore();
+    auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
+    if (!sign || !leaveTable()) return false;
+    const glm::vec3 at = sign->transform().position();
+    m_driver.walkTo({at.x, 0.0f, at.z}, kSignReach, kWalkSeconds);
+    if (!m_driver.tapObject(*sign)) return false;
+    return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
+}
+
+bool StaffedDay::serveCompleteRows() {
+    game::QVPfUIMenuServeTableApp* app = serveApp();
+    if (!app) return false;
+    for (const auto& info : app->MenuServeItemInfos()) {
+        game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
+        if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
+        engine::Transform* face = row->ButtonServe()->transform().find("Normal");
+        if (!face || !m_driver.tapUiWhereItAnswers(face->gameObject())) continue;
+        ++m_serveTaps;
+        // One row at a time: the list moves its rows up once a served one leaves.
+        m_driver.runFrames(kRowLeaveFrames);
+        return true;
+    }
+    return false;
+}
+
+template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) const {
+    T* screen = m_engine.findFirstObjectOfType<T>();
+    engine::Transform* found = screen ? screen->transform().find(path) : nullptr;
+    if (!found || !found->gameObject().activeInHierarchy()) return nullptr;
+    return &found->gameObject();
+}
+
+bool StaffedDay::leaveTable() {
+    game::QVPfCharacterPlayer* player = m_driver.player();
+    if (!player || !player->IsOccupyingMenuServeTable()) return true;
+    engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
+    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) return false;
+    return m_driver.waitUntil(
+        [this] {
+            game::QVPfCharacterPlayer* p = m_driver.player();
+            return p && !p->IsOccupyingMenuServeTable();
+        },
+        3.0);
+}
+
+bool StaffedDay::closeStore(double seconds) {
+    const double end = m_engine.time().time + seconds;
+    while (m_engine.time().time < end) {
+        if (m_engine.findFirstObjectOfType<game::QVPfUIDailyReport>()) return true;
+        if (engine::GameObject* button =
+                buttonOf<game::QVPfUIQueryCloseCafe>("Pivot/RootScale/ButtonCloseStore/Normal"))
+            m_driver.tapUiWhereItAnswers(*button);
+        m_driver.waitUntil(
+            [this] { return m_engine.findFirstObjectOfType<game::QVPfUIDailyReport>() != nullptr; },
+            kRetrySeconds);
+    }
+    return false;
+}
+
+bool StaffedDay::closeReport(double seconds) {
+    // The next-day button shows once the report's figures have counted up.
+    engine::GameObject* button = nullptr;
+    const bool shown = m_driver.waitUntil(
+        [this, &button] {
+            button = buttonOf<game::QVPfUIDailyReport>("Pivot/RootScale/ButtonStartNextDay/Normal");
+            return button != nullptr;
+        },
+        seconds);
+    game::QVPfCharacterPlayer* player = m_driver.player();
+    const std::uint64_t closingPlayer = player ? player->gameObject().instanceId() : 0;
+    if (!shown || !m_driver.tapUiWhereItAnswers(*button)) return false;
+    // Closing the report starts the next day: the play scene opens again with a new player.
+    const bool reloaded = m_driver.waitUntil(
+        [this, closingPlayer] {
+            game::QVPfCharacterPlayer* p = m_driver.player();
+            return p && p->gameObject().instanceId() != closingPlayer;
+        },
+        std::max(0.0, m_endTime - m_engine.time().time));
+    return reloaded && waitForPlay(std::max(0.0, m_endTime - m_engine.time().time));
+}
+
+} // namespace pizzeria

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/DayDriver.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+} // namespace engine
+
+namespace game {
+class QVPfMenuServeTable;
+class QVPfStore;
+class QVPfUIMenuServeTableApp;
+} // namespace game
+
+namespace pizzeria {
+
+// The player's part of a staffed day, played by touches: the hired staff take payments, cook, restock,
+// clean and serve the drive-thru and delivery tables, while the player stands at the front pick-up table
+// (which no cashier serves) and taps Serve on every order whose food is complete. Staff go home at closing
+// time and the store cannot close while a paid order waits, so at last orders the player turns the open
+// sign to closed (no new customers, cars or delivery orders) and lets the kitchen catch up; at closing the
+// player leaves the table, closes the store and closes the daily report, which starts the next day.
+class StaffedDay {
+public:
+    enum class Stage { Starting, Serving, Closing, Report, Closed, Failed };
+
+    // The store-clock hour at which the player calls last orders; the shipped day closes at 21.
+    static constexpr float kDefaultLastOrdersHour = 18.0f;
+
+    explicit StaffedDay(engine::Engine& engine, float lastOrdersHour = kDefaultLastOrdersHour);
+
+    // Plays from the start-up (or an opened play scene) until the day is closed, the play scene is open
+    // again for the next day, or `seconds` of game time have passed. True when the day was closed.
+    bool run(double seconds);
+
+    Stage stage() const { return m_stage; }
+    // Why the day stopped short; empty while it has not.
+    const std::string& failure() const { return m_failure; }
+    int serveTaps() const { return m_serveTaps; }
+    DayDriver& driver() { return m_driver; }
+
+private:
+    bool waitForPlay(double seconds);
+    bool occupyFrontTable();
+    // Serves the complete rows; false when nothing was tapped.
+    bool serveCompleteRows();
+    bool leaveTable();
+    bool turnSignToClosed();
+    bool closeStore(double seconds);
+    bool closeReport(double seconds);
+    bool fail(const std::string& why);
+    bool timeLeft() const;
+
+    game::QVPfStore* frontStore() const;
+    game::QVPfMenuServeTable* frontTable() const;
+    game::QVPfUIMenuServeTableApp* serveApp() const;
+    // The active push button at `path` under the first active component of type T.
+    template <class T> engine::GameObject* buttonOf(const char* path) const;
+
+    engine::Engine& m_engine;
+    DayDriver m_driver;
+    Stage m_stage = Stage::Starting;
+    std::string m_failure;
+    int m_serveTaps = 0;
+    double m_endTime = 0.0;
+    float m_lastOrdersSeconds;
+    bool m_lastOrdersCalled = false;
+};
+
+const char* stageName(StaffedDay::Stage stage);
+
+} // namespace pizzeria

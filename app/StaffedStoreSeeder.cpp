@@ -1,0 +1,253 @@
+#include "app/StaffedStoreSeeder.h"
+
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveTutorial.h"
+#include "game/config/GameState.h"
+#include "game/datatype/QVArchiveTypeContainerBox.h"
+#include "game/datatype/QVDataTypeInteractableInfo.h"
+#include "game/managers/Managers.h"
+#include "game/map/interactable/Machine/QVPfMachinePizza.h"
+#include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
+#include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
+#include "game/map/store/QVPfCity.h"
+#include "game/registry/GameBoot.h"
+#include "game/staticdata/QVStaticData.h"
+#include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/tutorial/QVTutorialID.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace pizzeria {
+
+namespace {
+
+using QVType = game::QVInteractableType::QVType;
+using QVMenuType = game::QVInteractableType::QVMenuType;
+using QVStaffType = game::DescriptorElement::QVStaffType;
+using QVStoreServiceType = game::DescriptorElement::QVStoreServiceType;
+using game::QVTutorialID;
+
+// The store level and section that unlock every hire and both services the staffed day uses.
+constexpr int kStoreLevel = 8;
+constexpr int kStoreSection = 2;
+constexpr float kMoney = 50000.0f;
+// The ingredients of the licensed pizzas: each gets this many full boxes at the delivery point.
+constexpr std::array kStockTypes{QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce,
+                                 QVType::Ingredient_Cheese, QVType::Ingredient_Pepperoni};
+constexpr int kBoxesPerStock = 2;
+// Boxes stand in a row beside the delivery point, this far apart, so none starts inside another.
+constexpr float kBoxSpacing = 0.7f;
+
+// Every tutorial the store shows once its quests are done, counted as seen so none holds the day.
+constexpr std::array kSeenTutorials{QVTutorialID::InitialIntroductionGameScreen,
+                                    QVTutorialID::InitialIntroductionTaskScreen,
+                                    QVTutorialID::SetPriceDragSlider,
+                                    QVTutorialID::SetPriceConfirmButton,
+                                    QVTutorialID::OrderApp_Exit,
+                                    QVTutorialID::TaskOpenStore,
+                                    QVTutorialID::MenuButton_OrderApp,
+                                    QVTutorialID::TapDrinkToDeliver,
+                                    QVTutorialID::TapDrinkToDeliver_UIHand,
+                                    QVTutorialID::TapRecipeToCompleteOrder,
+                                    QVTutorialID::TapRecipeToCompleteOrder_UIHand,
+                                    QVTutorialID::TapPaymentMethod,
+                                    QVTutorialID::TapPaymentMethod_UIHand,
+                                    QVTutorialID::TapStoreOpenSign,
+                                    QVTutorialID::TapTryTrash,
+                                    QVTutorialID::TrashCleanUpTable,
+                                    QVTutorialID::CloseStore_CloseButton,
+                                    QVTutorialID::DailyReport_CloseButton,
+                                    QVTutorialID::CurrentOrder_SpeedUpButton,
+                                    QVTutorialID::AimDirectionLineToTarget,
+                                    QVTutorialID::Checkout_Cash,
+                                    QVTutorialID::Checkout_Card,
+                                    QVTutorialID::PickUpContainerBox,
+                                    QVTutorialID::OpenContainerBox,
+                                    QVTutorialID::LeavePizzaStation,
+                                    QVTutorialID::LeavePizzaOven,
+                                    QVTutorialID::LeaveCounter,
+                                    QVTutorialID::MenuServeTable_ServeButton,
+                                    QVTutorialID::Machine_Pizza_ChooseMenuToCook,
+                                    QVTutorialID::Machine_Pizza_Bake,
+                                    QVTutorialID::Machine_Pizza_TakeOutFromOven,
+                                    QVTutorialID::Machine_Pizza_Slice,
+                                    QVTutorialID::Machine_Fryer_CookMenu,
+                                    QVTutorialID::Machine_Fryer_Grill};
+// Shown twice: the tutorials that skip their task only after a second showing.
+constexpr int kTutorialShowings = 2;
+
+// Two four-seat tables on the dining floor, as offsets from the player's starting point in the built
+// store, where the shipped section floor has room for them.
+constexpr std::array kTableOffsets{glm::vec3(-2.5f, 0.0f, 3.0f), glm::vec3(2.5f, 0.0f, 3.0f)};
+
+void seedStoreState(game::ArchiveCityDataGlobal& global) {
+    global.StoreLevel_SetCurrentLevel(kStoreLevel, false);
+    global.SetCurrentStoreSectionLevel(kStoreSection, false);
+    global.SetStoreOpened(true, false);
+    for (QVStoreServiceType service : {QVStoreServiceType::DriveThru, QVStoreServiceType::Delivery})
+        global.StoreService_SetOpened(service, false);
+    for (QVType counter : {QVType::Counter_FrontDesk1, QVType::Counter_DriveThru1, QVType::Counter_Delivery1})
+        global.Counter_SetOpened(counter, false);
+    for (QVType table :
+         {QVType::MenuServeTable_Front, QVType::MenuServeTable_DriveThru, QVType::MenuServeTable_Delivery})
+        global.MenuServeTable_SetOpened(table, false);
+    global.Save();
+}
+
+// Every quest done: the store is built and no quest screen or guide waits for the player.
+void completeAllTasks(game::ArchiveCityDataTask& tasks) {
+    while (!tasks.IsAllTaskCleared())
+        tasks.SetCurrentTaskComplete(false);
+    tasks.Save();
+}
+
+void markTutorialsSeen(game::ArchiveTutorial& tutorials) {
+    for (QVTutorialID::TutorialID id : kSeenTutorials)
+        if (tutorials.GetTutorialShowCountForTutorialID(id) < kTutorialShowings)
+            tutorials.AddTutorialShowCountForTutorialID(id, kTutorialShowings, false);
+    tutorials.Save();
+}
+
+// A closed, full box of `stock` standing at `position`: the box's id first, then one per slot.
+std::shared_ptr<game::QVArchiveTypeContainerBox> fullBox(game::ArchiveCityDataWrapper& city,
+                                                         const game::QVPfCity& pfCity, QVType stock,
+                                                         const glm::vec3& position) {
+    game::QVStaticData* tables = game::QVStaticData::Instance();
+    game::QVStaticDataInventoryItemInfoWrapper* info = tables ? tables->InventoryItemInfo() : nullptr;
+    const auto* row = info ? info->InventoryInfoItemOf(stock) : nullptr;
+    if (!row) return nullptr;
+    auto box = std::make_shared<game::QVArchiveTypeContainerBox>();
+    box->ID = city.ID().GetNextInteractableID();
+    box->SelfType = row->DeliveryBox;
+    box->StockType = stock;
+    box->ContainerBoxSpaceType = row->SpaceType;
+    const int slots = game::QVInteractableType::ContainableCountOf(row->SpaceType);
+    for (int i = 0; i < slots; ++i)
+        box->PushStock(city.ID().GetNextInteractableID());
+    box->SetPosition(position);
+    box->SetRotation(pfCity.GetDeliveryBoxRotation());
+    box->SetLocalScale(glm::vec3(1.0f));
+    box->IsOpened = false;
+    return box;
+}
+
+std::optional<std::string> seedBoxes(game::ArchiveCityDataWrapper& city, const game::QVPfCity& pfCity) {
+    const glm::vec3 origin = pfCity.GetDeliveryPoint();
+    const glm::vec3 along = pfCity.GetDeliveryBoxRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    int index = 0;
+    for (QVType stock : kStockTypes)
+        for (int copy = 0; copy < kBoxesPerStock; ++copy, ++index) {
+            // Alternating sides of the delivery point, widening: 0, +1, -1, +2, -2, ...
+            const float step = static_cast<float>((index + 1) / 2) * ((index % 2 == 1) ? 1.0f : -1.0f);
+            auto box = fullBox(city, pfCity, stock, origin + along * (step * kBoxSpacing));
+            if (!box) return "no inventory row for a stock box";
+            city.StockContainerBox().AddNewBox(box, false);
+        }
+    city.StockContainerBox().Save();
+    return std::nullopt;
+}
+
+void seedTables(game::ArchiveCityDataWrapper& city, const game::QVPfCity& pfCity) {
+    const glm::vec3 start = pfCity.GetCharacterStartingPosition();
+    for (const glm::vec3& offset : kTableOffsets) {
+        auto table = std::make_shared<game::QVDataTypeInteractableInfo>();
+        table->ItemID = city.ID().GetNextInteractableID();
+        table->SelfType = QVType::Table_TableAnd4Chair_1;
+        table->SetPosition(glm::vec3(start.x + offset.x, 0.0f, start.z + offset.z));
+        table->SetLocalScale(glm::vec3(1.0f));
+        city.StockEtc().AddNewStock(table, false);
+    }
+    city.StockEtc().Save();
+}
+
+// The pizza station's raw trays filled up, as a restock would leave them, so the chefs can start before the
+// stock clerk has carried the first box in.
+void fillStationTrays(game::ArchiveCityDataWrapper& city, const game::QVPfMachinePizza& station) {
+    using Raw = game::QVInteractableType::QVCookingStatus;
+    const auto trays = station.PrepTray_FindAllForCookingStatus(Raw::Raw);
+    if (!trays) return;
+    for (game::QVPfPrepTrayBase* tray : *trays) {
+        if (std::find(kStockTypes.begin(), kStockTypes.end(), tray->StockType()) == kStockTypes.end())
+            continue;
+        const int free = tray->GetTotalContainerSpaceCount() - tray->GetContainingIngredientCount();
+        if (free > 0)
+            city.StockMachine().PushIngredient(station.ID(), Raw::Raw, tray->StockType(), free, false);
+    }
+    city.StockMachine().Save();
+}
+
+// The pizza station and the oven the store was built with, by their saved ids.
+std::optional<std::string> seedStaff(engine::Engine& e, game::ArchiveCityDataWrapper& city) {
+    auto* station = e.findFirstObjectOfType<game::QVPfMachinePizza>(true);
+    auto* oven = e.findFirstObjectOfType<game::QVPfMachinePizzaOven>(true);
+    if (!station || !oven) return "the store has no pizza station or oven";
+    if (!city.StockMachine().MachineOf(station->ID()) || !city.StockMachine().MachineOf(oven->ID()))
+        return "the pizza station (" + std::to_string(station->ID()) + ") or the oven (" +
+               std::to_string(oven->ID()) + ") is not filed in the save";
+    game::ArchiveCityDataStaff& staff = city.Staff();
+    for (QVStaffType hire :
+         {QVStaffType::Cashier1, QVStaffType::Cashier2, QVStaffType::Cashier3, QVStaffType::Chef1,
+          QVStaffType::Chef2, QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2})
+        staff.HireStaffPermanantly(hire, false);
+    // The hire's own choice follows the order counters and machines were filed in: set each explicitly.
+    staff.Cashier_SetWorkingCounter(QVStaffType::Cashier1, QVType::Counter_FrontDesk1, false);
+    staff.Cashier_SetWorkingCounter(QVStaffType::Cashier2, QVType::Counter_DriveThru1, false);
+    staff.Cashier_SetWorkingCounter(QVStaffType::Cashier3, QVType::Counter_Delivery1, false);
+    staff.Chef_SetWorkingMachine(QVStaffType::Chef1, station->ID(), false);
+    staff.Chef_SetWorkingMachine(QVStaffType::Chef2, oven->ID(), false);
+    staff.Save();
+    fillStationTrays(city, *station);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isSaveFolderEmpty(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) return true;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file(error)) return false;
+    return true;
+}
+
+std::optional<std::string> seedStaffedStore(engine::Engine& e) {
+    if (!game::Managers::HasInstance()) return "the game's services are not running";
+    game::ArchiveManager& archive = *game::Managers::Instance()->Archive();
+    game::ArchiveCityDataWrapper* city = archive.CurrentCityData();
+    auto* task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
+    const auto* pfCity = task ? dynamic_cast<const game::QVPfCity*>(task->City()) : nullptr;
+    if (!city || !pfCity) return "the play scene has no city";
+
+    if (auto error = seedStaff(e, *city)) return error;
+    seedStoreState(city->GlobalData());
+    completeAllTasks(city->Task());
+    markTutorialsSeen(archive.Tutorial());
+    city->MenuPrice().AcquireMenu(QVMenuType::PizzaPepperoni, true);
+    if (auto error = seedBoxes(*city, *pfCity)) return error;
+    seedTables(*city, *pfCity);
+    archive.Items().SetMoney(kMoney);
+    archive.Items().Save();
+    city->ID().Save();
+    return std::nullopt;
+}
+
+std::optional<std::string> seedStaffedSaveFolder(const engine::EngineSettings& settings,
+                                                 const std::string& firstScene) {
+    constexpr double kPlayReadySeconds = 5.0;
+    engine::Engine e(settings);
+    if (!game::bootGame(e)) return "the game does not boot";
+    if (!e.scenes().openNow(firstScene)) return "the first scene \"" + firstScene + "\" cannot be opened";
+    e.runFor(kPlayReadySeconds);
+    if (e.scenes().activeSceneName() != "scene_play") return "the start-up does not reach the play scene";
+    auto error = seedStaffedStore(e);
+    e.sendQuit();
+    return error;
+}
+
+} // namespace pizzeria

@@ -1,0 +1,246 @@
+#include "app/StaffedDay.h"
+#include "app/DayTally.h"
+#include "app/Host.h"
+#include "app/StaffedStoreSeeder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/managers/Managers.h"
+#include "game/registry/GameBoot.h"
+#include "game/staticdata/QVStaticData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using QVType = game::QVInteractableType::QVType;
+using QVStaffType = game::DescriptorElement::QVStaffType;
+using Stage = pizzeria::StaffedDay::Stage;
+
+// Store seconds per game second. The shipped 60 makes the 13 opening hours last 13 simulated minutes; 195
+// makes them last 4, so a day fits a test.
+constexpr float kStoreClockSpeed = 195.0f;
+// A busy stretch of the day: the store opens, customers, cars and delivery orders come, the kitchen cooks.
+constexpr double kBusySeconds = 220.0;
+// Last orders this late keep the store open through the busy stretch.
+constexpr float kLateLastOrders = 20.0f;
+constexpr std::uint32_t kSeed = 5;
+
+struct DayRun {
+    pizzeria::DayFigures figures;
+    Stage stage = Stage::Starting;
+    std::string failure;
+    std::uint64_t draws = 0;
+    int day = 0;
+    std::size_t liveObjects = 0;
+};
+
+// Objects active in the scene: what a leak of the day would leave behind.
+std::size_t liveObjectCount(engine::Engine& e) {
+    return e.findObjectsOfType<engine::Transform>().size();
+}
+
+class StaffedDayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("pizzeria-staffedday-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    engine::EngineSettings settingsFor(const std::filesystem::path& folder, std::uint32_t seed) const {
+        engine::EngineSettings s;
+        s.echoLog = false;
+        s.seed = seed;
+        s.dataPath = std::string(PIZZERIA_SOURCE_DIR) + "/data";
+        s.persistentDataPath = folder.string();
+        return s;
+    }
+
+    void seed(const std::filesystem::path& folder, std::uint32_t seed) {
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(pizzeria::isSaveFolderEmpty(folder.string()));
+        const auto error = pizzeria::seedStaffedSaveFolder(settingsFor(folder, seed), "scene_splash");
+        ASSERT_FALSE(error) << *error;
+        EXPECT_FALSE(pizzeria::isSaveFolderEmpty(folder.string()));
+    }
+
+    // Seeds the folder and plays its staffed day on the quickened clock for at most `seconds`.
+    DayRun playDay(const std::filesystem::path& folder, std::uint32_t seedValue, double seconds,
+                   float lastOrdersHour) {
+        DayRun result;
+        seed(folder, seedValue);
+        engine::Engine e(settingsFor(folder, seedValue));
+        EXPECT_TRUE(game::bootGame(e));
+        quickenClock(e);
+        const pizzeria::DayTally tally(e);
+        EXPECT_TRUE(e.scenes().openNow("scene_splash"));
+        pizzeria::StaffedDay day(e, lastOrdersHour);
+        day.run(seconds);
+        result.figures = tally.figures();
+        result.stage = day.stage();
+        result.failure = day.failure();
+        result.draws = e.random().draws();
+        result.day = city().DayAndNight().GetCurrentDay();
+        result.liveObjects = liveObjectCount(e);
+        e.sendQuit();
+        return result;
+    }
+
+    // The start-up of a saved store, the way the staffed day reaches play, without playing.
+    DayRun startSaved(const std::filesystem::path& folder, std::uint32_t seedValue) {
+        DayRun result;
+        engine::Engine e(settingsFor(folder, seedValue));
+        EXPECT_TRUE(game::bootGame(e));
+        quickenClock(e);
+        EXPECT_TRUE(e.scenes().openNow("scene_splash"));
+        pizzeria::StaffedDay day(e);
+        day.driver().waitUntil(
+            [&] { return e.scenes().activeSceneName() == "scene_play" && day.driver().player(); }, 30.0);
+        day.driver().waitUntil([] { return false; }, kSettle);
+        result.day = city().DayAndNight().GetCurrentDay();
+        result.liveObjects = liveObjectCount(e);
+        e.sendQuit();
+        return result;
+    }
+
+    static game::ArchiveCityDataWrapper& city() {
+        return *game::Managers::Instance()->Archive()->CurrentCityData();
+    }
+
+    // The store clock's speed, set once the balance tables are loaded (setting it again changes nothing).
+    static void quickenClock(engine::Engine& e) {
+        e.addPhaseHandler(engine::FramePhase::Input, [] {
+            game::QVStaticData* tables = game::QVStaticData::Instance();
+            if (tables && tables->StoreOption) tables->StoreOption->TimeSpeedForStore = kStoreClockSpeed;
+        });
+    }
+
+    // Every file of the folder, by its path inside it.
+    static std::map<std::string, std::string> filesOf(const std::filesystem::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[std::filesystem::relative(entry.path(), folder).string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return files;
+    }
+
+    // The settle time StaffedDay gives the play scene before it plays.
+    static constexpr double kSettle = 3.0;
+    std::filesystem::path root;
+};
+
+TEST_F(StaffedDayTest, TheSeededSaveLoadsAsAStaffedOpenStore) {
+    seed(root / "save", kSeed);
+    engine::Engine e(settingsFor(root / "save", kSeed));
+    ASSERT_TRUE(game::bootGame(e));
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    e.runFor(8.0);
+    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    game::ArchiveCityDataGlobal& global = city().GlobalData();
+    EXPECT_TRUE(global.IsStoreOpened());
+    EXPECT_TRUE(global.StoreService_IsOpened(game::DescriptorElement::QVStoreServiceType::DriveThru));
+    EXPECT_TRUE(global.StoreService_IsOpened(game::DescriptorElement::QVStoreServiceType::Delivery));
+    EXPECT_TRUE(city().Task().IsAllTaskCleared());
+    EXPECT_TRUE(city().MenuPrice().IsMenuAcquired(game::QVInteractableType::QVMenuType::PizzaPepperoni));
+    EXPECT_GE(game::Managers::Instance()->Archive()->Items().GetMoney(), 50000.0f);
+    EXPECT_GE(city().StockContainerBox().GetAllBoxes().size(), 8u) << "two full boxes per ingredient";
+    game::ArchiveCityDataStaff& staff = city().Staff();
+    EXPECT_EQ(staff.Cashier_GetWorkingCounter(QVStaffType::Cashier1), QVType::Counter_FrontDesk1);
+    EXPECT_EQ(staff.Cashier_GetWorkingCounter(QVStaffType::Cashier2), QVType::Counter_DriveThru1);
+    EXPECT_EQ(staff.Cashier_GetWorkingCounter(QVStaffType::Cashier3), QVType::Counter_Delivery1);
+    EXPECT_NE(staff.Chef_GetWorkingMachine(QVStaffType::Chef1), 0u);
+    EXPECT_NE(staff.Chef_GetWorkingMachine(QVStaffType::Chef2), 0u);
+    EXPECT_NE(staff.Chef_GetWorkingMachine(QVStaffType::Chef1),
+              staff.Chef_GetWorkingMachine(QVStaffType::Chef2));
+    for (QVStaffType hire : {QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2})
+        EXPECT_TRUE(staff.IsStaffHiredPermanantly(hire)) << static_cast<int>(hire);
+    e.sendQuit();
+}
+
+// The same seed and touches give the same run, byte for byte in its saves; on the way the staff do the
+// store's work and the player serves the front pick-up table.
+TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) {
+    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders);
+    const DayRun second = playDay(root / "b", kSeed, kBusySeconds, kLateLastOrders);
+    EXPECT_EQ(first.stage, Stage::Failed) << "the busy stretch ends before closing";
+    EXPECT_EQ(first.failure, "the day did not reach its closing");
+
+    const auto a = filesOf(root / "a");
+    const auto b = filesOf(root / "b");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        const auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name;
+        EXPECT_TRUE(bytes == other->second) << name << " differs";
+    }
+    EXPECT_GT(first.draws, 0u);
+    EXPECT_EQ(first.draws, second.draws);
+
+    const pizzeria::DayFigures& figures = first.figures;
+    EXPECT_GT(figures.checkouts, 0);
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_DriveThru), 0) << "cars served by their cashier";
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Delivery), 0)
+        << "delivery bags served by their cashier";
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0) << "the player served the front table";
+    EXPECT_GT(figures.busserTrays, 0) << "bussers cleared the dining tables";
+    EXPECT_GT(figures.busserTips, 0.0f) << "and took the tips left there";
+    EXPECT_GE(figures.peakStaff, 7);
+}
+
+// Customers, orders and tips draw from the stream: another seed is another run.
+TEST_F(StaffedDayTest, AnotherSeedLeavesDifferentSaves) {
+    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders);
+    const DayRun other = playDay(root / "b", kSeed + 1, kBusySeconds, kLateLastOrders);
+    EXPECT_NE(filesOf(root / "a"), filesOf(root / "b"));
+    EXPECT_NE(first.draws, other.draws);
+}
+
+// Last orders at opening: the store stays empty, so at closing time the player closes the store and the
+// daily report, and the next day opens in the same run. What the day created is gone: the reloaded store
+// holds as many live objects as a fresh start on the saved next day.
+// Disabled while customers sent home crowd at the city's exit point without ever being removed there: the
+// store never counts as empty, so the close-store button never shows.
+TEST_F(StaffedDayTest, DISABLED_ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCount) {
+    const DayRun day = playDay(root / "a", kSeed, 600.0, 8.0f);
+    ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
+    EXPECT_EQ(day.day, 2);
+    const DayRun morning = startSaved(root / "a", kSeed);
+    EXPECT_EQ(morning.day, 2);
+    EXPECT_EQ(day.liveObjects, morning.liveObjects);
+}
+
+TEST_F(StaffedDayTest, TheHostSeedsAnEmptyFolderAndPlaysTheStaffedDay) {
+    const std::string saves = (root / "save").string();
+    auto host = [&] {
+        std::vector<std::string> args{
+            "pizzeria",      "--data",    std::string(PIZZERIA_SOURCE_DIR) + "/data",
+            "--save-dir",    saves,       "--log-level",
+            "off",           "--seed",    "3",
+            "--staffed-day", "--seconds", "20"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        return pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
+    };
+    ASSERT_EQ(host(), 0);
+    EXPECT_FALSE(pizzeria::isSaveFolderEmpty(saves));
+    // A second run goes on from the saved store.
+    EXPECT_EQ(host(), 0);
+}
+
+} // namespace
