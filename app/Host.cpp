@@ -1,6 +1,8 @@
 #include "app/Host.h"
 
 #include "app/BootProbe.h"
+#include "app/DayDriver.h"
+#include "app/FirstDay.h"
 #include "app/HostOptions.h"
 #include "app/HostReplay.h"
 #include "app/StartupFile.h"
@@ -103,6 +105,16 @@ void runFrames(engine::Engine& e, const HostOptions& o) {
     }
 }
 
+// Plays the scripted first day, then a second more, as a replay of it ends. Its failure, if any.
+std::optional<std::string> playFirstDay(engine::Engine& e) {
+    DayDriver driver(e);
+    FirstDay day(driver);
+    const bool played = day.play();
+    driver.runFrames(e.settings().fps);
+    if (!played) return day.failure();
+    return std::nullopt;
+}
+
 } // namespace
 
 int runHost(int argc, char** argv) {
@@ -155,7 +167,14 @@ int runHost(int argc, char** argv) {
             std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
             return 1;
         }
-        runFrames(e, options);
+        if (options.firstDay) {
+            if (auto failure = playFirstDay(e)) {
+                std::fprintf(stderr, "pizzeria: the first day stopped: %s\n", failure->c_str());
+                return 1;
+            }
+        } else {
+            runFrames(e, options);
+        }
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;

@@ -25,6 +25,9 @@ struct HostOptions {
     std::string replayFile;
     // Where to write the events fed during the run, as a replay.
     std::string recordFile;
+    // Plays the scripted first day from the first scene (a new store wants an empty save folder); the run
+    // ends a second after the script's last touch.
+    bool firstDay = false;
     // Whether --seconds was given: a replay otherwise runs until 1 s after its last event.
     bool secondsGiven = false;
 };
