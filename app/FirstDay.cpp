@@ -68,6 +68,7 @@ constexpr double kBakeSeconds = 60.0;
 // A day of the store clock at its shipped pace, with room to spare.
 constexpr double kDaySeconds = 1200.0;
 constexpr double kEmptySeconds = 180.0;
+constexpr int kCloseAttempts = 20;
 
 template <class T> T* first(engine::Engine& e) {
     return e.findFirstObjectOfType<T>();
@@ -316,9 +317,24 @@ bool FirstDay::leaveFacility() {
            fail("the player stays at the facility");
 }
 
-bool FirstDay::occupy(game::QVPfInteractableObjectBase& facility) {
+bool FirstDay::occupy(game::QVPfInteractableObjectBase& facility, const std::vector<glm::vec3>& keepInView) {
     game::QVPfCharacterPlayer* player = m_driver.player();
-    if (!reachAndTap(facility, kReach, true)) return false;
+    bool tapped = false;
+    if (!keepInView.empty()) {
+        // The facility keeps the view it is taken with: look at what its work needs, and take it from
+        // there when the reticle is on it.
+        if (!reach(facility, kReach)) return fail("cannot walk to " + facility.gameObject().name());
+        glm::vec3 middle(0.0f);
+        for (const glm::vec3& point : keepInView)
+            middle += point / float(keepInView.size());
+        m_driver.lookAt(middle);
+        m_driver.runFrames(2);
+        if (player && player->CurrentTargetInteractable() == &facility) {
+            m_driver.tapScreen(m_driver.screenSize() * 0.5f, 1);
+            tapped = true;
+        }
+    }
+    if (!tapped && !reachAndTap(facility, kReach, true)) return false;
     return m_driver.waitUntil([&] { return player && player->IsOccupyingSomething(); }, 3.0) ||
            fail("cannot take " + facility.gameObject().name());
 }
@@ -438,7 +454,14 @@ bool FirstDay::cookPizza() {
 bool FirstDay::bakePizza() {
     auto* oven = first<game::QVPfMachinePizzaOven>(m_driver.engine());
     if (!oven || !oven->OvenOven() || !oven->PizzaSliceDesk()) return fail("no pizza oven");
-    if (!occupy(*oven)) return false;
+    std::vector<glm::vec3> work{DayDriver::aimPointOf(*oven->OvenOven()),
+                                DayDriver::aimPointOf(*oven->PizzaSliceDesk())};
+    for (auto* candidate : m_driver.engine().findObjectsOfType<game::QVPfPizzaWorkingBoard>()) {
+        int rack = -1, slot = -1;
+        if (oven->ReadyToCookMenuStorage_FindStoragePosition(candidate, rack, slot))
+            work.push_back(candidate->transform().position());
+    }
+    if (!occupy(*oven, work)) return false;
     game::QVPfPizzaWorkingBoard* board = nullptr;
     m_driver.waitUntil(
         [&] {
@@ -509,13 +532,22 @@ bool FirstDay::closeDay() {
     game::QVGameManagerCustomer* customers =
         game::QVGameManager::HasInstance() ? game::QVGameManager::Instance()->Customer() : nullptr;
     if (!customers) return fail("no customer manager");
-    // The last customers finish and walk out first.
-    if (!m_driver.waitUntil([&] { return customers->GetCustomerCountToVisitStore() == 0; }, kEmptySeconds))
-        return fail("the store does not empty");
-    m_driver.runFrames(e.settings().fps);
-    if (!tapButton(buttonNamed(first<game::QVPfUIQueryCloseCafe>(e), "ButtonCloseStore"))) return false;
-    if (!m_driver.waitUntil([&] { return first<game::QVPfUIDailyReport>(e) != nullptr; }, 5.0))
-        return fail("no daily report");
+    // The last customers finish and walk out first; the store refuses to close while one is inside.
+    if (!m_driver.waitUntil(
+            [&] {
+                return customers->GetCustomerCountInStore() == 0 &&
+                       customers->GetCustomerCountWaitingMenu() == 0;
+            },
+            kEmptySeconds))
+        return fail("the store does not empty: " + std::to_string(customers->GetCustomerCountInStore()) +
+                    " inside, " + std::to_string(customers->GetCustomerCountWaitingMenu()) +
+                    " waiting for food");
+    for (int attempt = 0; attempt < kCloseAttempts && !first<game::QVPfUIDailyReport>(e); ++attempt) {
+        m_driver.runFrames(e.settings().fps);
+        if (!tapButton(buttonNamed(first<game::QVPfUIQueryCloseCafe>(e), "ButtonCloseStore"))) return false;
+        m_driver.waitUntil([&] { return first<game::QVPfUIDailyReport>(e) != nullptr; }, 2.0);
+    }
+    if (!first<game::QVPfUIDailyReport>(e)) return fail("no daily report");
     m_driver.runFrames(e.settings().fps * 2);
     if (!tapButton(buttonNamed(first<game::QVPfUIDailyReport>(e), "ButtonStartNextDay"))) return false;
     // The next day reloads the play scene with the store closed.

@@ -167,20 +167,22 @@ int runHost(int argc, char** argv) {
             std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
             return 1;
         }
-        if (options.firstDay) {
-            if (auto failure = playFirstDay(e)) {
-                std::fprintf(stderr, "pizzeria: the first day stopped: %s\n", failure->c_str());
-                return 1;
-            }
-        } else {
+        std::optional<std::string> dayStopped;
+        if (options.firstDay)
+            dayStopped = playFirstDay(e);
+        else
             runFrames(e, options);
-        }
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;
         }
         if (recorder && !recorder->save(options.recordFile)) {
             std::fprintf(stderr, "pizzeria: cannot write the recording: %s\n", options.recordFile.c_str());
+            return 1;
+        }
+        // What was played up to the stop is still recorded: it shows where the script lost its way.
+        if (dayStopped) {
+            std::fprintf(stderr, "pizzeria: the first day stopped: %s\n", dayStopped->c_str());
             return 1;
         }
         frames = e.time().frameCount;
