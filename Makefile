@@ -3,7 +3,8 @@ JOBS     ?= $(shell nproc)
 BUILD    ?= build
 SAN      ?= build-sanitize
 FUZZB    ?= build-fuzz
-RUN_ARGS ?=
+# `make run` plays the shipped first day; RUN_ARGS replaces it (e.g. RUN_ARGS="--seconds 600 --seed 7").
+RUN_ARGS ?= --replay data/replays/FirstDay.json --save-dir $(BUILD)/first-day-save
 FUZZ_SECONDS ?= 10
 
 .PHONY: deps configure build run test bench sanitize fuzz format clean
@@ -20,6 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@rm -rf $(BUILD)/first-day-save
 	./$(BUILD)/app/pizzeria $(RUN_ARGS)
 
 test: build

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
+#include "engine/core/Layers.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -31,7 +32,9 @@ constexpr int kLookAttempts = 14;
 constexpr int kMaxTurns = 40;
 constexpr float kTurnShare = 0.4f;
 constexpr float kMaxDragShare = 0.35f;
-constexpr double kStuckSeconds = 3.0;
+constexpr double kStuckSeconds = 1.5;
+constexpr int kWalkAttempts = 5;
+constexpr int kNudgeFrames = 20;
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
@@ -176,17 +179,39 @@ bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
     return false;
 }
 
-bool DayDriver::aimAt(const game::QVPfInteractableObjectBase& target) {
-    const auto* collider = target.gameObject().getComponentInChildren<engine::Collider>();
-    const glm::vec3 point = collider ? collider->bounds().center : target.transform().position();
-    lookAt(point);
-    runFrames(2);
-    const game::QVPfCharacterPlayer* p = player();
-    return p && p->CurrentTargetInteractable() == &target;
+bool DayDriver::aimAt(const game::QVPfInteractableObjectBase& target, bool farSideFirst) {
+    auto onTarget = [&] {
+        const game::QVPfCharacterPlayer* p = player();
+        return p && p->CurrentTargetInteractable() == &target;
+    };
+    const engine::Collider* collider = solidColliderOf(target);
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    if (!collider || !camera) {
+        lookAt(aimPointOf(target));
+        runFrames(2);
+        return onTarget();
+    }
+    const engine::Bounds bounds = collider->bounds();
+    const glm::vec3 eye = camera->transform().position();
+    // The top's far side keeps the view level (what lies beyond stays on the screen); the near edge of a
+    // low, wide object close by is within the view's tilt range where its centre is not.
+    glm::vec3 far = bounds.center;
+    far.x = eye.x < bounds.center.x ? bounds.max().x : bounds.min().x;
+    far.z = eye.z < bounds.center.z ? bounds.max().z : bounds.min().z;
+    far.y = bounds.max().y;
+    const glm::vec3 nearest = glm::clamp(eye, bounds.min(), bounds.max());
+    std::vector<glm::vec3> points{bounds.center, glm::mix(nearest, bounds.center, 0.25f)};
+    if (farSideFirst) points.insert(points.begin(), glm::mix(far, bounds.center, 0.3f));
+    for (const glm::vec3& point : points) {
+        lookAt(point);
+        runFrames(2);
+        if (onTarget()) return true;
+    }
+    return false;
 }
 
-bool DayDriver::tapObject(const game::QVPfInteractableObjectBase& target) {
-    if (!aimAt(target)) return false;
+bool DayDriver::tapObject(const game::QVPfInteractableObjectBase& target, bool farSideFirst) {
+    if (!aimAt(target, farSideFirst)) return false;
     tapScreen(screenCentre(), kLookFinger);
     return true;
 }
@@ -199,6 +224,21 @@ bool DayDriver::walkTo(const glm::vec3& goal, float reach, double seconds) {
     game::QVPfCharacterPlayer* p = player();
     if (!p || !joystick()) return false;
     const std::int64_t lastFrame = frame() + static_cast<std::int64_t>(seconds * m_engine.settings().fps);
+    for (int attempt = 0; attempt < kWalkAttempts && frame() < lastFrame; ++attempt) {
+        if (attempt > 0) {
+            // Caught on a corner the path cuts: back off to the side a little, then plan again.
+            const float side = attempt % 2 == 0 ? 1.0f : -1.0f;
+            const glm::vec2 back = -m_lastWalkDirection;
+            nudge(back + glm::vec2(-back.y, back.x) * side, kNudgeFrames);
+        }
+        if (walkAlongPath(goal, reach, lastFrame)) return true;
+    }
+    return false;
+}
+
+bool DayDriver::walkAlongPath(const glm::vec3& goal, float reach, std::int64_t lastFrame) {
+    game::QVPfCharacterPlayer* p = player();
+    if (!p) return false;
     std::vector<glm::vec3> corners{goal};
     if (engine::Navigation* nav = engine::Navigation::find(m_engine)) {
         engine::NavMeshPath path;
@@ -207,21 +247,36 @@ bool DayDriver::walkTo(const glm::vec3& goal, float reach, double seconds) {
     }
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const bool last = i + 1 == corners.size();
-        if (!walkStraight(last ? goal : corners[i], last ? reach : 0.35f, lastFrame)) return false;
+        if (!walkStraight(last ? goal : corners[i], last ? reach : 0.35f, lastFrame, goal, reach))
+            return false;
+        if (glm::length(flat(goal) - flat(p->GetPosition())) <= reach) return true;
     }
     return true;
 }
 
-bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame) {
-    engine::OnScreenJoystick* stick = joystick();
-    const auto* rect = stick ? stick->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return false;
-    const auto corners = rect->worldCorners();
-    const glm::vec2 low = engine::uiWorldToScreenPoint(*rect, corners[0]);
-    const glm::vec2 high = engine::uiWorldToScreenPoint(*rect, corners[2]);
-    const glm::vec2 centre = (low + high) * 0.5f;
-    const float radius =
-        0.5f * std::min(std::fabs(high.x - low.x), std::fabs(high.y - low.y)) * stick->handleRange;
+void DayDriver::nudge(const glm::vec2& direction, int frames) {
+    glm::vec2 centre;
+    float radius = 0.0f;
+    game::QVPfCharacterPlayer* p = player();
+    if (!p || !stickGeometry(centre, radius) || glm::length(direction) < 1e-3f) return;
+    const glm::vec2 along = glm::normalize(direction);
+    const glm::vec2 local(glm::dot(along, flat(p->transform().right())),
+                          glm::dot(along, flat(p->transform().forward())));
+    const glm::vec2 held = centre + local * radius * 0.95f;
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    const std::int64_t first = frame() + 1;
+    feeder.press(first, centre, kJoystickFinger);
+    for (int i = 1; i <= frames; ++i)
+        feeder.moveTo(first + i, held, kJoystickFinger);
+    feeder.release(first + frames + 1, held, kJoystickFinger);
+    runFrames(frames + 3);
+}
+
+bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame,
+                             const glm::vec3& goal, float goalReach) {
+    glm::vec2 centre;
+    float radius = 0.0f;
+    if (!stickGeometry(centre, radius)) return false;
 
     engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
     feeder.press(frame() + 1, centre, kJoystickFinger);
@@ -234,7 +289,8 @@ bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t 
         if (!p) break;
         const glm::vec2 toCorner = flat(corner) - flat(p->GetPosition());
         const double distance = glm::length(toCorner);
-        if (distance <= reach) {
+        // A corner short of the goal is passed once the goal itself is in reach.
+        if (distance <= reach || glm::length(flat(goal) - flat(p->GetPosition())) <= goalReach) {
             arrived = true;
             break;
         }
@@ -246,6 +302,7 @@ bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t 
         }
         // The stick moves the player along its own right and forward.
         const glm::vec2 along = toCorner / float(distance);
+        m_lastWalkDirection = along;
         const glm::vec2 local(glm::dot(along, flat(p->transform().right())),
                               glm::dot(along, flat(p->transform().forward())));
         const float strength = std::clamp(float(distance) / 1.5f, 0.35f, 1.0f);
@@ -283,6 +340,68 @@ bool DayDriver::tapUiWhereItAnswers(const engine::GameObject& element) {
         return true;
     }
     return false;
+}
+
+bool DayDriver::stickGeometry(glm::vec2& centre, float& radius) const {
+    engine::OnScreenJoystick* stick = joystick();
+    const auto* rect = stick ? stick->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const auto corners = rect->worldCorners();
+    const glm::vec2 low = engine::uiWorldToScreenPoint(*rect, corners[0]);
+    const glm::vec2 high = engine::uiWorldToScreenPoint(*rect, corners[2]);
+    centre = (low + high) * 0.5f;
+    radius = 0.5f * std::min(std::fabs(high.x - low.x), std::fabs(high.y - low.y)) * stick->handleRange;
+    return true;
+}
+
+// ---- for scripted days
+
+const engine::Collider* DayDriver::solidColliderOf(const game::QVPfInteractableObjectBase& target) {
+    // Trigger zones on the ignored layer (a trash can's throw zone) take no aim.
+    for (const engine::Collider* collider : target.gameObject().getComponentsInChildren<engine::Collider>())
+        if (collider->gameObject().layer() != engine::Layers::IgnoreRaycast && collider->enabled())
+            return collider;
+    return nullptr;
+}
+
+glm::vec3 DayDriver::aimPointOf(const game::QVPfInteractableObjectBase& target) {
+    const engine::Collider* collider = solidColliderOf(target);
+    return collider ? collider->bounds().center : target.transform().position();
+}
+
+glm::vec2 DayDriver::screenSize() const {
+    const engine::Screen& screen = engine::Screen::of(m_engine);
+    return {float(screen.width()), float(screen.height())};
+}
+
+bool DayDriver::onScreen(const glm::vec3& point, float margin) const {
+    const glm::vec3 at = screenOf(point);
+    const glm::vec2 size = screenSize();
+    return at.z > 0.0f && at.x >= size.x * margin && at.y >= size.y * margin &&
+           at.x <= size.x * (1.0f - margin) && at.y <= size.y * (1.0f - margin);
+}
+
+bool DayDriver::tapWorld(const glm::vec3& point) {
+    const glm::vec3 at = screenOf(point);
+    const glm::vec2 size = screenSize();
+    if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > size.x || at.y > size.y) return false;
+    tapScreen(glm::vec2(at), kLookFinger);
+    return true;
+}
+
+void DayDriver::holdStick(const glm::vec2& direction, int frames) {
+    glm::vec2 centre;
+    float radius = 0.0f;
+    if (!stickGeometry(centre, radius)) return;
+    // Screen points grow upwards, as the stick's own axes do.
+    const glm::vec2 held = centre + direction * radius;
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    const std::int64_t first = frame() + 1;
+    feeder.press(first, centre, kJoystickFinger);
+    for (int i = 1; i <= frames; ++i)
+        feeder.moveTo(first + i, held, kJoystickFinger);
+    feeder.release(first + frames + 1, held, kJoystickFinger);
+    runFrames(frames + 3);
 }
 
 } // namespace pizzeria

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 namespace engine {
+class Collider;
 class Engine;
 class GameObject;
 class OnScreenJoystick;
@@ -42,10 +43,11 @@ public:
     // Drags the view (finger 1, outside the UI) until the world point sits at the screen centre, within
     // `tolerance` pixels; false when it cannot get there.
     bool lookAt(const glm::vec3& world, float tolerance = 12.0f);
-    // Looks at the object until the reticle reports it as the player's target.
-    bool aimAt(const game::QVPfInteractableObjectBase& target);
+    // Looks at the object until the reticle reports it as the player's target; with `farSideFirst`, at
+    // the far side of its top first, which keeps the view level (a facility keeps the view it is taken with).
+    bool aimAt(const game::QVPfInteractableObjectBase& target, bool farSideFirst = false);
     // Aims at the object, then taps it.
-    bool tapObject(const game::QVPfInteractableObjectBase& target);
+    bool tapObject(const game::QVPfInteractableObjectBase& target, bool farSideFirst = false);
     // Walks with the joystick (finger 0) along the navigation path until within `reach` of `goal` on the
     // ground plane; false after `seconds` of game time.
     bool walkTo(const glm::vec3& goal, float reach, double seconds = 30.0);
@@ -53,6 +55,20 @@ public:
     // topmost UI hit is the element or one of its children (a caption drawn over a button face takes the
     // taps at its own spot). False when it is not active or no point of it answers.
     bool tapUiWhereItAnswers(const engine::GameObject& element);
+
+    // For scripted days: the screen's size in pixels; the stick held towards `direction` (the stick's
+    // own right and up, each -1 to 1) for `frames`; one slow drag of the view.
+    glm::vec2 screenSize() const;
+    // Where the driver aims at an object: the centre of its collider, else its position.
+    static glm::vec3 aimPointOf(const game::QVPfInteractableObjectBase& target);
+    // Its first enabled collider that takes aim; null without one.
+    static const engine::Collider* solidColliderOf(const game::QVPfInteractableObjectBase& target);
+    void holdStick(const glm::vec2& direction, int frames);
+    void swipe(const glm::vec2& pixels) { dragView(pixels); }
+    // Whether the screen shows a world point, `margin` (a share of its size) clear of its edges.
+    bool onScreen(const glm::vec3& point, float margin = 0.0f) const;
+    // Taps where the screen shows a world point; false when it lies behind the view.
+    bool tapWorld(const glm::vec3& point);
 
 private:
     engine::OnScreenJoystick* joystick() const;
@@ -65,12 +81,20 @@ private:
     float sideOfView(const glm::vec3& world) const;
     // One slow drag of the view by `pixels`, long enough that its release is never a tap.
     void dragView(const glm::vec2& pixels);
-    bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame);
+    bool walkAlongPath(const glm::vec3& goal, float reach, std::int64_t lastFrame);
+    // Holds the stick towards a direction on the ground (x, z) for a few frames.
+    void nudge(const glm::vec2& direction, int frames);
+    bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame, const glm::vec3& goal,
+                      float goalReach);
+    // The joystick's centre and travel on the screen; false without a joystick.
+    bool stickGeometry(glm::vec2& centre, float& radius) const;
 
     engine::Engine& m_engine;
     // How far a screen point moves per dragged pixel, per axis, as the last drags measured it. The first
     // guess: dragging towards a point turns the view towards it.
     glm::vec2 m_slope{-1.0f, -1.0f};
+    // The way on the ground (x, z) the last walk pushed the stick.
+    glm::vec2 m_lastWalkDirection{0.0f, 1.0f};
 };
 
 } // namespace pizzeria

@@ -2,6 +2,8 @@
 
 #include "app/BootProbe.h"
 #include "app/DayTally.h"
+#include "app/DayDriver.h"
+#include "app/FirstDay.h"
 #include "app/HostOptions.h"
 #include "app/HostReplay.h"
 #include "app/RunProgress.h"
@@ -147,6 +149,16 @@ bool playStaffedDay(engine::Engine& e, const HostOptions& o, std::string& outcom
     return false;
 }
 
+// Plays the scripted first day, then a second more, as a replay of it ends. Its failure, if any.
+std::optional<std::string> playFirstDay(engine::Engine& e) {
+    DayDriver driver(e);
+    FirstDay day(driver);
+    const bool played = day.play();
+    driver.runFrames(e.settings().fps);
+    if (!played) return day.failure();
+    return std::nullopt;
+}
+
 } // namespace
 
 int runHost(int argc, char** argv) {
@@ -208,8 +220,14 @@ int runHost(int argc, char** argv) {
             std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
             return 1;
         }
-        const bool played =
-            options.staffedDay ? playStaffedDay(e, options, outcome) : (runFrames(e, options), true);
+        std::optional<std::string> dayStopped;
+        bool played = true;
+        if (options.staffedDay)
+            played = playStaffedDay(e, options, outcome);
+        else if (options.firstDay)
+            dayStopped = playFirstDay(e);
+        else
+            runFrames(e, options);
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;
@@ -224,6 +242,11 @@ int runHost(int argc, char** argv) {
             return 1;
         }
         if (!outcome.empty()) outcome = "; " + outcome + "; " + progress.line();
+        // What was played up to the stop is still recorded: it shows where the script lost its way.
+        if (dayStopped) {
+            std::fprintf(stderr, "pizzeria: the first day stopped: %s\n", dayStopped->c_str());
+            return 1;
+        }
         frames = e.time().frameCount;
         simulated = e.time().unscaledTime;
         draws = e.random().draws();

@@ -48,13 +48,19 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
         ->check(CLI::IsMember({"succeed", "fail", "none"}));
     app.add_option("--analytics-log", o.analyticsLog,
                    "append every analytics event to this file, one JSON line each");
-    app.add_option("--replay", o.replayFile,
-                   "play a recorded run (JSON); its seed, fps, start time and screen replace the defaults");
+    CLI::Option* replay = app.add_option(
+        "--replay", o.replayFile,
+        "play a recorded run (JSON); its seed, fps, start time and screen replace the defaults");
     app.add_option("--record", o.recordFile,
                    "write the touches fed during the run to this file, as a replay");
-    app.add_flag("--staffed-day", o.staffedDay,
+    CLI::Option* staffed = app.add_flag("--staffed-day", o.staffedDay,
                  "seed a staffed store when the save folder is empty, then play its day: the staff work, the "
                  "player serves the front pick-up table and closes the store and the daily report");
+    app.add_flag("--first-day", o.firstDay,
+                 "play the scripted first day by touches (from an empty save folder); with --record, "
+                 "write it as a replay")
+        ->excludes(replay)
+        ->excludes(staffed);
     try {
         app.parse(argc, argv);
         o.secondsGiven = app.count("--seconds") > 0;

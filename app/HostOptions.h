@@ -27,6 +27,9 @@ struct HostOptions {
     std::string recordFile;
     // Seeds a staffed store when the save folder is empty, then plays the staffed day.
     bool staffedDay = false;
+    // Plays the scripted first day from the first scene (a new store wants an empty save folder); the run
+    // ends a second after the script's last touch.
+    bool firstDay = false;
     // Whether --seconds was given: a replay otherwise runs until 1 s after its last event.
     bool secondsGiven = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/data/FieldList.h"
 #include "engine/render/RenderFieldConverters.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,7 @@ public:
         _fxes.clear();
         for (QVFXBase* fx : gameObject().template getComponents<QVFXBase>())
             _fxes.emplace_back(fx);
+        _PassTouchesToButtons();
         _BeforeApplyingState();
         _ApplyEnabled();
         ShowBadge(false);
@@ -129,6 +131,20 @@ public:
     void start() override { _MyStart(); }
 
 protected:
+    // The icon, texts and badge are drawn over the two engine buttons: a touch on them must reach the
+    // button below, not stop at a picture that does nothing with it.
+    void _PassTouchesToButtons() {
+        const engine::Transform& normal = _btnNormal->transform();
+        const engine::Transform& disabled = _btnDisabled->transform();
+        for (engine::Graphic* graphic :
+             gameObject().template getComponentsInChildren<engine::Graphic>(true)) {
+            const engine::Transform& at = graphic->transform();
+            if (&at == &normal || &at == &disabled || at.isChildOf(&normal) || at.isChildOf(&disabled))
+                continue;
+            graphic->raycastTarget = false;
+        }
+    }
+
     virtual void _MyAwake() {}
     virtual void _MyStart() {}
     // The continuous widget copies its repeat settings into its normal button here.
