@@ -13,7 +13,8 @@ deps:
 	@bash scripts/install-deps
 
 # The tests run on the optimised build the game ships as (g++, Release); the sanitizer run covers Debug
-# with clang, so CI builds three configurations, not four.
+# with clang, so CI builds three configurations, not four. The whole store days (ctest label `day`) take
+# minutes each under the sanitizers and run only in the Release tests.
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ >/dev/null
 
@@ -33,7 +34,7 @@ bench: build
 sanitize: deps
 	@cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_SANITIZE=ON -DPIZZERIA_BENCH=OFF >/dev/null
 	@cmake --build $(SAN) -j $(JOBS)
-	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j $(JOBS) --output-on-failure --timeout 600
+	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j $(JOBS) -LE day --output-on-failure --timeout 600
 
 fuzz: deps
 	@cmake -S . -B $(FUZZB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_FUZZ=ON -DPIZZERIA_TESTS=OFF -DPIZZERIA_BENCH=OFF >/dev/null
