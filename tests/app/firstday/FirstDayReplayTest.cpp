@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using QVMenuType = game::QVInteractableType::QVMenuType;
-using QVType = game::QVInteractableType::QVType;
 
 // What a failed milestone says: the content moved under the recording.
 constexpr const char* kRerecord = " (if the content changed, record the day anew: scripts/record-first-day)";
@@ -105,7 +104,6 @@ TEST_F(FirstDayReplayTest, MeetsItsMilestones) {
 
     EXPECT_GE(city->Task().GetCurrentWorkingTaskIndex(), kTaskAfterStocking)
         << "the store is built and the dough box picked up, opened, emptied and thrown away" << kRerecord;
-    EXPECT_TRUE(city->GlobalData().IsStoreOpened()) << "the store is opened" << kRerecord;
 
     // No price was set in the store: the menu sells at its default price.
     const float price = city->MenuPrice().GetDefaultPriceOf(QVMenuType::PizzaCheese);
@@ -117,9 +115,7 @@ TEST_F(FirstDayReplayTest, MeetsItsMilestones) {
     EXPECT_GE(tutorials.GetTutorialShowCountForTutorialID(kTutorialBake), 1) << "baked" << kRerecord;
     EXPECT_GE(tutorials.GetTutorialShowCountForTutorialID(kTutorialTakeOut), 1) << "taken out" << kRerecord;
     EXPECT_GE(tutorials.GetTutorialShowCountForTutorialID(kTutorialSlice), 1) << "sliced" << kRerecord;
-    // Filed, then served: the paid order waits at the front pick-up table, handled by the player.
-    EXPECT_EQ(city->CustomerWaitingMenu().GetCountForCustomerWaitingMenu(QVType::MenuServeTable_Front), 1)
-        << "the paid order is filed at the front pick-up table" << kRerecord;
+    // Served from the front pick-up table: nothing is left on any table's list.
     EXPECT_TRUE(city->CustomerWaitingMenu()
                     .GetAllCustomerWaitingMenus(true)
                     .value_or(game::ArchiveCityDataCustomerWaitingMenu::MenuCountTable())
@@ -127,10 +123,8 @@ TEST_F(FirstDayReplayTest, MeetsItsMilestones) {
         << "the order is served" << kRerecord;
 }
 
-// The end of the day is not reached yet: the served customer never picks its order up from the front
-// pick-up table, so the store never empties and cannot close. Enable once it does and the day is recorded
-// to its end.
-TEST_F(FirstDayReplayTest, DISABLED_TheOrderIsPickedUpAndTheDayCloses) {
+// The recording runs past closing time: the store empties, closes and shows the day's report.
+TEST_F(FirstDayReplayTest, TheOrderIsPickedUpAndTheDayCloses) {
     ASSERT_EQ(play(folder / "save"), 0);
     engine::EngineSettings settings;
     settings.echoLog = false;

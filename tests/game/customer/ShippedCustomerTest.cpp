@@ -16,8 +16,10 @@
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/interactable/Table/QVPfTableBase.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
+#include "game/map/npc/car/QVPfNPCCustomerCar.h"
 #include "game/map/npc/customer/QVPfCustomerChatDialog.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
+#include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/StoreServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
@@ -352,6 +354,81 @@ TEST_F(ShippedCustomerTest, ClosingSendsAnUnpaidQueuedCustomerOutWithItsPointFre
     EXPECT_EQ(visits.removed.front(), customer);
     EXPECT_TRUE(visits.inside.empty());
     EXPECT_TRUE(customer->IsObjectPooled());
+    quit();
+}
+
+// The store's own spawner fills the street and the queue; at closing everyone it sent is sent home along
+// the shipped sidewalk and goes back to the pool at the city's exit points, so the store counts empty.
+TEST_F(ShippedCustomerTest, EveryoneSentHomeAtClosingGoesBackToThePoolAtTheCitysExits) {
+    engine::Engine& e = openPlayScene();
+    game::QVGameManagerCustomer* spawner = game::QVGameManager::Instance()->Customer();
+    city()->GlobalData().SetStoreOpened(true, false);
+    openFrontDesk();
+    spawner->ResumeSpawn();
+    e.runFor(60.0);
+    spawner->PauseSpawn();
+    const int visiting = spawner->GetCustomerCountToVisitStore();
+    const int citizens = spawner->GetCitizenCount();
+    ASSERT_GE(visiting, 2) << "the spawner sent customers";
+    ASSERT_GE(citizens + visiting, 4) << "and passers-by";
+
+    city()->GlobalData().SetStoreOpened(false, false);
+    auto walking = [&e] {
+        std::vector<QVPfNPCCustomer*> out;
+        for (QVPfNPCCustomer* customer : e.findObjectsOfType<QVPfNPCCustomer>())
+            if (!customer->IsObjectPooled() && !dynamic_cast<game::QVPfNPCCustomerCar*>(customer))
+                out.push_back(customer);
+        return out;
+    };
+    for (int frame = 0; frame < 60 * 120 && !walking().empty(); ++frame)
+        e.runFrames(1);
+    for (QVPfNPCCustomer* customer : walking())
+        ADD_FAILURE() << customer->gameObject().name() << " still out, status "
+                      << static_cast<int>(customer->CurrentStatus()) << " at " << customer->GetPosition().x
+                      << ", " << customer->GetPosition().z;
+    EXPECT_EQ(spawner->GetCustomerCountToVisitStore(), 0);
+    EXPECT_EQ(spawner->GetCitizenCount(), 0);
+    EXPECT_EQ(spawner->GetCustomerCountInStore(), 0);
+    quit();
+}
+
+// Passers-by sent off together from each of the city's spawn points walk the sidewalk as a bunch and reach
+// its exit point side by side: every one of them still ends its walk there and goes back to the pool.
+TEST_F(ShippedCustomerTest, ABunchSentHomeTogetherAllGoBackToThePoolAtTheCitysExit) {
+    engine::Engine& e = openPlayScene();
+    visits.install();
+    auto* city = dynamic_cast<game::QVPfCity*>(game::QVGameManager::Instance()->City());
+    ASSERT_NE(city, nullptr);
+    game::IQVNPCSpawnPoints* points = city->CustomerSpawnPoints();
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->GetSpawnCount(), 4);
+    constexpr int kBunch = 6;
+    for (int pair = 0; pair < points->GetSpawnCount(); ++pair) {
+        SCOPED_TRACE(pair);
+        const auto [from, to] = points->GetSpawnPointAt(pair);
+        ASSERT_TRUE(from && to);
+        visits.removed.clear();
+        std::vector<QVPfNPCCustomer*> bunch;
+        for (int i = 0; i < kBunch; ++i) {
+            QVPfNPCCustomer* customer = popCustomer();
+            ASSERT_NE(customer, nullptr);
+            customer->SetPosition(from->position() + glm::vec3(0.0f, 0.0f, 0.4f * static_cast<float>(i % 3)));
+            customer->StartMoving(from, to, false);
+            EXPECT_EQ(customer->CurrentStatus(), Status::GoExit);
+            bunch.push_back(customer);
+        }
+        auto out = [&bunch] {
+            return std::count_if(bunch.begin(), bunch.end(),
+                                 [](QVPfNPCCustomer* c) { return !c->IsObjectPooled(); });
+        };
+        for (int frame = 0; frame < 60 * 90 && out() > 0; ++frame)
+            e.runFrames(1);
+        for (QVPfNPCCustomer* customer : bunch)
+            if (!customer->IsObjectPooled())
+                ADD_FAILURE() << customer->gameObject().name() << " still out at "
+                              << glm::distance(customer->GetPosition(), to->position()) << " m from the exit";
+        EXPECT_EQ(visits.removed.size(), static_cast<std::size_t>(kBunch)) << "each ended its walk once";
+    }
     quit();
 }
 
