@@ -54,10 +54,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    int play(const fs::path& saves) {
+    // `seconds` past the replay's own end: the next day starts only once the report's close has played out.
+    int play(const fs::path& saves, const std::string& seconds = {}) {
         std::vector<std::string> args = {"pizzeria",   "--data",       source("data"),
                                          "--save-dir", saves.string(), "--log-level",
                                          "off",        "--replay",     source("data/replays/FirstDay.json")};
+        if (!seconds.empty()) args.insert(args.end(), {"--seconds", seconds});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -123,9 +125,10 @@ TEST_F(FirstDayReplayTest, MeetsItsMilestones) {
         << "the order is served" << kRerecord;
 }
 
-// The recording runs past closing time: the store empties, closes and shows the day's report.
+// The recording runs past closing time: the store empties, closes and shows the day's report, whose close
+// starts the next day.
 TEST_F(FirstDayReplayTest, TheOrderIsPickedUpAndTheDayCloses) {
-    ASSERT_EQ(play(folder / "save"), 0);
+    ASSERT_EQ(play(folder / "save", "760"), 0);
     engine::EngineSettings settings;
     settings.echoLog = false;
     settings.dataPath = source("data");
@@ -138,7 +141,8 @@ TEST_F(FirstDayReplayTest, TheOrderIsPickedUpAndTheDayCloses) {
     EXPECT_EQ(city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll(), 0)
         << "the order is picked up" << kRerecord;
     EXPECT_FALSE(city->GlobalData().IsStoreOpened()) << "the store is closed" << kRerecord;
-    EXPECT_EQ(city->DailyReport().GetCustomerCount(), 1) << "the sale is in the report" << kRerecord;
+    EXPECT_EQ(city->DayAndNight().GetCurrentDay(), 2) << "the next day started" << kRerecord;
+    EXPECT_EQ(city->DailyReport().GetCustomerCount(), 0) << "with a fresh report" << kRerecord;
 }
 
 } // namespace
