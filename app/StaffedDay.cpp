@@ -264,17 +264,18 @@ bool StaffedDay::closeStore(double seconds) {
 }
 
 bool StaffedDay::closeReport(double seconds) {
-    // The next-day button shows once the report's figures have counted up.
-    engine::GameObject* button = nullptr;
-    const bool shown = m_driver.waitUntil(
-        [this, &button] {
-            button = buttonOf<game::QVPfUIDailyReport>("Pivot/RootScale/ButtonStartNextDay/Normal");
-            return button != nullptr;
-        },
-        seconds);
+    // The next-day button shows once the report's figures have counted up; it answers a tap only once the
+    // report has come into place, so it is tried until it does.
     game::QVPfCharacterPlayer* player = m_driver.player();
     const std::uint64_t closingPlayer = player ? player->gameObject().instanceId() : 0;
-    if (!shown || !m_driver.tapUiWhereItAnswers(*button)) return false;
+    const bool tapped = m_driver.waitUntil(
+        [this] {
+            engine::GameObject* button =
+                buttonOf<game::QVPfUIDailyReport>("Pivot/RootScale/ButtonStartNextDay/Normal");
+            return button && m_driver.tapUiWhereItAnswers(*button);
+        },
+        seconds);
+    if (!tapped) return false;
     // Closing the report starts the next day: the play scene opens again with a new player.
     const bool reloaded = m_driver.waitUntil(
         [this, closingPlayer] {
