@@ -16,8 +16,10 @@
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 
 #include <algorithm>
+#include <map>
 
 namespace pizzeria {
 
@@ -63,6 +65,31 @@ bool storeClosingTime() {
     game::QVGameManager* manager = gameManager();
     game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     return clock && clock->IsTimeStoreClosed();
+}
+
+// The cashiers at the drive-thru and delivery tables look for a finished order every few seconds, the player
+// at once: a younger front order served first would take the finished menus an older car or bag waits for,
+// again and again. The player leaves them their turn: a front row is served only when the finished menus of
+// its kinds cover it and the next order of each of those tables when that one is older (order IDs come from
+// one counter, so they tell the age).
+bool leavesOlderStaffedOrdersTheirMenus(const game::QVPfUIMenuServeTableAppItem& row) {
+    using QVType = game::QVInteractableType::QVType;
+    game::ArchiveCityDataWrapper* city = currentCity();
+    if (!city) return true;
+    std::map<game::QVInteractableType::QVMenuType, int> need;
+    for (const auto& [menu, count] : row.GetOrderedMenu())
+        need[menu] += count;
+    for (QVType table : {QVType::MenuServeTable_DriveThru, QVType::MenuServeTable_Delivery}) {
+        const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(table, true);
+        if (!waiting || waiting->empty()) continue;
+        const auto& next = waiting->front();
+        if (next && next->OrderID < row.OrderID())
+            for (game::QVInteractableType::QVMenuType menu : next->OrderedMenu)
+                if (need.contains(menu)) ++need[menu];
+    }
+    for (const auto& [menu, count] : need)
+        if (city->CompletedMenu_GetCount(menu) < count) return false;
+    return true;
 }
 
 // Nothing left to serve: no paid order waits anywhere and no customer or car is still in the store.
@@ -191,6 +218,7 @@ bool StaffedDay::serveCompleteRows() {
     for (const auto& info : app->MenuServeItemInfos()) {
         game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
         if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
+        if (!leavesOlderStaffedOrdersTheirMenus(*row)) continue;
         engine::Transform* face = row->ButtonServe()->transform().find("Normal");
         if (!face || !m_driver.tapUiWhereItAnswers(face->gameObject())) continue;
         ++m_serveTaps;
@@ -236,17 +264,18 @@ bool StaffedDay::closeStore(double seconds) {
 }
 
 bool StaffedDay::closeReport(double seconds) {
-    // The next-day button shows once the report's figures have counted up.
-    engine::GameObject* button = nullptr;
-    const bool shown = m_driver.waitUntil(
-        [this, &button] {
-            button = buttonOf<game::QVPfUIDailyReport>("Pivot/RootScale/ButtonStartNextDay/Normal");
-            return button != nullptr;
-        },
-        seconds);
+    // The next-day button shows once the report's figures have counted up; it answers a tap only once the
+    // report has come into place, so it is tried until it does.
     game::QVPfCharacterPlayer* player = m_driver.player();
     const std::uint64_t closingPlayer = player ? player->gameObject().instanceId() : 0;
-    if (!shown || !m_driver.tapUiWhereItAnswers(*button)) return false;
+    const bool tapped = m_driver.waitUntil(
+        [this] {
+            engine::GameObject* button =
+                buttonOf<game::QVPfUIDailyReport>("Pivot/RootScale/ButtonStartNextDay/Normal");
+            return button && m_driver.tapUiWhereItAnswers(*button);
+        },
+        seconds);
+    if (!tapped) return false;
     // Closing the report starts the next day: the play scene opens again with a new player.
     const bool reloaded = m_driver.waitUntil(
         [this, closingPlayer] {

@@ -199,6 +199,7 @@ TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) 
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0) << "the player served the front table";
     EXPECT_GT(figures.busserTrays, 0) << "bussers cleared the dining tables";
     EXPECT_GT(figures.busserTips, 0.0f) << "and took the tips left there";
+    EXPECT_GT(figures.restockedUnits, 0) << "the stock clerk restocked the machines";
     EXPECT_GE(figures.peakStaff, 7);
 }
 
@@ -213,9 +214,7 @@ TEST_F(StaffedDayTest, AnotherSeedLeavesDifferentSaves) {
 // Last orders at opening: the store stays empty, so at closing time the player closes the store and the
 // daily report, and the next day opens in the same run. What the day created is gone: the reloaded store
 // holds as many live objects as a fresh start on the saved next day.
-// Disabled while customers sent home crowd at the city's exit point without ever being removed there: the
-// store never counts as empty, so the close-store button never shows.
-TEST_F(StaffedDayTest, DISABLED_ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCount) {
+TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCount) {
     const DayRun day = playDay(root / "a", kSeed, 600.0, 8.0f);
     ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
     EXPECT_EQ(day.day, 2);
