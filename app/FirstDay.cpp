@@ -402,10 +402,7 @@ bool FirstDay::pay() {
             game::QVPfUICheckoutCashItem* item = cash->_FindCardButtonOf(type);
             if (!item || !tapButton(objectOf(item->Button()))) return fail("no cash button for the change");
         }
-        // The facility's exit button overlaps a corner of the confirm button.
-        const engine::GameObject* confirm = objectOf(cash->ButtonConfirm());
-        return (confirm && m_driver.tapUiWhereItAnswers(*confirm)) ||
-               fail("the confirm button cannot be tapped");
+        return tapButton(objectOf(cash->ButtonConfirm()));
     }
     auto* card = first<game::QVPfUICheckoutCard>(m_driver.engine());
     if (!card) return fail("no checkout screen");
