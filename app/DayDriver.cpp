@@ -263,13 +263,7 @@ void DayDriver::nudge(const glm::vec2& direction, int frames) {
     const glm::vec2 local(glm::dot(along, flat(p->transform().right())),
                           glm::dot(along, flat(p->transform().forward())));
     const glm::vec2 held = centre + local * radius * 0.95f;
-    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
-    const std::int64_t first = frame() + 1;
-    feeder.press(first, centre, kJoystickFinger);
-    for (int i = 1; i <= frames; ++i)
-        feeder.moveTo(first + i, held, kJoystickFinger);
-    feeder.release(first + frames + 1, held, kJoystickFinger);
-    runFrames(frames + 3);
+    pressStick(centre, held, frames);
 }
 
 bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame,
@@ -342,6 +336,16 @@ bool DayDriver::tapUiWhereItAnswers(const engine::GameObject& element) {
     return false;
 }
 
+void DayDriver::pressStick(const glm::vec2& centre, const glm::vec2& held, int frames) {
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    const std::int64_t first = frame() + 1;
+    feeder.press(first, centre, kJoystickFinger);
+    for (int i = 1; i <= frames; ++i)
+        feeder.moveTo(first + i, held, kJoystickFinger);
+    feeder.release(first + frames + 1, held, kJoystickFinger);
+    runFrames(frames + 3);
+}
+
 bool DayDriver::stickGeometry(glm::vec2& centre, float& radius) const {
     engine::OnScreenJoystick* stick = joystick();
     const auto* rect = stick ? stick->gameObject().getComponent<engine::RectTransform>() : nullptr;
@@ -395,13 +399,7 @@ void DayDriver::holdStick(const glm::vec2& direction, int frames) {
     if (!stickGeometry(centre, radius)) return;
     // Screen points grow upwards, as the stick's own axes do.
     const glm::vec2 held = centre + direction * radius;
-    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
-    const std::int64_t first = frame() + 1;
-    feeder.press(first, centre, kJoystickFinger);
-    for (int i = 1; i <= frames; ++i)
-        feeder.moveTo(first + i, held, kJoystickFinger);
-    feeder.release(first + frames + 1, held, kJoystickFinger);
-    runFrames(frames + 3);
+    pressStick(centre, held, frames);
 }
 
 } // namespace pizzeria

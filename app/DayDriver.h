@@ -88,6 +88,8 @@ private:
                       float goalReach);
     // The joystick's centre and travel on the screen; false without a joystick.
     bool stickGeometry(glm::vec2& centre, float& radius) const;
+    // Presses the stick at its centre, holds it at `held` for `frames`, releases it and runs those frames.
+    void pressStick(const glm::vec2& centre, const glm::vec2& held, int frames);
 
     engine::Engine& m_engine;
     // How far a screen point moves per dragged pixel, per axis, as the last drags measured it. The first

@@ -130,6 +130,9 @@ public:
     void DailyReport_AddIncomeForSales(QVInteractableType::QVMenuType soldType, bool updateArchive);
     void DailyReport_AddCustomerCount(bool updateArchive);
     void DailyReport_AddCustomerCarCount(bool updateArchive);
+    // One checkout's sale: its menus' income and one walk-in or car customer, each saved.
+    void DailyReport_AddCheckout(const std::vector<QVInteractableType::QVMenuType>& menus,
+                                 DescriptorElement::QVCustomerType customerType);
     void DailyReport_AddExpenseForOrder(QVInteractableType::QVType orderedType);
     void DailyReport_AddExpenseForExpandSection(int sectionLevel);
     void DailyReport_AddExpenseForAcquiringLicense(QVInteractableType::QVMenuType recipe);

@@ -514,6 +514,16 @@ void QVTaskMyGameMain::DailyReport_AddCustomerCarCount(bool updateArchive) {
         cityData->DailyReport().AddCustomerCarCount(updateArchive);
 }
 
+void QVTaskMyGameMain::DailyReport_AddCheckout(const std::vector<QVMenuType>& menus,
+                                               DescriptorElement::QVCustomerType customerType) {
+    for (QVMenuType menu : menus)
+        DailyReport_AddIncomeForSales(menu, false);
+    if (DescriptorElement::IsCustomerTypeCar(customerType))
+        DailyReport_AddCustomerCarCount(true);
+    else
+        DailyReport_AddCustomerCount(true);
+}
+
 void QVTaskMyGameMain::DailyReport_AddExpenseForOrder(QVType orderedType) {
     ArchiveCityDataWrapper* cityData = CityData();
     QVStaticData* tables = QVStaticData::Instance();

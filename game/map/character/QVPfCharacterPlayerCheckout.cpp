@@ -237,14 +237,7 @@ void QVPfCharacterPlayer::_BookPayment(QVPaymentType paymentType, float received
     const std::vector<QVMenuType> menus = customer->MenuToOrder();
     const DescriptorElement::QVCustomerType customerType = customer->CustomerType();
     QVTaskMyGameMain* task = ParentTask();
-    if (task) {
-        for (QVMenuType menu : menus)
-            task->DailyReport_AddIncomeForSales(menu, false);
-        if (DescriptorElement::IsCustomerTypeCar(customerType))
-            task->DailyReport_AddCustomerCarCount(true);
-        else
-            task->DailyReport_AddCustomerCount(true);
-    }
+    if (task) task->DailyReport_AddCheckout(menus, customerType);
 
     ArchiveItems& items = Archive()->Items();
     items.SetMoney(items.GetMoney() + received);

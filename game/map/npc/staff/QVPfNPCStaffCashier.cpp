@@ -327,14 +327,7 @@ void Cashier::_CompletePayment() {
     const std::vector<QVMenuType> menus = customer->MenuToOrder();
     const DescriptorElement::QVCustomerType customerType = customer->CustomerType();
     QVTaskMyGameMain* task = _parentTask;
-    if (task) {
-        for (QVMenuType menu : menus)
-            task->DailyReport_AddIncomeForSales(menu, false);
-        if (DescriptorElement::IsCustomerTypeCar(customerType))
-            task->DailyReport_AddCustomerCarCount(true);
-        else
-            task->DailyReport_AddCustomerCount(true);
-    }
+    if (task) task->DailyReport_AddCheckout(menus, customerType);
     ArchiveItems& items = archive->Items();
     items.SetMoney(items.GetMoney() + verdict.received);
     items.Save();
