@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/npc/staff/QVPfNPCStaffBase.h"
@@ -17,12 +17,6 @@ namespace {
 
 // Trays stay in a busser's hands and tips on a table for seconds: a scan every few frames sees them all.
 constexpr std::int64_t kScanFrames = 10;
-
-game::ArchiveCityDataWrapper* currentCity() {
-    if (!game::Managers::HasInstance()) return nullptr;
-    game::ArchiveManager* archive = game::Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 } // namespace
 
@@ -57,7 +51,7 @@ void DayTally::onFrame() {
 
 // The report counts one customer or car per checkout and starts again at zero on a new day.
 void DayTally::countCheckouts() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return;
     const game::ArchiveCityDataDailyReport& report = city->DailyReport();
     const int count = report.GetCustomerCount() + report.GetCustomerCarCount();
@@ -67,7 +61,7 @@ void DayTally::countCheckouts() {
 
 // An order is served once its table files it as handled.
 void DayTally::countServed() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return;
     for (const auto& [table, orders] : city->CustomerWaitingMenu().MenuServeTable_GetAllHandledOrderIDs())
         for (const auto& [orderID, type] : orders)
@@ -98,7 +92,7 @@ void DayTally::countBussers() {
         if (!m_bussersHolding.contains(id)) ++m_figures.busserTrays;
     m_bussersHolding = std::move(holding);
 
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return;
     std::map<std::pair<std::uint64_t, int>, float> tips;
     for (const auto& [tableID, chairs] : city->TrashInTable().GetAllTrashes())
@@ -110,7 +104,7 @@ void DayTally::countBussers() {
 }
 
 void DayTally::countRestocks() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return;
     int units = 0;
     for (auto& [id, machine] : city->StockMachine().GetAllMachines(false)) {

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
@@ -78,14 +78,8 @@ game::QVGameManagerStock* stock() {
     return game::QVGameManager::HasInstance() ? game::QVGameManager::Instance()->Stock() : nullptr;
 }
 
-game::ArchiveCityDataWrapper* city() {
-    if (!game::Managers::HasInstance()) return nullptr;
-    game::ArchiveManager* archive = game::Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 int taskIndex() {
-    game::ArchiveCityDataWrapper* c = city();
+    game::ArchiveCityDataWrapper* c = game::services::CityData();
     return c ? c->Task().GetCurrentWorkingTaskIndex() : -1;
 }
 
@@ -116,7 +110,7 @@ int dayOfStore() {
 }
 
 bool storeOpened() {
-    game::ArchiveCityDataWrapper* c = city();
+    game::ArchiveCityDataWrapper* c = game::services::CityData();
     return c && c->GlobalData().IsStoreOpened();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 
@@ -38,15 +38,14 @@ void RunProgress::onFrame() {
 std::string RunProgress::line() const {
     int day = 0;
     float money = 0.0f;
-    if (game::Managers::HasInstance()) {
-        game::ArchiveManager* archive = game::Managers::Instance()->Archive();
-        if (game::ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr)
+    if (game::ArchiveManager* archive = game::services::Archive()) {
+        if (game::ArchiveCityDataWrapper* city = archive->CurrentCityData())
             day = city->DayAndNight().GetCurrentDay();
-        if (archive) money = archive->Items().GetMoney();
+        money = archive->Items().GetMoney();
     }
     float clock = 0.0f;
-    if (game::QVGameManager::HasInstance())
-        if (game::QVGameManagerDayAndNight* dayClock = game::QVGameManager::Instance()->DayAndNight())
+    if (game::QVGameManager* manager = game::services::GameManager())
+        if (game::QVGameManagerDayAndNight* dayClock = manager->DayAndNight())
             clock = dayClock->GetCurrentSeconds();
     const int minutes = static_cast<int>(clock / 60.0f);
     const DayFigures& figures = m_tally.figures();

@@ -4,7 +4,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/GameState.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
@@ -40,29 +40,19 @@ constexpr float kSignReach = 1.8f;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
 
-game::ArchiveCityDataWrapper* currentCity() {
-    if (!game::Managers::HasInstance()) return nullptr;
-    game::ArchiveManager* archive = game::Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-game::QVGameManager* gameManager() {
-    return game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
-}
-
 float storeClock() {
-    game::QVGameManager* manager = gameManager();
+    game::QVGameManager* manager = game::services::GameManager();
     game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     return clock ? clock->GetCurrentSeconds() : 0.0f;
 }
 
 bool storeOpened() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     return city && city->GlobalData().IsStoreOpened();
 }
 
 bool storeClosingTime() {
-    game::QVGameManager* manager = gameManager();
+    game::QVGameManager* manager = game::services::GameManager();
     game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     return clock && clock->IsTimeStoreClosed();
 }
@@ -74,7 +64,7 @@ bool storeClosingTime() {
 // one counter, so they tell the age).
 bool leavesOlderStaffedOrdersTheirMenus(const game::QVPfUIMenuServeTableAppItem& row) {
     using QVType = game::QVInteractableType::QVType;
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return true;
     std::map<game::QVInteractableType::QVMenuType, int> need;
     for (const auto& [menu, count] : row.GetOrderedMenu())
@@ -94,9 +84,9 @@ bool leavesOlderStaffedOrdersTheirMenus(const game::QVPfUIMenuServeTableAppItem&
 
 // Nothing left to serve: no paid order waits anywhere and no customer or car is still in the store.
 bool storeEmptied() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (city && city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll() > 0) return false;
-    game::QVGameManager* manager = gameManager();
+    game::QVGameManager* manager = game::services::GameManager();
     const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr;
     return !customers || (customers->GetCustomerCountToVisitStore() == 0 &&
                           customers->GetCustomerCarCountInDriveThruDesk() == 0);

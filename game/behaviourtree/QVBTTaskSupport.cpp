@@ -1,7 +1,7 @@
 #include "game/behaviourtree/QVBTTaskSupport.h"
 
 #include "game/behaviourtree/BehaviourTreeServices.h"
-#include "game/map/gamemanager/QVGameManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/map/npc/QVCustomerWaitLine.h"
@@ -13,7 +13,7 @@ IQVPfNPCCustomer* OwnerCustomer(const engine::bt::Task& task) {
 }
 
 bool HasGameManager() {
-    return QVGameManager::Instance() != nullptr;
+    return services::GameManager() != nullptr;
 }
 
 IQVStoreTreeQueries* StoreWithGameManager() {

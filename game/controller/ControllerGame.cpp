@@ -23,6 +23,7 @@
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/QVJSONLevelData.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/services/UIEffectServices.h"
 
 namespace game {
@@ -40,13 +41,10 @@ GameState& RunState() {
     return GameState::Current();
 }
 
+// Asked for, not only looked up: a holder that has not woken yet becomes the run's instance when the
+// controller starts, before the level it loads reads the archive.
 Managers* Holder() {
     return Managers::Instance();
-}
-
-ArchiveManager* Archive() {
-    Managers* holder = Holder();
-    return holder ? holder->Archive() : nullptr;
 }
 
 bool IsResultState() {
@@ -275,7 +273,7 @@ engine::Routine ControllerGame::_CoroutineSuccess() {
 
     float moneyBefore = 0.0f;
     int gemBefore = 0;
-    if (ArchiveManager* archive = Archive()) {
+    if (ArchiveManager* archive = services::Archive()) {
         ArchiveItems& items = archive->Items();
         moneyBefore = items.GetMoney();
         gemBefore = items.GetGem();
@@ -308,7 +306,7 @@ void ControllerGame::_ProcessFail(QVLevelMapBase* /*level*/) {
     const int realIndex = levels ? levels->GetCurrentRealLevelIndex(kMainPlay) : -1;
     float moneyBefore = 0.0f;
     int gemBefore = 0;
-    if (ArchiveManager* archive = Archive()) {
+    if (ArchiveManager* archive = services::Archive()) {
         archive->Status().AddLevelFailCount(virtualIndex + 1);
         archive->Status().Save();
         ArchiveItems& items = archive->Items();

@@ -8,6 +8,7 @@
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/ui/menu/MainScene/QVPfUIMainSceneBattle.h"
 #include "game/ui/menu/MainScene/QVPfUIMainSceneShop.h"
 #include "game/ui/menu/MainScene/QVPfUIUnlockSpecialItem.h"
@@ -24,11 +25,6 @@ namespace {
 using UIMode = ControllerUIMainScene::UIMode;
 constexpr float kHeartRefreshSeconds = 1.0f;
 constexpr int kMaxHearts = 30;
-
-ArchiveManager* Archive() {
-    Managers* holder = Managers::Instance();
-    return holder ? holder->Archive() : nullptr;
-}
 
 } // namespace
 
@@ -58,6 +54,9 @@ void ControllerGameMainScene::start() {
 }
 
 void ControllerGameMainScene::onEnable() {
+    // Asked for, not only looked up: a holder that has not woken yet becomes the run's instance here, so
+    // the menu's first refresh finds its archive.
+    Managers::Instance();
     RefreshEnergyMoneyGem();
     RefreshTabMenuBadge();
 }
@@ -127,7 +126,7 @@ void ControllerGameMainScene::RefreshTabMenuBadge() {
 }
 
 void ControllerGameMainScene::_RefreshUIEnergy(bool forceUpdateRemainedEnergy) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive || !_uiEnergy) return;
     const int hearts = archive->LifeHeart().GetRemainedHeartCount(forceUpdateRemainedEnergy);
     _uiEnergy->SetMoneyText(engine::formatText(engine::DecimalMode::Point, "{0}/{1}", {hearts, kMaxHearts}));
@@ -155,7 +154,7 @@ void ControllerGameMainScene::_OnButtonClickSetting(QVPfUISimpleButton* /*button
 }
 
 void ControllerGameMainScene::_OnButtonTestOnSetting() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) return;
     archive->LifeHeart().AddRemainedHeart(5, true);
     archive->LifeHeart().Save();
@@ -169,7 +168,7 @@ void ControllerGameMainScene::_OnUIMenuCharacter_CharacterClicked(
 
 engine::Routine ControllerGameMainScene::_CoroutineForUpdateUIEnergy() {
     for (;;) {
-        ArchiveManager* archive = Archive();
+        ArchiveManager* archive = services::Archive();
         if (_uiEnergy && archive) {
             ArchiveLifeHeart& hearts = archive->LifeHeart();
             if (hearts.IsHeartFull(true))
@@ -240,7 +239,7 @@ engine::Routine ControllerGameMainScene::_CoroutineTryToShowInitialNotificationU
 }
 
 engine::Routine ControllerGameMainScene::_CoroutineShowUnlockSpecialItem() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) co_return;
     ArchiveBoosterStatus& booster = archive->BoosterStatus();
     const auto item = booster.PendingShowUnlockSpecialItem;

@@ -17,6 +17,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
@@ -50,23 +51,13 @@ constexpr float kStartUpRoutineDelay = 0.1f;
 constexpr float kPlayerCameraBlendSeconds = 1.0f;
 constexpr const char* kEnergyReasonRetry = "MessageNoEnergyReasonRetry";
 
-ArchiveManager* Archive() {
-    Managers* holder = Managers::Instance();
-    return holder ? holder->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 ObjectPoolManager* Pool() {
     Managers* holder = Managers::Instance();
     return holder ? holder->ObjectPool() : nullptr;
 }
 
 int TutorialShownCount(QVTutorialID::TutorialID id) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     return archive ? archive->Tutorial().GetTutorialShowCountForTutorialID(id) : 0;
 }
 
@@ -171,7 +162,7 @@ void QVTaskMyGameMain::onApplicationQuit() {
 }
 
 void QVTaskMyGameMain::_StampLastActiveTime() {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     ArchiveMapStatus* status = archive ? archive->MapStatus() : nullptr;
     if (!status) return;
     status->SaveLastActiveTimeToNow();
@@ -259,7 +250,7 @@ void QVTaskMyGameMain::_PrepareFrame0() {
 bool QVTaskMyGameMain::_PrepareFrame1() {
     UI_PendingCustomerOrder_SetCurrentWorkingMachine(QVInteractableType::QVType::None);
     ObjectPoolManager* pool = Pool();
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     engine::Transform* mapRoot = _parentLevel ? _parentLevel->MapRoot() : nullptr;
     IQVPfCity* city =
         pool && archive ? pool->CreateCity<IQVPfCity>(archive->Status().CurrentCity, mapRoot) : nullptr;
@@ -334,7 +325,7 @@ void QVTaskMyGameMain::_PrepareFrame4() {
     TryToLoadJobSeekerStaff();
     _TryToLoadPurchasedADStaff();
     _RefreshStoreSections();
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (cityData && !cityData->GlobalData().IsStoreOpened() &&
         TutorialShownCount(QVTutorialID::TaskOpenStore) >= 1)
         GameTip_SetCurrentTip(QVGameTipType::QVTipType::OpenTheStore);
@@ -357,7 +348,7 @@ void QVTaskMyGameMain::_PlacePlayerAtStart() {
 
 // Before the store is built: the current quest task is at or before the first construct-store task.
 bool QVTaskMyGameMain::_IsBeforeConstruction() const {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     const int current = cityData ? cityData->Task().GetCurrentWorkingTaskIndex() : -1;
     QVStaticData* tables = QVStaticData::Instance();
     const int construct =
@@ -376,7 +367,7 @@ void QVTaskMyGameMain::_ReloadNavMeshData(const engine::NavMeshData* navMeshData
 }
 
 void QVTaskMyGameMain::_TryToRestoreStoreTime() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManager* manager = QVGameManager::Instance();
     QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     if (cityData && clock) clock->ResetElapsedSecondsWith(cityData->DayAndNight().GetElapsedSeconds());
@@ -398,7 +389,7 @@ void QVTaskMyGameMain::_OnHandleOrder(const QVDataTypeOrderInfo& order, int maxD
     if (maxDeliveryCount <= 0 || !tables || !manager || !Managers::HasInstance()) return;
     const int itemCount = static_cast<int>(order.OrderItems.size());
     if (order.OrderProcessedCount < 0 || order.OrderProcessedCount >= itemCount) return;
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return;
     QVGameManagerStock* stock = manager->Stock();
     const auto* city = dynamic_cast<const QVPfCity*>(City());
@@ -423,7 +414,7 @@ void QVTaskMyGameMain::_OnHandleOrder(const QVDataTypeOrderInfo& order, int maxD
 void QVTaskMyGameMain::_TryToAddDefaultStockInArchive() {
     static constexpr QVInteractableType::QVType kDefaultStock[] = {
         QVInteractableType::QVType::Ingredient_Dough};
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (!cityData || !tables) return;
     const auto* city = dynamic_cast<const QVPfCity*>(City());
@@ -445,7 +436,7 @@ void QVTaskMyGameMain::_TryToAddDefaultIngredientInArchive(ArchiveCityDataWrappe
                                                            QVInteractableType::QVType machineType) {
     using QVType = QVInteractableType::QVType;
     QVStaticData* tables = QVStaticData::Instance();
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archiveCity || machineID == 0 || machineType == QVType::None || !tables || !archive) return;
     if (!QVInteractableType::IsInteractableKindPizzaMachine(machineType)) return;
     if (archive->AppInfo().IsDefaultDataProvided) return;
@@ -467,7 +458,7 @@ void QVTaskMyGameMain::_TryToAddDefaultIngredientInArchive(ArchiveCityDataWrappe
 }
 
 void QVTaskMyGameMain::_OnHandleTrashThrowAway(engine::Component* trashCan, engine::Component* trash) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!trash || !cityData) return;
     auto* box = dynamic_cast<QVPfContainerBox*>(trash);
     if (!box) box = trash->getComponent<QVPfContainerBox>();
@@ -596,7 +587,7 @@ void QVTaskMyGameMain::_OnClickedAddEnergy() {
 
 void QVTaskMyGameMain::_OnEventOrderAppClosing() {
     QVStaticData* tables = QVStaticData::Instance();
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!Managers::HasInstance() || !tables || !tables->TaskInfo || !cityData) return;
     const QVStaticTaskInfoData* row = tables->TaskInfo->TaskOf(cityData->Task().GetCurrentWorkingTaskIndex());
     if (!row) return;

@@ -9,6 +9,7 @@
 #include "game/framework/tasksystem/InputCameraServices.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerNPC.h"
 #include "game/map/gamemanager/QVGameManagerStaff.h"
@@ -39,27 +40,13 @@ using QVMenuType = QVInteractableType::QVMenuType;
 using QVStaffType = DescriptorElement::QVStaffType;
 using QVEvent = DescriptorElement::QVCityChangeEventType;
 
-ArchiveManager* Archive() {
-    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-    return holder ? holder->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-QVGameManager* Manager() {
-    return QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
-}
-
 QVGameManagerStock* Stock() {
-    QVGameManager* manager = Manager();
+    QVGameManager* manager = services::GameManager();
     return manager ? manager->Stock() : nullptr;
 }
 
 QVGameManagerStaff* StaffRegistry() {
-    QVGameManager* manager = Manager();
+    QVGameManager* manager = services::GameManager();
     return manager ? manager->Staff() : nullptr;
 }
 
@@ -133,7 +120,7 @@ void QVTaskMyGameMain::_OnCityChangedByOrderApp(QVTabMenuItemType page, QVEvent 
         break;
     case QVEvent::Store_RecipePriceChanged:
         if (const auto* menu = Param<QVMenuType>(param1)) {
-            ArchiveCityDataWrapper* cityData = CityData();
+            ArchiveCityDataWrapper* cityData = services::CityData();
             QVStaticData* tables = QVStaticData::Instance();
             if (!cityData) break;
             const QVStaticTaskInfoData* row =
@@ -237,7 +224,7 @@ void QVTaskMyGameMain::_RefreshStoreSections() {
     QVGameManagerStock* stock = Stock();
     auto* city = dynamic_cast<QVPfCity*>(City());
     QVPfStore* store = city ? city->GetStore() : nullptr;
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!Managers::HasInstance() || !QVStaticData::Instance() || !stock || !store || !cityData) return;
 
     const int sectionLevel = cityData->Util_GetCurrentStoreSectionLevel();
@@ -257,7 +244,7 @@ void QVTaskMyGameMain::_RegisterSectionContents(int sectionLevel) {
     QVGameManagerStock* stock = Stock();
     auto* city = dynamic_cast<QVPfCity*>(City());
     QVPfStore* store = city ? city->GetStore() : nullptr;
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (!stock || !store || !cityData || !tables) return;
 
@@ -283,14 +270,14 @@ void QVTaskMyGameMain::_RegisterSectionContents(int sectionLevel) {
 }
 
 void QVTaskMyGameMain::_TryToOpenNewCounter(QVType counterType) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManagerStock* stock = Stock();
     IQVPfCounterBase* counter = stock ? stock->Counter_Get(counterType) : nullptr;
     if (!Managers::HasInstance() || !cityData || !counter) return;
     cityData->GlobalData().Counter_SetOpened(counterType, true);
     counter->SetOpened(true);
     QVStaticData* tables = QVStaticData::Instance();
-    if (!Manager() || !tables || !tables->TipBox ||
+    if (!services::GameManager() || !tables || !tables->TipBox ||
         cityData->GlobalData().StoreLevel_GetCurrentLevel() < tables->TipBox->TipBoxUnlockStoreLevel)
         return;
     counter->TipBox_Show(true);
@@ -350,8 +337,8 @@ void QVTaskMyGameMain::NotifyStaffHiredTemporarily(QVStaffType staffType) {
 }
 
 void QVTaskMyGameMain::NotifyADStaffHired(QVStaffType staffType) {
-    QVGameManager* manager = Manager();
-    ArchiveCityDataWrapper* cityData = CityData();
+    QVGameManager* manager = services::GameManager();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManagerNPC* npc = manager ? manager->NPC() : nullptr;
     IQVPfNPCADBase* character = npc ? npc->GetCurrentADStaff(staffType) : nullptr;
     if (!cityData || !character) return;
@@ -367,7 +354,7 @@ void QVTaskMyGameMain::NotifyADStaffHired(QVStaffType staffType) {
 }
 
 bool QVTaskMyGameMain::ProcessAssignCashierWorkstation(QVStaffType cashier, QVType newWorkingCounter) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!DescriptorElement::Staff_IsTypeCashier(cashier) ||
         !QVInteractableType::IsTypeCounter(newWorkingCounter) || !cityData)
         return false;
@@ -389,7 +376,7 @@ bool QVTaskMyGameMain::ProcessAssignCashierWorkstation(QVStaffType cashier, QVTy
 }
 
 bool QVTaskMyGameMain::ProcessAssignChefWorkingMachine(QVStaffType chef, std::uint64_t newMachineID) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!DescriptorElement::Staff_IsTypeChef(chef) || newMachineID == 0 || !cityData) return false;
     ArchiveCityDataStaff& record = cityData->Staff();
     if (record.Chef_GetWorkingMachine(chef) == newMachineID) return true;
@@ -412,8 +399,8 @@ bool QVTaskMyGameMain::ProcessAssignChefWorkingMachine(QVStaffType chef, std::ui
 // ---- store experience --------------------------------------------------------------------------------
 
 void QVTaskMyGameMain::AddStoreExpByServing(int servingCount) {
-    ArchiveManager* archive = Archive();
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveManager* archive = services::Archive();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!archive || !cityData) return;
     // A negative checkout count (no save of this game holds one) is paid back before experience counts.
     ArchiveStatus& status = archive->Status();
@@ -460,7 +447,7 @@ void QVTaskMyGameMain::AddStoreExpByServing(int servingCount) {
 }
 
 void QVTaskMyGameMain::_OnStoreLevelDialogClosed(int rewardEnergy, float rewardMoney) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!_parentLevel || !archive) return;
     _parentLevel->UIDayAndTime_StoreLevel_Refresh(true, 0.0f);
     Messenger::Broadcast<int>(GameEvent::EVENT_ENERGY_CHANGED, archive->Items().GetEnergy());
@@ -499,18 +486,18 @@ void QVTaskMyGameMain::NotifyReloadScene() {
 // ---- the day's report --------------------------------------------------------------------------------
 
 void QVTaskMyGameMain::DailyReport_AddIncomeForSales(QVMenuType soldType, bool updateArchive) {
-    if (ArchiveCityDataWrapper* cityData = CityData())
+    if (ArchiveCityDataWrapper* cityData = services::CityData())
         cityData->DailyReport().AddIncomeForSales(soldType, cityData->MenuPrice().GetPriceOf(soldType),
                                                   updateArchive);
 }
 
 void QVTaskMyGameMain::DailyReport_AddCustomerCount(bool updateArchive) {
-    if (ArchiveCityDataWrapper* cityData = CityData())
+    if (ArchiveCityDataWrapper* cityData = services::CityData())
         cityData->DailyReport().AddCustomerCount(updateArchive);
 }
 
 void QVTaskMyGameMain::DailyReport_AddCustomerCarCount(bool updateArchive) {
-    if (ArchiveCityDataWrapper* cityData = CityData())
+    if (ArchiveCityDataWrapper* cityData = services::CityData())
         cityData->DailyReport().AddCustomerCarCount(updateArchive);
 }
 
@@ -525,7 +512,7 @@ void QVTaskMyGameMain::DailyReport_AddCheckout(const std::vector<QVMenuType>& me
 }
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForOrder(QVType orderedType) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     QVStaticDataInventoryItemInfoWrapper* info = tables ? tables->InventoryItemInfo() : nullptr;
     const auto* row = info ? info->InventoryInfoItemOf(orderedType) : nullptr;
@@ -534,7 +521,7 @@ void QVTaskMyGameMain::DailyReport_AddExpenseForOrder(QVType orderedType) {
 }
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForExpandSection(int sectionLevel) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (cityData && tables && tables->StoreSection)
         cityData->DailyReport().AddExpenseForExpandSection(
@@ -542,7 +529,7 @@ void QVTaskMyGameMain::DailyReport_AddExpenseForExpandSection(int sectionLevel) 
 }
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForAcquiringLicense(QVMenuType recipe) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     const auto* row = tables && tables->MenuInfo ? tables->MenuInfo->MenuInfoOf(recipe) : nullptr;
     if (cityData && row)
@@ -550,7 +537,7 @@ void QVTaskMyGameMain::DailyReport_AddExpenseForAcquiringLicense(QVMenuType reci
 }
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForUpgradeStaff(QVStaffType staff, int upgradeLevel) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (cityData && tables && tables->StaffInfo)
         cityData->DailyReport().AddExpenseForUpgradeStaff(
@@ -559,7 +546,7 @@ void QVTaskMyGameMain::DailyReport_AddExpenseForUpgradeStaff(QVStaffType staff, 
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForOpenService(
     DescriptorElement::QVStoreServiceType serviceType) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (cityData && tables && tables->StoreService)
         cityData->DailyReport().AddExpenseForOpenService(
@@ -567,7 +554,7 @@ void QVTaskMyGameMain::DailyReport_AddExpenseForOpenService(
 }
 
 void QVTaskMyGameMain::DailyReport_AddExpenseForHireStaff(QVStaffType staff) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (cityData && tables && tables->StaffInfo)
         cityData->DailyReport().AddExpenseForHireStaff(

@@ -6,6 +6,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/gamemanager/QVGameManagerNPC.h"
@@ -32,16 +33,6 @@ constexpr float kMinimumSecondsBeforeClosing = 3600.0f;
 // A promoter with less work left than this is not brought back.
 constexpr float kPromoterMinimumLeftSeconds = 300.0f;
 
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-QVGameManager* GameManager() {
-    return QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
-}
-
 float PromoterWorkingDuration() {
     QVStaticData* tables = QVStaticData::Instance();
     return tables && tables->StoreOption ? tables->StoreOption->PRStaff_WorkingDuration : 0.0f;
@@ -52,7 +43,7 @@ float PromoterWorkingDuration() {
 // ---- offers ------------------------------------------------------------------------------------------
 
 bool QVTaskMyGameMain::_CheckPeriodicCheck(const _QVPeriodicCheckInfo* checker) const {
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     if (!checker || !clock) return false;
     const auto now = static_cast<float>(engine().time().unscaledTime);
@@ -64,7 +55,7 @@ bool QVTaskMyGameMain::_CheckPeriodicCheck(const _QVPeriodicCheckInfo* checker) 
 }
 
 void QVTaskMyGameMain::_UpdateForCreativeADPRStaff(float /*deltaTime*/) {
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerNPC* npc = manager ? manager->NPC() : nullptr;
     if (!npc || npc->HasADStaffInMap(QVStaffType::ADStaff_PRStaff)) return;
     if (!_CheckPeriodicCheck(&_adPRStaffChecker)) return;
@@ -74,7 +65,7 @@ void QVTaskMyGameMain::_UpdateForCreativeADPRStaff(float /*deltaTime*/) {
 }
 
 void QVTaskMyGameMain::_UpdateForCreativeADInvestor(float /*deltaTime*/) {
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerNPC* npc = manager ? manager->NPC() : nullptr;
     if (!npc || npc->HasADStaffInMap(QVStaffType::ADStaff_Investor)) return;
     if (!_CheckPeriodicCheck(&_adInvesterChecker)) return;
@@ -84,8 +75,8 @@ void QVTaskMyGameMain::_UpdateForCreativeADInvestor(float /*deltaTime*/) {
 }
 
 IQVPfNPCADBase* QVTaskMyGameMain::TryToCreateADPRStaff() {
-    QVGameManager* manager = GameManager();
-    ArchiveCityDataWrapper* cityData = CityData();
+    QVGameManager* manager = services::GameManager();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!manager || !cityData) return nullptr;
     if (cityData->GlobalData().PRStaff_IsWorking(PromoterWorkingDuration())) return nullptr;
     QVGameManagerNPC* npc = manager->NPC();
@@ -95,7 +86,7 @@ IQVPfNPCADBase* QVTaskMyGameMain::TryToCreateADPRStaff() {
 
 IQVPfNPCADBase* QVTaskMyGameMain::_CreateADPRStaff() {
     auto* city = dynamic_cast<QVPfCity*>(City());
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerNPC* npc = manager ? manager->NPC() : nullptr;
     if (!city || !npc || !city->GetADPromoter_SpawnPoints() || !city->GetADPromoter_ReadyPoints())
         return nullptr;
@@ -104,7 +95,7 @@ IQVPfNPCADBase* QVTaskMyGameMain::_CreateADPRStaff() {
 
 bool QVTaskMyGameMain::TryToCreateADInvestor() {
     auto* city = dynamic_cast<QVPfCity*>(City());
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerNPC* npc = manager ? manager->NPC() : nullptr;
     if (!city || !npc || npc->HasADStaffInMap(QVStaffType::ADStaff_Investor)) return false;
     if (!city->GetADInvestor_SpawnPoints() || !city->GetADInvestor_ReadyPoints()) return false;
@@ -113,7 +104,7 @@ bool QVTaskMyGameMain::TryToCreateADInvestor() {
 }
 
 void QVTaskMyGameMain::_TryToLoadPurchasedADStaff() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!QVStaticData::Instance() || !cityData) return;
     const float duration = PromoterWorkingDuration();
     if (duration <= kPromoterMinimumLeftSeconds) return;
@@ -134,7 +125,7 @@ std::optional<std::vector<QVStaffType>>
 QVTaskMyGameMain::_FindToJobSeekerToLoad(ArchiveCityDataWrapper* archiveCity,
                                          const std::vector<QVStaffType>* candidates) const {
     QVStaticData* tables = QVStaticData::Instance();
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerStaff* staffManager = manager ? manager->Staff() : nullptr;
     if (!archiveCity || !candidates || candidates->empty() || !tables || !tables->StaffInfo ||
         !Managers::HasInstance() || !staffManager)
@@ -151,8 +142,8 @@ QVTaskMyGameMain::_FindToJobSeekerToLoad(ArchiveCityDataWrapper* archiveCity,
 
 engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay) {
     if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
-    ArchiveCityDataWrapper* cityData = CityData();
-    QVGameManager* manager = GameManager();
+    ArchiveCityDataWrapper* cityData = services::CityData();
+    QVGameManager* manager = services::GameManager();
     QVGameManagerStaff* staffManager = manager ? manager->Staff() : nullptr;
     if (!cityData || !staffManager ||
         !cityData->ExpansionPack().IsExpansionPackPurchased(
@@ -173,7 +164,7 @@ engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay)
     for (QVStaffType type : seekers) {
         auto* city = dynamic_cast<QVPfCity*>(City());
         QVPfStore* store = city ? city->GetStore() : nullptr;
-        manager = GameManager();
+        manager = services::GameManager();
         staffManager = manager ? manager->Staff() : nullptr;
         if (!store || !staffManager) co_return;
         engine::Transform* spawnPoint = store->GetStaffSpawnPoint(type);
@@ -181,7 +172,7 @@ engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay)
         std::vector<engine::Transform*> readyPoints = store->GetStaffReadyPoints(type);
         engine::Ref<engine::Transform> spawnRef(spawnPoint);
         co_await startRoutine(_CoroutineWaitUntilSpawnable(spawnPoint->position(), kJobSeekerSpawnRadius));
-        staffManager = GameManager() ? GameManager()->Staff() : nullptr;
+        staffManager = services::GameManager() ? services::GameManager()->Staff() : nullptr;
         if (!spawnRef || !staffManager) co_return;
         if (IQVPfNPCStaffBase* seeker = staffManager->CreateStaffAt(type, spawnRef.get(), &readyPoints)) {
             seeker->SetParentTask(this);
@@ -198,8 +189,8 @@ void QVTaskMyGameMain::_TryToLoadTipBox() {
     auto* city = dynamic_cast<QVPfCity*>(City());
     QVPfStore* store = city ? city->GetStore() : nullptr;
     QVStaticData* tables = QVStaticData::Instance();
-    ArchiveCityDataWrapper* cityData = CityData();
-    if (!store || !tables || !tables->TipBox || !GameManager() || !cityData) return;
+    ArchiveCityDataWrapper* cityData = services::CityData();
+    if (!store || !tables || !tables->TipBox || !services::GameManager() || !cityData) return;
     const int storeLevel = cityData->GlobalData().StoreLevel_GetCurrentLevel();
     const std::pair<IQVPfCounterBase*, QVType> counters[] = {
         {store->CounterFront1(), QVType::Counter_FrontDesk1},

@@ -4,6 +4,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -30,12 +31,6 @@ using QVType = QVInteractableType::QVType;
 using QVCookingStatus = QVInteractableType::QVCookingStatus;
 
 constexpr float kGuideLineRadius = 0.3f;
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 QVGameManagerStock* Stock() {
     QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
@@ -83,7 +78,7 @@ void QVTaskMyGameMain::_TryToShowCurrentTaskPathToDestination(int currentTaskInd
         tables && tables->TaskInfo ? tables->TaskInfo->TaskOf(currentTaskIndex) : nullptr;
     if (!row || !row->ShowPathToDestination) return;
     // A task counted several times is guided only to its first repetition.
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (row->TotalCount > 1 && cityData && cityData->Task().GetTaskClearedCount(currentTaskIndex) > 0) return;
     if (!_mainCharacter) return;
 
@@ -196,7 +191,7 @@ void QVTaskMyGameMain::NotifyInteractableObjectDropped(engine::Component* obj) {
 
 // The line follows what the player carries.
 void QVTaskMyGameMain::_OnStockBoxMovedByPlayer(engine::Component* obj) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!obj || !cityData || !dynamic_cast<QVPfContainerBox*>(obj)) return;
     if (cityData->Task().IsAllTaskCleared()) return;
     _TryToShowCurrentTaskPathToDestination(cityData->Task().GetCurrentWorkingTaskIndex());

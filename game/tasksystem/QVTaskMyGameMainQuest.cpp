@@ -15,6 +15,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
@@ -47,16 +48,6 @@ constexpr float kIntroductionDelaySeconds = 1.25f;
 constexpr float kStoreShowUpSeconds = 2.0f;
 constexpr float kBoxIndicatorLift = 0.3f;
 
-ArchiveManager* Archive() {
-    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-    return holder ? holder->Archive() : nullptr;
-}
-
-ArchiveCityDataWrapper* CityData() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 ObjectPoolManager* Pool() {
     Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
     return holder ? holder->ObjectPool() : nullptr;
@@ -73,12 +64,12 @@ const QVStaticTaskInfoData* TaskRow(int index) {
 }
 
 int TutorialShownCount(QVTutorialID::TutorialID id) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     return archive ? archive->Tutorial().GetTutorialShowCountForTutorialID(id) : 0;
 }
 
 void CountTutorialShown(QVTutorialID::TutorialID id) {
-    if (ArchiveManager* archive = Archive())
+    if (ArchiveManager* archive = services::Archive())
         archive->Tutorial().AddTutorialShowCountForTutorialID(id, 1, true);
 }
 
@@ -149,7 +140,7 @@ void QVTaskMyGameMain::UserTask_ProcessComplete(QVTaskType::QVTask type, QVInter
                                                 DescriptorElement::QVStaffType param3,
                                                 DescriptorElement::QVOrderAppServiceType param4,
                                                 std::optional<int> param5Int) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return;
     ArchiveCityDataTask& tasks = cityData->Task();
     const int index = tasks.GetCurrentWorkingTaskIndex();
@@ -179,7 +170,7 @@ void QVTaskMyGameMain::UserTask_ProcessComplete(QVTaskType::QVTask type, QVInter
 }
 
 bool QVTaskMyGameMain::_TryToSkipCompletedTask() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return false;
     ArchiveCityDataTask& tasks = cityData->Task();
     bool skipped = false;
@@ -201,7 +192,7 @@ bool QVTaskMyGameMain::_TryToSkipCompletedTask() {
 }
 
 void QVTaskMyGameMain::_TryToShowNextTaskUI() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData || !_parentLevel) return;
     ArchiveCityDataTask& tasks = cityData->Task();
     if (tasks.IsAllTaskCleared()) {
@@ -227,7 +218,7 @@ void QVTaskMyGameMain::_HideTaskGuidance() {
 // The completion tests used when skipping; a type not listed never counts as done there.
 bool QVTaskMyGameMain::_IsTaskCompleteForSkipping(int index) const {
     const QVStaticTaskInfoData* row = TaskRow(index);
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!row || !cityData) return false;
     ArchiveCityDataGlobal& global = cityData->GlobalData();
     ArchiveCityDataStaff& staff = cityData->Staff();
@@ -325,7 +316,7 @@ void QVTaskMyGameMain::_OnUserTaskComplete(int index) {
 }
 
 void QVTaskMyGameMain::_LevelLog_LeaveStart(int index) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive || !AnalyticsWrapper::HasInstance()) return;
     const int level = index + 1;
     if (archive->LevelLog().GetLevelStartLogCount(level) > 0) return;
@@ -336,7 +327,7 @@ void QVTaskMyGameMain::_LevelLog_LeaveStart(int index) {
 }
 
 void QVTaskMyGameMain::_LevelLog_LeaveComplete(int index) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive || !AnalyticsWrapper::HasInstance()) return;
     const int level = index + 1;
     if (archive->LevelLog().GetLevelCompleteSuccessLogCount(level) > 0) return;
@@ -359,7 +350,7 @@ void QVTaskMyGameMain::_ClearTaskIndicators() {
 
 void QVTaskMyGameMain::_TryToShowCurrentTaskIndicator(int index) {
     _ClearTaskIndicators();
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     const QVStaticTaskInfoData* row = TaskRow(index);
     if (Define::DebugMakeCreatives() || !Managers::HasInstance() || !cityData || !row) return;
     if (!row->ShowArrowIndicator && !row->ShowCameraAtTarget) return;
@@ -539,7 +530,7 @@ void QVTaskMyGameMain::TryToShowTutorialForOrderAppButton(QVInteractableType::QV
 
 bool QVTaskMyGameMain::CanUseInCheckoutTask(const std::vector<QVInteractableType::QVMenuType>* menus) const {
     if (!menus || menus->empty() || !Managers::HasInstance()) return true;
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     const QVStaticTaskInfoData* row =
         cityData ? TaskRow(cityData->Task().GetCurrentWorkingTaskIndex()) : nullptr;
     if (!row || row->TaskType != QVTask::Task_CheckoutCustomer ||

@@ -10,7 +10,7 @@
 #include "game/datatype/QVArchiveTypeMachineData.h"
 #include "game/datatype/QVDataTypeInteractableInfo.h"
 #include "game/framework/util/AfxGlobal.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
@@ -50,18 +50,8 @@ constexpr float kHiredStaffSpawnRadius = 0.1f;
 constexpr float kSpawnRetrySeconds = 0.25f;
 constexpr int kSpawnTestCount = 10;
 
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::HasInstance() ? Managers::Instance() : nullptr;
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-QVGameManager* GameManager() {
-    return QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
-}
-
 QVGameManagerStock* Stock() {
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     return manager ? manager->Stock() : nullptr;
 }
 
@@ -72,7 +62,7 @@ QVPfStore* StoreOf(IQVPfCity* city) {
 
 // A temporary hire that ends within five minutes of working time is not worth bringing back.
 bool IsTemporaryHireEnding(const ArchiveCityDataStaff& staff, QVStaffType type) {
-    QVGameManager* manager = GameManager();
+    QVGameManager* manager = services::GameManager();
     const float duration = staff.GetTemporarilyStaffHiredDuration(type);
     if (!manager || duration <= 0.0f) return false;
     const float elapsed =
@@ -102,7 +92,7 @@ QVPfInteractableObjectGroup* GroupComponentOf(QVPfInteractableObjectBase& item) 
 // ---- objects placed in the scene ---------------------------------------------------------------------
 
 bool QVTaskMyGameMain::_RegisterDefaultInteractableObjects(IQVPfCity* city) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVPfStore* store = StoreOf(city);
     if (!cityData || !store) return false;
     ArchiveCityDataGlobal& global = cityData->GlobalData();
@@ -193,7 +183,7 @@ bool QVTaskMyGameMain::_RegisterDefaultInteractableObjects(IQVPfCity* city) {
 }
 
 bool QVTaskMyGameMain::_HandleAllOpenedStoreService() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return false;
     QVPfStore* store = StoreOf(City());
     if (!store) return true;
@@ -318,7 +308,7 @@ void LoadShelvedBoxes(ArchiveCityDataWrapper& cityData, QVGameManagerStock& stoc
 } // namespace
 
 bool QVTaskMyGameMain::_LoadAllStuff() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManagerStock* stock = Stock();
     if (!cityData) return false;
     if (!stock) return true;
@@ -346,7 +336,7 @@ bool QVTaskMyGameMain::_LoadAllStuff() {
 }
 
 bool QVTaskMyGameMain::_TryToLoadAllPendingDeliverItem() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManagerStock* stock = Stock();
     if (!cityData || !stock) return false;
     if (!cityData->GlobalData().StoreService_IsOpened(DescriptorElement::QVStoreServiceType::Delivery))
@@ -361,7 +351,7 @@ bool QVTaskMyGameMain::_TryToLoadAllPendingDeliverItem() {
 // ---- staff and waiting customers ---------------------------------------------------------------------
 
 void QVTaskMyGameMain::_TryToRemoveTemporaryHiredStaff() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return;
     ArchiveCityDataStaff& staff = cityData->Staff();
     std::vector<QVStaffType> ending;
@@ -383,16 +373,16 @@ engine::Routine QVTaskMyGameMain::_CoroutineWaitUntilSpawnable(glm::vec3 positio
 
 engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) {
     if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
-    QVGameManager* manager = GameManager();
-    ArchiveCityDataWrapper* cityData = CityData();
+    QVGameManager* manager = services::GameManager();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     if (!manager || !cityData || (clock && clock->IsTimeStoreClosed())) co_return;
     auto hired = cityData->Staff().GetAllHiredStaff(true, true);
     if (!hired) co_return;
     for (QVStaffType type : *hired) {
         // The routine spans frames: the scene may be torn down meanwhile.
-        cityData = CityData();
-        manager = GameManager();
+        cityData = services::CityData();
+        manager = services::GameManager();
         QVPfStore* store = StoreOf(City());
         if (!cityData || !manager || !store) co_return;
         if (type == QVStaffType::None) continue;
@@ -419,8 +409,8 @@ engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) 
 }
 
 engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllCustomerWaitingMenu() {
-    QVGameManager* manager = GameManager();
-    ArchiveCityDataWrapper* cityData = CityData();
+    QVGameManager* manager = services::GameManager();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!manager || !cityData) co_return;
     auto* spawner = dynamic_cast<IQVGameManagerCustomerRestore*>(manager->Customer());
     if (!spawner) co_return;
@@ -443,7 +433,7 @@ engine::Routine QVTaskMyGameMain::_CoroutineTryToLoadAllCustomerWaitingMenu() {
 }
 
 void QVTaskMyGameMain::_TryToBeginSpawnCustomer() {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     QVPfStore* store = StoreOf(City());
     auto* sign = store ? dynamic_cast<QVPfSignBoardOpen*>(store->OpenSign()) : nullptr;
     if (cityData && sign) sign->SetOpened(cityData->GlobalData().IsStoreOpened(), false);

@@ -17,23 +17,13 @@ QVPfNPCCustomer* Customer(const engine::bt::Task& task) {
     return task.getComponent<QVPfNPCCustomer>();
 }
 
-QVGameManager* Manager() {
-    return QVGameManager::Instance();
-}
-
 QVGameManagerStock* Stock() {
-    QVGameManager* manager = Manager();
+    QVGameManager* manager = GameManager();
     return manager ? manager->Stock() : nullptr;
 }
 
-ArchiveCityDataWrapper* CityData() {
-    Managers* managers = Managers::Instance();
-    ArchiveManager* archive = managers ? managers->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 bool CustomersMayVisitStore() {
-    QVGameManager* manager = Manager();
+    QVGameManager* manager = GameManager();
     return Managers::HasInstance() && manager && manager->Util_CanCustomerVisitStore();
 }
 
@@ -62,7 +52,7 @@ IQVPfTableForCustomer* TableForCustomer(QVPfInteractableObjectBase* table) {
 }
 
 IQVCustomerOrderSource* OrderSource() {
-    QVGameManager* manager = Manager();
+    QVGameManager* manager = GameManager();
     if (!manager) return nullptr;
     if (IQVCustomerOrderSource* installed = CustomerVisitServices::Current().orderSource) return installed;
     return dynamic_cast<IQVCustomerOrderSource*>(manager->Stock());

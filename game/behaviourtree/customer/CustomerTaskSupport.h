@@ -4,6 +4,7 @@
 #include "engine/behaviour/Task.h"
 #include "game/behaviourtree/QVSharedTypes.h"
 #include "game/datatype/QVInteractableType.h"
+#include "game/managers/ServiceAccess.h"
 
 #include <memory>
 
@@ -25,10 +26,10 @@ namespace customertask {
 
 // The owner's walking customer, or null.
 QVPfNPCCustomer* Customer(const engine::bt::Task& task);
-// The play scene's game manager and its stock registry; null without them.
-QVGameManager* Manager();
+// The play scene's game manager, its stock registry and the current city's save; null without them.
+using services::CityData;
+using services::GameManager;
 QVGameManagerStock* Stock();
-ArchiveCityDataWrapper* CityData();
 // The store is open and its clock within the opening hours (Managers, static data and city data needed).
 bool CustomersMayVisitStore();
 // The pick-up table registered under a pick-up-table type; null for any other type or when none.

@@ -16,7 +16,8 @@ void QVBTCustomerBuildOrder::onStart() {
 
 TaskStatus QVBTCustomerBuildOrder::onTick() {
     QVPfNPCCustomer* customer = _customer.get();
-    if (!customer || !customertask::Manager() || !customer->TargetCounterBase()) return TaskStatus::Failure;
+    if (!customer || !customertask::GameManager() || !customer->TargetCounterBase())
+        return TaskStatus::Failure;
     IQVCustomerOrderSource* source = customertask::OrderSource();
     if (!source) return TaskStatus::Failure;
     std::optional<std::vector<QVInteractableType::QVMenuType>> order = source->GetNextCustomerMenuToOrder();

@@ -45,7 +45,7 @@ void QVBTCustomerCheckMenuPrepared::onStart() {
 
 bool QVBTCustomerCheckMenuPrepared::_IsMenuPrepared() const {
     QVPfNPCCustomer* customer = _customer.get();
-    if (!customer || !customertask::Manager() || customer->CurrentCustomerOrderID() == 0) return false;
+    if (!customer || !customertask::GameManager() || customer->CurrentCustomerOrderID() == 0) return false;
     QVPfMenuServeTable* table = customertask::FrontServeTable();
     return table && table->Tray_PeekTrayFor(customer->CurrentCustomerOrderID());
 }

@@ -19,7 +19,7 @@ void QVBTCustomerFindTargetCounter::onWake() {
 
 TaskStatus QVBTCustomerFindTargetCounter::onTick() {
     QVPfNPCCustomer* customer = _customer.get();
-    QVGameManager* manager = customertask::Manager();
+    QVGameManager* manager = customertask::GameManager();
     ArchiveCityDataWrapper* city = customertask::CityData();
     if (!customer || !manager || !Managers::HasInstance() || !city) return TaskStatus::Failure;
     const int waiting = city->CustomerWaitingMenu().GetCountForCustomerWaitingMenu(

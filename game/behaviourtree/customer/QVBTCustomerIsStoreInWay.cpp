@@ -15,8 +15,8 @@ void QVBTCustomerIsStoreInWay::onStart() {
 }
 
 TaskStatus QVBTCustomerIsStoreInWay::onTick() {
-    return _customer && Managers::HasInstance() && customertask::Manager() ? TaskStatus::Success
-                                                                           : TaskStatus::Failure;
+    return _customer && Managers::HasInstance() && customertask::GameManager() ? TaskStatus::Success
+                                                                               : TaskStatus::Failure;
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ using engine::bt::TaskStatus;
 
 TaskStatus QVBTCustomerReturnToPool::onTick() {
     QVPfNPCCustomer* customer = customertask::Customer(*this);
-    if (!customertask::Manager() || !customer) return TaskStatus::Failure;
+    if (!customertask::GameManager() || !customer) return TaskStatus::Failure;
     customer->ReturnSelf();
     return TaskStatus::Success;
 }

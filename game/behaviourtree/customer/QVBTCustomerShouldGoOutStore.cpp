@@ -15,7 +15,7 @@ void QVBTCustomerShouldGoOutStore::onWake() {
 
 TaskStatus QVBTCustomerShouldGoOutStore::onTick() {
     QVPfNPCCustomer* customer = _customer.get();
-    if (!customer || !customertask::Manager()) return TaskStatus::Success;
+    if (!customer || !customertask::GameManager()) return TaskStatus::Success;
     if (customertask::CustomersMayVisitStore()) return TaskStatus::Failure;
     return customer->ShouldGoOutOnStoreClose() ? TaskStatus::Success : TaskStatus::Failure;
 }

@@ -17,7 +17,7 @@ void QVBTCustomerUnregisterCounter::onStart() {
 TaskStatus QVBTCustomerUnregisterCounter::onTick() {
     QVPfNPCCustomer* customer = _customer.get();
     QVPfCounterBase* counter = customer ? customer->TargetCounterBase() : nullptr;
-    if (customertask::Manager() && counter &&
+    if (customertask::GameManager() && counter &&
         QVInteractableType::IsTypeCounterOrKiosk(counter->InteractableType()))
         counter->PendingOrder_UnregisterCustomer(customer);
     return TaskStatus::Success;

@@ -3,6 +3,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/InteractableServices.h"
@@ -216,9 +217,8 @@ void QVPfCharacterPlayer::TryToShowTutorialForActionMenu(QVInteractionType actio
 
 void QVPfCharacterPlayer::_TryToShowTutorialHandActionMenuForTask() {
     IQVPfUIInteractableActions* menu = _ActionMenu();
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
     QVStaticData* data = QVStaticData::Instance();
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!menu || !data || !data->TaskInfo || !city || city->Task().IsAllTaskCleared()) return;
     const QVStaticTaskInfoData* row = data->TaskInfo->TaskOf(city->Task().GetCurrentWorkingTaskIndex());
     if (!row || !row->ShowTutorialHand) return;

@@ -6,6 +6,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
@@ -208,8 +209,7 @@ bool QVPfCharacterPlayer::_CanShowTutorialDirectionToTarget() const {
 
 float QVPfCharacterPlayer::_SavedTipOf(QVPfInteractableObjectBase* tipBox) const {
     auto* box = dynamic_cast<IQVPfTipBox*>(tipBox);
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!box || !city) return 0.0f;
     return city->TipBox().GetTip(box->ConnectedCounter());
 }

@@ -51,7 +51,7 @@ void CountTutorialOnce(std::int32_t id) {
 // ---- pick up and drop ----
 
 bool QVPfCharacterPlayer::_HandleInteractableActionCommonPickUp() {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!Managers::HasInstance() || !city) return false;
     _TryToClearUIContainerBoxContents();
     QVPfInteractableObjectBase* obj = _currentTargetInteractable.get();
@@ -126,7 +126,7 @@ bool QVPfCharacterPlayer::_DropInteractableItemTo(QVPfInteractableObjectBase* ob
     if (QVGameManager* manager = GameManager()) manager->ContainerBox_SetUnheldByStaff(obj->ID());
     _currentHoldingInteractable = {};
     if (QVTaskMyGameMain* task = ParentTask()) task->NotifyInteractableObjectDropped(obj);
-    if (ArchiveCityDataWrapper* city = City()) city->GlobalData().ClearHoldingContainerBox(true);
+    if (ArchiveCityDataWrapper* city = CityData()) city->GlobalData().ClearHoldingContainerBox(true);
     return true;
 }
 
@@ -172,7 +172,8 @@ bool QVPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
     if (!box) return false;
     box->OpenBox(true);
     CountTutorialOnce(QVTutorialID::OpenContainerBox);
-    if (ArchiveCityDataWrapper* city = City()) city->StockContainerBox().SetIsOpened(box->ID(), true, true);
+    if (ArchiveCityDataWrapper* city = CityData())
+        city->StockContainerBox().SetIsOpened(box->ID(), true, true);
     if (QVTaskMyGameMain* task = ParentTask())
         task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_OpenContainerBox);
     _TryToCreateUIContainerBoxItemCountFor(box);
@@ -188,7 +189,8 @@ bool QVPfCharacterPlayer::_HandleInteractableActionBoxClose() {
     if (!box || typeid(*box) != typeid(QVPfContainerBox)) return false;
     box->CloseBox(true);
     _currentInstallableFurniture = {};
-    if (ArchiveCityDataWrapper* city = City()) city->StockContainerBox().SetIsOpened(box->ID(), false, true);
+    if (ArchiveCityDataWrapper* city = CityData())
+        city->StockContainerBox().SetIsOpened(box->ID(), false, true);
     _TryToClearUIContainerBoxItemCount();
     return true;
 }
@@ -224,7 +226,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
         break;
     }
     if (auto* label = dynamic_cast<IQVPfUIContainerBoxItemCount*>(_uiContainerBoxItemCount.get()))
-        if (ArchiveCityDataWrapper* city = City())
+        if (ArchiveCityDataWrapper* city = CityData())
             label->SetContentCount(type, city->StockContainerBox().GetStockCount(box->ID()));
     if (auto* machine = dynamic_cast<QVPfMachineBase*>(target)) machine->TryToShowUIFillTrayByRV();
     if (QVTaskMyGameMain* task = ParentTask())
@@ -256,7 +258,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionBoxThrowAway() {
 }
 
 bool QVPfCharacterPlayer::_HandleInteractableActionBoxPlaceAtShelf() {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!Managers::HasInstance() || !city) return false;
     QVPfContainerBox* box = GetHoldingContainerBox();
     QVPfInteractableObjectBase* target = _currentTargetInteractable.get();

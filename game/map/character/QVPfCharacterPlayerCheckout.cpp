@@ -160,7 +160,7 @@ void QVPfCharacterPlayer::_OnPaymentValueChanged(QVPaymentType paymentType, floa
 
 void QVPfCharacterPlayer::_OnPaymentComplete(QVPaymentType paymentType, float val) {
     ArchiveManager* archive = Archive();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!archive || !city) return;
     QVPfCounterBase* counter = _CheckoutCounter();
     QVPfPosDeviceBase* pos = counter ? counter->PosDevice() : nullptr;
@@ -246,7 +246,7 @@ void QVPfCharacterPlayer::_BookPayment(QVPaymentType paymentType, float received
     Messenger::Broadcast<float>(GameEvent::EVENT_MONEY_EARNING_EFFECT, received);
     PlayCheckoutSound(paymentType, true);
 
-    City()->CustomerWaitingMenu().AddCustomerWaitingMenu(
+    CityData()->CustomerWaitingMenu().AddCustomerWaitingMenu(
         QVInteractableType::GetMenuServeTableFor(counter->InteractableType()),
         customer->CurrentCustomerOrderID(), customer->ID(), customerType, received,
         atCounter ? atCounter->TipOnCounter() : 0.0f, atCounter ? atCounter->TipOnTable() : 0.0f, menus,

@@ -47,7 +47,7 @@ bool RefuseForWaitingOrders(ArchiveCityDataWrapper& city) {
 // ---- the opened state ----
 
 void QVPfCharacterPlayer::_SetStoreOpened(bool isOpened) {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!Managers::HasInstance() || !city) return;
     city->GlobalData().SetStoreOpened(isOpened, true);
     QVTaskMyGameMain* task = ParentTask();
@@ -61,7 +61,7 @@ void QVPfCharacterPlayer::_SetStoreOpened(bool isOpened) {
 }
 
 bool QVPfCharacterPlayer::_FlipStoreOpened() {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!city) return false;
     _SetStoreOpened(!city->GlobalData().IsStoreOpened());
     return true;
@@ -107,7 +107,7 @@ void QVPfCharacterPlayer::_UpdateForWaitForClosingStore(float /*dt*/) {
 }
 
 void QVPfCharacterPlayer::_OnButtonCloseStore() {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (_uiDailyReport || !Managers::HasInstance() || !city) return;
     if (RefuseForWaitingOrders(*city)) return;
     if (QVGameManagerStock* stock = Stock()) {

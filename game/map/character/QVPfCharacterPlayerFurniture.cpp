@@ -249,7 +249,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurniturePlace() {
         if (!space || space->PopupInventoryItem(&transform()) != furniture) return fail();
     }
     _currentInstallableFurniture = {};
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!city || !_AddArchiveDataForPlaceFurniture(*city, furniture)) return fail();
     if (box) city->StockContainerBox().PopupStockID(box->ID(), true);
     QVGameManagerStock* stock = Stock();
@@ -351,7 +351,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRotate(bool inv
 // content; a refusal after the box was made still reports false.
 bool QVPfCharacterPlayer::_HandleInteractableActionPlaceFurnitureRepack() {
     QVPfInteractableObjectBase* furniture = _currentInstallableFurniture.get();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (!furniture || !city || !tables || !tables->InventoryItemInfo()) return false;
     const QVType type = furniture->InteractableType();

@@ -47,7 +47,7 @@ void QVPfCharacterPlayer::_OnButtonServeMenu(IQVPfMenuServeTable* table,
         InformKey("MessageNoSpaceInServeTable");
         return;
     }
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!Managers::HasInstance() || !city) return;
     const std::uint64_t orderID = serveOrder->OrderID();
     if (IsDriveThru(table) && !IsFirstWaitingOrder(*city, table, orderID)) {

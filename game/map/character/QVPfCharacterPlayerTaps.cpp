@@ -10,6 +10,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
@@ -33,13 +34,6 @@ using QVStaffType = DescriptorElement::QVStaffType;
 // Refusals and notices stay on screen this long.
 constexpr float kInformSeconds = 1.0f;
 
-ArchiveManager* Archive() {
-    return Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-}
-ArchiveCityDataWrapper* City() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
 }
@@ -114,14 +108,14 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectTrayTrash(QVPfInteractableObjectBase
     if (AudioManager* audio = Audio()) audio->PlaySfxTapTrayTrash();
     tray->RemoveFromParentTable();
 
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     auto* record = city ? city->TrashInTable().TrashDataOfChair(tableID, chair) : nullptr;
     if (!record) return false;
     if (record->CashTip > 0.0f) {
         const float tip = record->CashTip;
         if (QVTaskMyGameMain* task = ParentTask()) task->ShowMoneyCollectedEffectAt(trayPosition, tip);
         if (AudioManager* audio = Audio()) audio->PlaySfxCashCollected();
-        ChangeMoney(*Archive(), tip);
+        ChangeMoney(*services::Archive(), tip);
     }
     city->TrashInTable().RemoveTrashOfChair(tableID, chair, true);
     if (QVTaskMyGameMain* task = ParentTask())
@@ -140,7 +134,8 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectSignboardConstructStore(QVPfInteract
 }
 
 bool QVPfCharacterPlayer::_OnHandleTapObjectSignBoardOpen(QVPfInteractableObjectBase* obj) {
-    if (!Managers::HasInstance() || !City() || !dynamic_cast<IQVPfSignBoardOpen*>(obj)) return false;
+    if (!Managers::HasInstance() || !services::CityData() || !dynamic_cast<IQVPfSignBoardOpen*>(obj))
+        return false;
     if (AudioManager* audio = Audio()) audio->PlaySfxTapOpenSign();
     _FlipStoreOpened();
     return true;
@@ -149,7 +144,7 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectSignBoardOpen(QVPfInteractableObject
 bool QVPfCharacterPlayer::_OnHandleTapObjectTipBox(QVPfInteractableObjectBase* obj) {
     auto* tipBox = dynamic_cast<IQVPfTipBox*>(obj);
     QVStaticData* data = QVStaticData::Instance();
-    if (!Managers::HasInstance() || !data || !data->TipBox || !City() || !tipBox) return false;
+    if (!Managers::HasInstance() || !data || !data->TipBox || !services::CityData() || !tipBox) return false;
     const float current = _SavedTipOf(obj);
     if (current <= 0.0f) return false;
     const float max = data->TipBox->MaxTipBoxAmountOf(tipBox->ConnectedCounter());
@@ -173,8 +168,8 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectTipBox(QVPfInteractableObjectBase* o
 
 void QVPfCharacterPlayer::_ProcessCollectingTipBox(QVPfInteractableObjectBase* obj, bool updateCollectDay) {
     auto* tipBox = dynamic_cast<IQVPfTipBox*>(obj);
-    ArchiveManager* archive = Archive();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveManager* archive = services::Archive();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!tipBox || !archive || !city) return;
     const QVType counter = tipBox->ConnectedCounter();
     if (!QVInteractableType::IsTypeCounterOrKiosk(counter)) return;
@@ -261,9 +256,9 @@ bool QVPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
 }
 
 void QVPfCharacterPlayer::_OnButtonAcqureMenu(IQVPfUIQueryRecipePrice* dlg, QVMenuType menuType) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     QVStaticData* data = QVStaticData::Instance();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!archive || !data || !data->MenuInfo || !city || menuType == QVMenuType::None) return;
     if (city->MenuPrice().IsMenuAcquired(menuType)) return;
     const auto* row = data->MenuInfo->MenuInfoOf(menuType);
@@ -294,7 +289,7 @@ bool QVPfCharacterPlayer::_HandleInteratableActionUnlockTarget(QVType type) {
 }
 
 bool QVPfCharacterPlayer::_HandleInteratableActionUnlockCounter(QVType type) {
-    ArchiveManager* archive = Archive();
+    ArchiveManager* archive = services::Archive();
     if (!archive) return false;
     if (archive->Util_Counter_IsOpened(type) || _dlgQueryUnlockNewCounter) return true;
     ObjectPoolManager* pool = Pool();
@@ -319,7 +314,7 @@ void QVPfCharacterPlayer::_OnTapStaff(IQVPfNPCStaffBase* staff) {
 }
 
 void QVPfCharacterPlayer::_OnTapStaffNormal(IQVPfNPCStaffBase* staff) {
-    if (!Managers::HasInstance() || !City()) return;
+    if (!Managers::HasInstance() || !services::CityData()) return;
     const QVStaffType type = staff->StaffType();
     if (staff->IsStaffHired() && !DescriptorElement::Staff_IsTypeADStaff(type)) {
         _TryToShowQueryCashierWorkingCounter(staff);
@@ -382,7 +377,7 @@ void QVPfCharacterPlayer::_TryToShowQueryCashierWorkingCounter(IQVPfNPCStaffBase
     const bool workerType =
         DescriptorElement::Staff_IsTypeCashier(type) || DescriptorElement::Staff_IsTypeChef(type);
     if (!workerType || !staff->IsStaffHired() || _dlgQueryStaffWorkstation || !Managers::HasInstance() ||
-        !City())
+        !services::CityData())
         return;
     ObjectPoolManager* pool = Pool();
     auto* dialog = pool ? pool->PopupObject<IQVPfUIQueryStaffWorkstation>(

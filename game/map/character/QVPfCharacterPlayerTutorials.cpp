@@ -47,7 +47,7 @@ float Now(const engine::Engine& e) {
 }
 
 const QVStaticTaskInfoData* CurrentTaskRow() {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     QVStaticData* data = QVStaticData::Instance();
     if (!city || !data || !data->TaskInfo) return nullptr;
     return data->TaskInfo->TaskOf(city->Task().GetCurrentWorkingTaskIndex());

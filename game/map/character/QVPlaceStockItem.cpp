@@ -43,7 +43,7 @@ QVPlaceStockResult PlaceOneStockItemIntoMachine(QVPfContainerBox& box,
     if (AudioManager* audio = Audio()) audio->PlaySfxPlaceStock();
     machine->PrepTray_PushIngredient(item, true, true, nullptr, nullptr, PlacePattern(), nullptr, 0.0f, true);
 
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!city || city->StockContainerBox().GetStockCount(box.ID()) <= 0)
         return QVPlaceStockResult::SaveRefused;
     const QVInteractableType::QVType stockType = city->StockContainerBox().GetStockType(box.ID());

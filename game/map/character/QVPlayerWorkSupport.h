@@ -7,6 +7,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -20,21 +21,15 @@ namespace game::playerwork {
 // Refusals and notices stay on screen this long.
 inline constexpr float kInformSeconds = 1.0f;
 
-inline ArchiveManager* Archive() {
-    return Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-}
-inline ArchiveCityDataWrapper* City() {
-    ArchiveManager* archive = Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
+using services::Archive;
+using services::CityData;
+using services::GameManager;
+
 inline ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
 }
 inline AudioManager* Audio() {
     return Managers::HasInstance() ? Managers::Instance()->Audio() : nullptr;
-}
-inline QVGameManager* GameManager() {
-    return QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
 }
 inline QVGameManagerStock* Stock() {
     QVGameManager* manager = GameManager();

@@ -27,7 +27,7 @@ void DestroyTaken(QVPfCookableObjectBase* item) {
 
 bool TakeFinishedMenu(QVMenuType menu, engine::Transform* parent, QVServeSaveChanges& changes) {
     QVGameManagerStock* stock = Stock();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!stock || !city) return false;
     IQVPfMachineBase* machine = nullptr;
     QVPfStorageBase* storage = nullptr;
@@ -54,7 +54,7 @@ bool TakeFinishedMenu(QVMenuType menu, engine::Transform* parent, QVServeSaveCha
 void TakeDrinkIngredients(QVMenuType menu, engine::Transform* parent, QVServeSaveChanges& changes) {
     QVStaticData* data = QVStaticData::Instance();
     QVGameManagerStock* stock = Stock();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!data || !data->MenuInfo || !stock || !city) return;
     const auto* row = data->MenuInfo->MenuInfoOf(menu);
     if (!row) return;
@@ -84,7 +84,7 @@ bool TakeMenuUnitOutOfStorage(QVMenuType menu, engine::Transform* parent, QVServ
 }
 
 void WriteServeSaveChanges(const QVServeSaveChanges& changes) {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = CityData();
     if (!city) return;
     if (changes.machine) city->StockMachine().Save();
     if (changes.completedMenu) city->CompletedMenu().Save();

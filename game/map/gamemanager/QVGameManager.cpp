@@ -8,6 +8,7 @@
 #include "game/framework/base/PerRun.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/gamemanager/QVGameManagerDelivery.h"
@@ -26,12 +27,6 @@ namespace {
 struct GameManagerInstance {
     engine::Ref<QVGameManager> instance;
 };
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 } // namespace
 
@@ -155,13 +150,13 @@ int QVGameManager::_NextAvoidancePriority() {
 }
 
 float QVGameManager::UtilCalculateTotalPriceOfMenu(QVMenuType recipe) const {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (recipe == QVMenuType::None || !city) return 0.0f;
     return city->MenuPrice().GetPriceOf(recipe);
 }
 
 float QVGameManager::UtilCalculateTotalPriceOfMenu(const std::vector<QVMenuType>& menus) const {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (menus.empty() || !city) return 0.0f;
     float total = 0.0f;
     for (QVMenuType menu : menus)
@@ -177,7 +172,7 @@ float QVGameManager::UtilCalculateTotalPriceOfMenu(const std::vector<QVMenuType>
 
 bool QVGameManager::Util_CanCustomerVisitStore() const {
     QVStaticData* tables = QVStaticData::Instance();
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !tables->StoreOption || !city) return false;
     if (!city->GlobalData().IsStoreOpened()) return false;
     return tables->StoreOption->IsTimeInStoreOpeningTime(GetCurrentSeconds());

@@ -11,6 +11,7 @@
 #include "game/framework/util/UtilShuffler.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
@@ -25,12 +26,6 @@
 namespace game {
 
 namespace {
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 const QVStaticDataStoreOption* StoreOption() {
     QVStaticData* tables = QVStaticData::Instance();
@@ -114,7 +109,7 @@ void QVGameManagerCustomer::_UpdateForSpawnCar(float deltaTime) {
     if (_allCars.Count() >= option->MaximumCustomerCarInCity) return;
     _elapsedForCheckCar = 0.0f;
     if (_GameTime() - _lastCarSpawnedTime < _carNextSpawningInterval) return;
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return;
     // Drawn before the spawn: the id is used up even when no car is placed.
     const std::uint64_t customerID = cityData->ID().GetNextCustomerID();
@@ -158,7 +153,7 @@ float QVGameManagerCustomer::_NextCarInterval() const {
 
 float QVGameManagerCustomer::NextCustomerSpawnInterval(int storeLevel) const {
     const QVStaticDataStoreOption* option = StoreOption();
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!option || !cityData) return _NoInterval;
     float interval = Draw(option->CustomerSpawningPeriodRange);
     const int level = std::min(storeLevel, static_cast<int>(option->CustomerFasterSpawnMaxLevel));
@@ -169,7 +164,7 @@ float QVGameManagerCustomer::NextCustomerSpawnInterval(int storeLevel) const {
 }
 
 float QVGameManagerCustomer::NextCustomerSpawnIntervalForCurrentStoreLevel() const {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData) return _NoInterval;
     return NextCustomerSpawnInterval(cityData->GlobalData().StoreLevel_GetCurrentLevel());
 }
@@ -190,7 +185,7 @@ bool QVGameManagerCustomer::CanSpawnCustomer() const {
 }
 
 bool QVGameManagerCustomer::IsStoreFull() const {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     return cityData &&
            _customerInStoreCache.Count() >= cityData->GlobalData().GetMaximumCustomerToVisitStore();
 }
@@ -220,7 +215,7 @@ QVGameManagerCustomer::_NextTypeFrom(std::vector<QVCustomerType>& bag,
 IQVPfNPCCustomer* QVGameManagerCustomer::_SpawnCustomer(engine::Transform* spawnPoint,
                                                         engine::Transform* exitPoint, bool canVisitStore,
                                                         QVCustomerType forceType, std::uint64_t forceID) {
-    ArchiveCityDataWrapper* cityData = CityData();
+    ArchiveCityDataWrapper* cityData = services::CityData();
     if (!cityData || !spawnPoint) return nullptr;
     QVCustomerType type = forceType;
     if (type == QVCustomerType::None) type = canVisitStore ? _NextCustomerType() : _NextCitizenType();

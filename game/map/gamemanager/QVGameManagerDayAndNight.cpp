@@ -5,7 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 
 #include <algorithm>
@@ -19,12 +19,6 @@ constexpr float kSecondsPerHour = 3600.0f;
 constexpr float kSaveIntervalSeconds = 1.0f;
 constexpr const char* kDirectionalLightName = "Directional Light";
 constexpr const char* kSkyExposure = "_Exposure";
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 const QVStaticDataStoreOption* StoreOption() {
     QVStaticData* tables = QVStaticData::Instance();
@@ -85,7 +79,7 @@ void QVGameManagerDayAndNight::UnrgisterEvent_StoreClosing(const void* owner) {
 }
 
 int QVGameManagerDayAndNight::GetCurrentDay() const {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     return city ? city->DayAndNight().GetCurrentDay() : 0;
 }
 
@@ -97,7 +91,7 @@ void QVGameManagerDayAndNight::ResetElapsedSecondsWith(float elapsedSeconds) {
 
 void QVGameManagerDayAndNight::_UpdateForDayAndNight(float deltaTime, float unscaledDeltaTime) {
     const QVStaticDataStoreOption* option = StoreOption();
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!option || !city || !IsGameStarted() || _pause) return;
     _elapsedSecond += option->TimeSpeedForStore * deltaTime;
     _elapsedFromLastSave += unscaledDeltaTime;
@@ -144,7 +138,7 @@ void QVGameManagerDayAndNight::_UpdateForLight(float /*deltaTime*/) {
 }
 
 void QVGameManagerDayAndNight::MoveToNextDay(bool updateArchive) {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const QVStaticDataStoreOption* option = StoreOption();
     _elapsedSecond = option ? static_cast<float>(option->OpeningHour) * kSecondsPerHour : 0.0f;
@@ -166,7 +160,7 @@ void QVGameManagerDayAndNight::Cleanup() {
 
 float QVGameManagerDayAndNight::ElapsedSecondsForWorkingHour(int fromDay, float fromSecond) const {
     if (fromSecond < 0.0f || fromDay < 0) return LongTimePassed;
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return LongTimePassed;
     const int today = city->DayAndNight().GetCurrentDay();
     if (today < fromDay) return 0.0f;

@@ -8,6 +8,7 @@
 #include "game/framework/random/RandomGenerator.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -18,16 +19,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-} // namespace
 
 // ---- automatic orders --------------------------------------------------------------------------------
 
@@ -81,7 +72,7 @@ void QVGameManagerDelivery::_UpdateForAutoOrder(float deltaTime) {
     if (_autoOrderElapsed < _autoOrderNextPeriod) return;
     _autoOrderElapsed = 0.0f;
     const std::uint64_t orderID =
-        _CanAttemptAutoOrder() ? _TryToMakeANewAutomaticDeliveryOrder(CityData()) : 0;
+        _CanAttemptAutoOrder() ? _TryToMakeANewAutomaticDeliveryOrder(services::CityData()) : 0;
     if (orderID != 0) {
         // The waiting-order record has broadcast it once; its listeners only refresh from the save.
         Messenger::Broadcast<QVType, std::uint64_t>(GameEvent::EVENT_NEW_MENUORDER_ADDED,
@@ -97,8 +88,7 @@ void QVGameManagerDelivery::_UpdateForAutoOrder(float deltaTime) {
 }
 
 bool QVGameManagerDelivery::_CanAttemptAutoOrder() const {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
+    ArchiveManager* archive = services::Archive();
     ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
     if (!city) return false;
     if (!city->GlobalData().StoreService_IsOpened(DescriptorElement::QVStoreServiceType::Delivery))
@@ -139,7 +129,7 @@ QVGameManagerDelivery::_TryToMakeANewAutomaticDeliveryOrder(ArchiveCityDataWrapp
 }
 
 bool QVGameManagerDelivery::IsStoreOpened() const {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     QVGameManager* manager = QVGameManager::Instance();
     QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
@@ -162,7 +152,7 @@ void QVGameManagerDelivery::_UpdateForSpawnDeliveryMan(float deltaTime) {
 // One delivery man per bag on the delivery pick-up table that none is fetching yet.
 void QVGameManagerDelivery::_TryToSendDeliveryMan() {
     QVGameManager* manager = QVGameManager::Instance();
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!manager || !city) return;
     const auto* handled =
         city->CustomerWaitingMenu().MenuServeTable_GetHandledOrderIDs(_autoOrderMenuServeTable);
@@ -177,7 +167,7 @@ void QVGameManagerDelivery::_TryToSendDeliveryMan() {
 
 IQVPfNPCDeliveryMan* QVGameManagerDelivery::_SpawnDeliveryMan(engine::Transform* spawnPoint,
                                                               engine::Transform* homePoint) {
-    if (!CityData() || !spawnPoint) return nullptr;
+    if (!services::CityData() || !spawnPoint) return nullptr;
     ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
     IQVPfNPCDeliveryMan* deliveryMan =
         pool ? pool->PopupObject<IQVPfNPCDeliveryMan>(QVObjectPoolItemType::QVPfNPCDeliveryMan,

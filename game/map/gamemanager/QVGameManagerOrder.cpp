@@ -7,6 +7,7 @@
 #include "game/config/Define.h"
 #include "game/framework/archivebase/ArchiveClock.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 
@@ -15,12 +16,6 @@
 namespace game {
 
 namespace {
-
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 const QVStaticDataInventoryItemInfoWrapper* ItemInfo() {
     QVStaticData* tables = QVStaticData::Instance();
@@ -42,7 +37,7 @@ void QVGameManagerOrder::onDestroy() {
 
 bool QVGameManagerOrder::AddNewOrder(const std::vector<QVType>& orderItems, bool overrideDeliveryDuration,
                                      float deliveryDuration) {
-    if (orderItems.empty() || !CityData()) return false;
+    if (orderItems.empty() || !services::CityData()) return false;
     const QVStaticDataInventoryItemInfoWrapper* info = ItemInfo();
     float total = 0.0f;
     for (QVType type : orderItems) {
@@ -57,7 +52,7 @@ bool QVGameManagerOrder::AddNewOrder(QVType inventoryType, int count, bool overr
                                      float deliveryDuration) {
     const QVStaticDataInventoryItemInfoWrapper* info = ItemInfo();
     const auto* row = info ? info->InventoryInfoItemOf(inventoryType) : nullptr;
-    if (!Managers::HasInstance() || !CityData() || !row) return false;
+    if (!Managers::HasInstance() || !services::CityData() || !row) return false;
     std::vector<QVType> items;
     if (count > 0) items.assign(static_cast<std::size_t>(count), inventoryType);
     return _QueueOrder(std::move(items), row->DeliveryDuration, overrideDeliveryDuration, deliveryDuration);
@@ -65,7 +60,7 @@ bool QVGameManagerOrder::AddNewOrder(QVType inventoryType, int count, bool overr
 
 bool QVGameManagerOrder::_QueueOrder(std::vector<QVType> items, float computedDuration,
                                      bool overrideDeliveryDuration, float deliveryDuration) {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return false;
     auto order = std::make_shared<QVDataTypeOrderInfo>();
     order->OrderID = city->ID().GetNextOrderID();
@@ -87,7 +82,7 @@ void QVGameManagerOrder::_UpdateForOrder(float deltaTime) {
     if (!IsGameStarted()) return;
     _elapsedFromHandleLastOrder += deltaTime;
     if (_elapsedFromHandleLastOrder < _minimumDeliveryInterval) return;
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const std::uint64_t due = city->Order().PeekFirstOrderToDelivery();
     if (due == 0) return;
@@ -96,7 +91,7 @@ void QVGameManagerOrder::_UpdateForOrder(float deltaTime) {
 }
 
 bool QVGameManagerOrder::_HandleOrder(std::uint64_t orderID) {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city || !OnHandleOrder) return false;
     const QVDataTypeOrderInfo* order = city->Order().OrderOf(orderID);
     if (!order) return false;

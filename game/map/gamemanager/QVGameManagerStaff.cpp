@@ -5,6 +5,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/npc/NPCServices.h"
@@ -17,12 +18,6 @@ namespace game {
 
 namespace {
 
-ArchiveCityDataWrapper* CityData() {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 engine::Ref<engine::Component> HandleOf(IQVPfNPCStaffBase* staff) {
     return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(staff));
 }
@@ -30,7 +25,7 @@ engine::Ref<engine::Component> HandleOf(IQVPfNPCStaffBase* staff) {
 } // namespace
 
 float QVGameManagerStaff::_ActionSpeedOf(QVStaffType type) {
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = QVStaticData::Instance();
     if (!city || !tables || !tables->StaffInfo) return 1.0f;
     return tables->StaffInfo->GetActionSpeedOf(type, city->Staff().GetStaffLevel(type));
@@ -44,7 +39,7 @@ IQVPfNPCStaffBase* QVGameManagerStaff::CreateStaffAt(QVStaffType type, engine::T
         if (std::ranges::find(*readyPoints, nullptr) != readyPoints->end()) return nullptr;
     }
     Managers* holder = Managers::Instance();
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!holder || !QVStaticData::Instance() || !city || FindStaff(type)) return nullptr;
     ObjectPoolManager* pool = holder->ObjectPool();
     IQVPfNPCStaffBase* staff = pool ? pool->PopupStaff<IQVPfNPCStaffBase>(type, _rootStaff.get()) : nullptr;
@@ -102,7 +97,7 @@ void QVGameManagerStaff::_UpdateForTemporaryStaff(float deltaTime) {
     _elapsedFromLastCheck += deltaTime;
     if (_elapsedFromLastCheck < _TempStaffCheckPeriod) return;
     _elapsedFromLastCheck = 0.0f;
-    ArchiveCityDataWrapper* city = CityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVGameManager* manager = QVGameManager::Instance();
     if (!city || !manager) return;
     ArchiveCityDataStaff& record = city->Staff();

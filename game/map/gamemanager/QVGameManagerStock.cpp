@@ -6,6 +6,7 @@
 #include "game/framework/random/RandomGenerator.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/QVPfBoxStorageBase.h"
@@ -30,12 +31,6 @@ constexpr std::uint64_t kLastDefaultID = 1000;
 
 bool IsDefaultID(std::uint64_t id) {
     return id >= 1 && id <= kLastDefaultID;
-}
-
-ArchiveCityDataWrapper* CurrentCity() {
-    Managers* managers = Managers::Instance();
-    ArchiveManager* archive = managers ? managers->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 template <class T> void AddCanOnce(std::vector<engine::Ref<T>>& cans, engine::Component* component) {
@@ -359,7 +354,7 @@ std::vector<IQVPfPrepTrayBase*> QVGameManagerStock::AllStockSelfSellableTrays() 
 }
 
 void QVGameManagerStock::RefreshAcquiredMenu() {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     _availableMenuPizzaCache.clear();
     _availableMenuDrinkCache.clear();
@@ -379,7 +374,7 @@ void QVGameManagerStock::RefreshAvailableStockAndRecipe() {
 }
 
 void QVGameManagerStock::NotifyMenuLicenseAcquired(QVMenuType /*menu*/) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_machineAllCache.empty() || !city) return;
     const std::vector<QVMenuType>& acquired = city->Util_GetAllAcquiredMenus();
     for (const auto& [id, held] : _machineAllCache) {
@@ -393,7 +388,7 @@ void QVGameManagerStock::NotifyMenuLicenseAcquired(QVMenuType /*menu*/) {
 }
 
 void QVGameManagerStock::NotifyStoreSectionChanged(QVPfStore* store) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     QVPfStoreSection* section = store ? store->GetCurrentStoreSection() : nullptr;
     QVPfFurnitureInstallableArea* wall = section ? section->InstallAreaWall() : nullptr;
     if (!city || !wall) return;

@@ -1,7 +1,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/util/AfxGlobal.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/staticdata/QVStaticData.h"
 
@@ -23,9 +23,7 @@ template <class Map> bool HasLiveMachine(const Map& machines) {
 
 std::optional<std::vector<QVGameManagerStock::QVMenuType>>
 QVGameManagerStock::GetNextCustomerMenuToOrder() const {
-    Managers* holder = Managers::Instance();
-    ArchiveManager* archive = holder ? holder->Archive() : nullptr;
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return std::nullopt;
 
     const bool sidePossible = HasLiveMachine(_machineFryerCache) && !_availableMenuSideCache.empty();

@@ -10,6 +10,7 @@
 #include "game/datatype/QVDataTypeInteractableInfo.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
@@ -35,12 +36,6 @@ using QVCookingStatus = QVInteractableType::QVCookingStatus;
 ObjectPoolManager* Pool() {
     Managers* managers = Managers::Instance();
     return managers ? managers->ObjectPool() : nullptr;
-}
-
-ArchiveCityDataWrapper* CurrentCity() {
-    Managers* managers = Managers::Instance();
-    ArchiveManager* archive = managers ? managers->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 // A pooled cookable of the ingredient type in its sliced form; null without a pool or a template.
@@ -82,7 +77,7 @@ QVPfContainerBox* QVGameManagerStock::CreateNewContainerBoxAt(const QVArchiveTyp
                                                               const glm::quat& boxRotation,
                                                               std::uint64_t idForBoxName) {
     ObjectPoolManager* pool = Pool();
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!boxInfo || !pool || !city) return nullptr;
     auto* box = pool->PopupInteractableItem<QVPfContainerBox>(boxInfo->SelfType, _Root());
     if (!box) return nullptr;

@@ -5,7 +5,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/random/RandomGenerator.h"
 #include "game/framework/util/UtilShuffler.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStaff.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -46,12 +46,6 @@ QVGameManagerStaff* StaffRegistry() {
 std::shared_ptr<QVStaticDataStaffInfo> StaffInfo() {
     QVStaticData* data = QVStaticData::Instance();
     return data ? data->StaffInfo : nullptr;
-}
-
-ArchiveCityDataWrapper* CurrentCity() {
-    Managers* managers = Managers::Instance();
-    ArchiveManager* archive = managers ? managers->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 bool IsFirstStock(QVType type) {
@@ -211,7 +205,7 @@ QVGameManagerStock::_ChooseMostNeededBox(IdMap<std::vector<QVPfContainerBox*>>& 
         bool first;
         int stock;
     };
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     std::vector<Ranked> ranked;
     ranked.reserve(boxes.size());
     for (QVPfContainerBox* box : boxes) {

@@ -3,18 +3,11 @@
 #include "engine/render/SpriteAssets.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/util/AfxGlobal.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/staticdata/QVStaticData.h"
 
 namespace game {
-
-namespace {
-ArchiveCityDataWrapper* CurrentCity() {
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-} // namespace
 
 void QVPfMenuTag::_MyAwake() {
     QVPfInteractableObjectBase::_MyAwake();
@@ -43,14 +36,14 @@ void QVPfMenuTag::_RefreshIconAndName() {
 }
 
 void QVPfMenuTag::RefreshUnlockStatus() {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const bool acquired = city->MenuPrice().IsMenuAcquired(_menuType);
     _ForEachScreen([&](QVPfMenuTagScreen& screen) { screen.SetAcquired(acquired); });
 }
 
 void QVPfMenuTag::RefreshPrice() {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const std::string text =
         AfxGlobal::PriceToString(city->MenuPrice().GetPriceOf(_menuType), false, true, true);

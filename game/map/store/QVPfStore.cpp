@@ -12,6 +12,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/base/ComponentProperty.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDelivery.h"
@@ -50,12 +51,6 @@ void ShowFixture(engine::Component* fixture, bool bShow) {
 
 void SetActiveIfChanged(engine::GameObject& object, bool active) {
     if (object.activeSelf() != active) object.setActive(active);
-}
-
-ArchiveCityDataWrapper* CityData() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 QVGameManagerStock* Registry() {
@@ -239,7 +234,7 @@ void QVPfStore::_BuildStoreInstallAreas() {
 // ---- services ----------------------------------------------------------------------------------------
 
 bool QVPfStore::StoreService_Open(QVStoreServiceType type, bool open) {
-    if (!QVGameManager::Instance() || !Managers::HasInstance() || !CityData()) return false;
+    if (!QVGameManager::Instance() || !Managers::HasInstance() || !services::CityData()) return false;
     switch (type) {
     case QVStoreServiceType::Delivery:
         return _OpenDelivery(open);
@@ -283,7 +278,7 @@ bool QVPfStore::_OpenDriveThru(bool open) {
     QVStaticData* tables = QVStaticData::Instance();
     const int tipBoxLevel = tables && tables->TipBox ? tables->TipBox->TipBoxUnlockStoreLevel : 0;
     // Closing shows it too: the jar stays once the store has reached its level.
-    if (counter && CityData()->GlobalData().StoreLevel_GetCurrentLevel() >= tipBoxLevel)
+    if (counter && services::CityData()->GlobalData().StoreLevel_GetCurrentLevel() >= tipBoxLevel)
         counter->TipBox_Show(true);
     return true;
 }
@@ -291,14 +286,14 @@ bool QVPfStore::_OpenDriveThru(bool open) {
 void QVPfStore::_RegisterOpenedCounter(IQVPfCounterBase* counter) {
     if (!counter) return;
     if (QVGameManagerStock* registry = Registry()) registry->Counter_Register(counter);
-    CityData()->GlobalData().Counter_SetOpened(counter->CounterType(), true);
+    services::CityData()->GlobalData().Counter_SetOpened(counter->CounterType(), true);
     counter->SetOpened(true);
 }
 
 void QVPfStore::_RegisterOpenedMenuServeTable(IQVPfMenuServeTable* table) {
     if (!table) return;
     if (QVGameManagerStock* registry = Registry()) registry->MenuServeTable_Register(table);
-    CityData()->GlobalData().MenuServeTable_SetOpened(table->MenuServeTableType(), true);
+    services::CityData()->GlobalData().MenuServeTable_SetOpened(table->MenuServeTableType(), true);
 }
 
 bool QVPfStore::StoreService_IsOpened(QVStoreServiceType type) const {

@@ -6,7 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/time/Time.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/interactable/QVPfBoxStorageBase.h"
 #include "game/staticdata/QVStaticData.h"
 
@@ -189,8 +189,7 @@ void QVPfContainerBox::_TrackTransform(float dt) {
 }
 
 void QVPfContainerBox::_SaveRestingPose() {
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     QVTransformValue value;
     value.OriginalPosition = transform().position();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/interactable/Counter/QVPfCustomerTray.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceBase.h"
 #include "game/map/interactable/TipBox/QVPfTipBox.h"
@@ -71,9 +71,7 @@ bool QVPfCounterBase::_IsPendingCustomerGone() const {
 // One call tests and takes the slot: the only arbitration between competing customers and cars.
 bool QVPfCounterBase::PendingOrder_RegisterCustomer(IQVPfNPCCustomer* customer) {
     if (!customer || PendingCustomer()) return false;
-    if (!Managers::HasInstance()) return false;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return false;
     auto* component = dynamic_cast<engine::Component*>(customer);
     if (!component) return false;

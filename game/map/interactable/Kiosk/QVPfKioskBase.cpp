@@ -5,21 +5,12 @@
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 
 namespace game {
-
-namespace {
-
-ArchiveCityDataWrapper* City() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
-} // namespace
 
 void QVPfKioskBase::describe(engine::FieldList<QVPfKioskBase>& fields) {
     fields.inherit<QVPfCounterBase>()
@@ -80,7 +71,7 @@ void QVPfKioskBase::_TryToRequestPayment() {
     if (!customer || customer->MenuToOrder().empty()) return;
     if (!Managers::HasInstance() || !QVGameManager::HasInstance()) return;
     QVGameManager* manager = QVGameManager::Instance();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     const bool room =
         city && city->CustomerWaitingMenu().GetCountForCustomerWaitingMenu(QVType::MenuServeTable_Front) <
                     manager->City_GetStoreMenuWaitPointMaxCount();
@@ -97,7 +88,7 @@ void QVPfKioskBase::_TryToRequestPayment() {
 // The total the kiosk computed is booked as it is, without rounding again.
 void QVPfKioskBase::_OnPaymentComplete(float total) {
     IQVPfNPCCustomer* customer = PendingCustomer();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!customer || !city) return;
     IQVPfNPCCustomerAtCounter* atCounter = _PendingCustomerAtCounter();
     if (atCounter) {

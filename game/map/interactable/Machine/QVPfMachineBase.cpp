@@ -8,6 +8,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/interactable/Machine/MachinePool.h"
@@ -579,8 +580,7 @@ void QVPfMachineBase::_TryToShowTutorialHandAt(QVPfInteractableObjectBase* inter
 }
 
 ArchiveCityDataWrapper* QVPfMachineBase::_CurrentCity() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
+    return services::CityData();
 }
 
 int QVPfMachineBase::_TutorialShownCount(int tutorialID) {

@@ -1,7 +1,7 @@
 #include "game/map/interactable/ServeTable/QVPfMenuServeTableDelivery.h"
 
 #include "game/archive/ArchiveManager.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDelivery.h"
 #include "game/map/interactable/Counter/QVPfPosDeviceDelivery.h"
@@ -43,10 +43,8 @@ void QVPfMenuServeTableDelivery::_MyOnDisable() {
 
 void QVPfMenuServeTableDelivery::Refresh() {
     QVPfPosDeviceDelivery* device = PosDelivery();
-    if (!device || !Managers::HasInstance()) return;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
-    if (!city) return;
+    ArchiveCityDataWrapper* city = services::CityData();
+    if (!device || !city) return;
     const auto orders =
         city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(QVType::MenuServeTable_Delivery, true);
     device->OrderScreen_SetTotalOrderList(orders ? &*orders : nullptr);

@@ -6,6 +6,7 @@
 #include "game/framework/util/UtilShuffler.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/interactable/ServeTrayServices.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 namespace game {
 
 namespace {
-
-ArchiveCityDataWrapper* _CurrentCity() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 engine::Transform* _TransformOf(IQVPfMenuServeTableTray* tray) {
     auto* component = dynamic_cast<engine::Component*>(tray);
@@ -229,7 +225,7 @@ bool QVPfTableBase::ChangeTrayToTrash(int chairIndex, float cashTip, bool update
     record.TrayTrash = trash;
     it->second = record;
     if (updateArchive)
-        if (ArchiveCityDataWrapper* city = _CurrentCity()) {
+        if (ArchiveCityDataWrapper* city = services::CityData()) {
             auto data = std::make_shared<TrashData>();
             data->TableID = ID();
             data->ChairIndex = chairIndex;

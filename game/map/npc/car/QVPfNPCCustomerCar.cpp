@@ -1,5 +1,5 @@
-#include "game/map/gamemanager/StockKindServices.h"
 #include "game//map/npc/car/QVPfNPCCustomerCar.h"
+#include "game/map/gamemanager/StockKindServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -11,6 +11,7 @@
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -26,12 +27,6 @@ namespace game {
 namespace {
 
 using BodyPoint = QVPfNPCBodyPointManager::QVBodyPointType;
-
-ArchiveCityDataWrapper* City() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 // True without the service holder: only a holder can say the store is closed.
 bool StoreOpenOrUnknown() {
@@ -315,7 +310,7 @@ void QVPfNPCCustomerCar::_UpdateWaitUntilMenuPrepared(float deltaTime) {
     if (_elapsed < _durationCheckMenuPrepared) return;
     _elapsed = 0.0f;
     QVPfMenuServeTable* table = DriveThruTable();
-    if (_currentCustomerOrderID == 0 || !table || !City()) return;
+    if (_currentCustomerOrderID == 0 || !table || !services::CityData()) return;
     if (table->Tray_PeekTray(_currentCustomerOrderID)) _SetCarStatus(_QVCarStatus::WaitBeforePickupMenu);
 }
 
@@ -324,7 +319,7 @@ void QVPfNPCCustomerCar::_UpdateWaitBeforePickupMenu(float deltaTime) {
     if (_elapsed < _durationBeforePickupMenu) return;
     _elapsed = 0.0f;
     QVPfMenuServeTable* table = DriveThruTable();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (_currentCustomerOrderID == 0 || !table || !city) return;
     QVPfMenuServeCustomerTrayOrBag* trayOrBag =
         table->Tray_PopupTray(_currentCustomerOrderID, &table->transform(), false);
@@ -360,7 +355,7 @@ void QVPfNPCCustomerCar::_UpdateMoveOut(float deltaTime) {
 // ---- Paying, releasing and closing --------------------------------------------------------------------
 
 bool QVPfNPCCustomerCar::_TryToAddWaitingMenuInArchive(const std::vector<QVMenuType>& menus) {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (menus.empty() || !city || !QVGameManager::HasInstance()) return false;
     const float total = QVGameManager::Instance()->UtilCalculateTotalPriceOfMenu(menus);
     float tip = AfxNumberBalancing::GetTipOnCashierDeak(total);

@@ -13,6 +13,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
@@ -53,12 +54,6 @@ int TutorialShownCount(QVTutorialID::TutorialID id) {
     Managers* managers = Managers::Instance();
     ArchiveManager* archive = managers ? managers->Archive() : nullptr;
     return archive ? archive->Tutorial().GetTutorialShowCountForTutorialID(static_cast<std::int32_t>(id)) : 0;
-}
-
-ArchiveCityDataWrapper* CurrentCityData() {
-    Managers* managers = Managers::Instance();
-    ArchiveManager* archive = managers ? managers->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
 }
 
 const QVStaticDataStoreOption* StoreOption() {
@@ -371,7 +366,7 @@ void QVPfNPCCustomer::_OnShowKioskCheckout() {
 }
 
 float QVPfNPCCustomer::_AdditionalTipFraction() const {
-    ArchiveCityDataWrapper* city = CurrentCityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     return city ? city->StockEtc().GetAdditionalTipPercentage() : 0.0f;
 }
 
@@ -423,7 +418,7 @@ void QVPfNPCCustomer::TryToLeaveCounterTip(engine::Component* counter, bool byPl
     if (!target || !target->TipBox_HasTipBox() || !target->TipBox_IsValid()) return;
     if (_tipOnCounterHandled || _tipOnCounter <= 0.0f) return;
     if (!Managers::HasInstance() || !QVStaticData::HasInstance()) return;
-    ArchiveCityDataWrapper* city = CurrentCityData();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return;
     const QVInteractableType::QVType connected = target->TipBox_GetConnectedCounter();
     if (!QVInteractableType::IsTypeCounterOrKiosk(connected)) return;

@@ -7,7 +7,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/framework/util/AfxGlobal.h"
-#include "game/managers/Managers.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDelivery.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
@@ -23,12 +23,6 @@ namespace game {
 namespace {
 
 constexpr QVInteractableType::QVType kDeliveryTable = QVInteractableType::QVType::MenuServeTable_Delivery;
-
-ArchiveCityDataWrapper* City() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 } // namespace
 
@@ -264,7 +258,7 @@ void QVPfNPCDeliveryMan::_UpdateWaitUntilTableAvailable(float dt) {
 
 void QVPfNPCDeliveryMan::_PickUpBag() {
     QVPfMenuServeTable* table = _targetMenuServeTable.get();
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     const std::uint64_t orderID = table && city ? _GetNextOrderIDToDeliver(kDeliveryTable) : 0;
     QVPfMenuServeCustomerTrayOrBag* bag =
         orderID != 0 ? table->Tray_PopupTray(orderID, &table->transform(), false) : nullptr;
@@ -304,7 +298,7 @@ void QVPfNPCDeliveryMan::_ReleaseTable() {
 }
 
 std::uint64_t QVPfNPCDeliveryMan::_GetNextOrderIDToDeliver(QVInteractableType::QVType tableType) const {
-    ArchiveCityDataWrapper* city = City();
+    ArchiveCityDataWrapper* city = services::CityData();
     if (!city) return 0;
     const auto* handled = city->CustomerWaitingMenu().MenuServeTable_GetHandledOrderIDs(tableType);
     if (!handled) return 0;
