@@ -69,8 +69,7 @@ void DayTally::countServed() {
 }
 
 void DayTally::countPeople() {
-    game::QVGameManager* manager =
-        game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
+    game::QVGameManager* manager = game::services::GameManager();
     if (game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr) {
         m_figures.peakCustomers = std::max(m_figures.peakCustomers, customers->GetCustomerCountInStore());
         m_figures.peakCars = std::max(m_figures.peakCars, customers->GetCustomerCarCount());

@@ -6,6 +6,7 @@
 #include "game/controller/QVSceneManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/managers/services/UIEffectServices.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
@@ -20,13 +21,8 @@ constexpr int kTargetFrameRate = 60;
 // pre-warming.
 constexpr int kTutorialArrowMaxShownCount = 2;
 
-ArchiveManager* archiveOf(Managers* holder) {
-    return holder ? holder->Archive() : nullptr;
-}
-
 bool tutorialArrowWanted() {
-    if (!Managers::HasInstance()) return false;
-    ArchiveManager* archive = archiveOf(Managers::Instance());
+    ArchiveManager* archive = services::Archive();
     if (!archive) return false;
     return archive->Tutorial().GetTutorialShowCountForTutorialID(QVTutorialID::AimDirectionLineToTarget) <=
            kTutorialArrowMaxShownCount;
@@ -161,7 +157,7 @@ bool ControllerSplashLoading::_TryToGoToNextScene() {
 
 engine::Routine ControllerSplashLoading::_CoroutineGoToNextScene() {
     co_await engine::WaitForSeconds{SceneChangeDelay};
-    ArchiveManager* archive = archiveOf(Managers::HasInstance() ? Managers::Instance() : nullptr);
+    ArchiveManager* archive = services::Archive();
     const int unlocked = archive ? archive->LevelClearStatus().GetUnlockedLevelCount() : 1;
     if (unlocked < 2)
         QVSceneManager::LoadPlay();

@@ -149,7 +149,7 @@ void QVTaskMyGameMain::onEnable() {
 }
 
 void QVTaskMyGameMain::onDisable() {
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     if (QVGameManagerOrder* order = manager ? manager->Order() : nullptr) order->OnHandleOrder = nullptr;
 }
 
@@ -204,7 +204,7 @@ void QVTaskMyGameMain::_UnregisterUIMenuButtonHandler() {
     hud->SetOnShowGuideForNotEnoughEnergy(nullptr);
     hud->SetOnButtonAddMoney(nullptr);
     hud->SetOnButtonAddEnergy(nullptr);
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
         stock->OnAvailableRecipeChanged = nullptr;
 }
@@ -385,7 +385,7 @@ void QVTaskMyGameMain::TryToLoadJobSeekerStaff() {
 
 void QVTaskMyGameMain::_OnHandleOrder(const QVDataTypeOrderInfo& order, int maxDeliveryCount) {
     QVStaticData* tables = QVStaticData::Instance();
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     if (maxDeliveryCount <= 0 || !tables || !manager || !Managers::HasInstance()) return;
     const int itemCount = static_cast<int>(order.OrderItems.size());
     if (order.OrderProcessedCount < 0 || order.OrderProcessedCount >= itemCount) return;
@@ -481,7 +481,7 @@ void QVTaskMyGameMain::_OnHandleTrashThrowAway(engine::Component* trashCan, engi
         destination = &trashCan->transform();
         destroy = true;
     }
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
         stock->RemoveInteractableObject(id, 0.5f, destroy);
     box->SetIsBoxHeld(true);
@@ -534,7 +534,7 @@ engine::Routine QVTaskMyGameMain::CoroutineCompleteTask(bool bTaskSuccess) {
 void QVTaskMyGameMain::CleanupByLevelComplete() {
     QVTaskBase::CleanupByLevelComplete();
     _elapsedForPeriodChecker = 0.0f;
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     if (QVGameManagerDelivery* delivery = manager ? manager->DeliveryService() : nullptr)
         delivery->AutoDeliveryOrder_Stop();
     if (IQVPfCity* city = City()) city->DestroySelf();

@@ -33,7 +33,7 @@ using QVCookingStatus = QVInteractableType::QVCookingStatus;
 constexpr float kGuideLineRadius = 0.3f;
 
 QVGameManagerStock* Stock() {
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     return manager ? manager->Stock() : nullptr;
 }
 

@@ -54,7 +54,7 @@ ObjectPoolManager* Pool() {
 }
 
 QVGameManagerStock* Stock() {
-    QVGameManager* manager = QVGameManager::HasInstance() ? QVGameManager::Instance() : nullptr;
+    QVGameManager* manager = services::GameManager();
     return manager ? manager->Stock() : nullptr;
 }
 

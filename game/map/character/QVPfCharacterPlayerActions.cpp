@@ -39,7 +39,7 @@ std::uint64_t MachineParam(const std::any& param) {
 }
 
 bool CounterOpened(QVType type) {
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
+    ArchiveManager* archive = services::Archive();
     return archive && archive->Util_Counter_IsOpened(type);
 }
 
