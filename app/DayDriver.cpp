@@ -1,20 +1,23 @@
 #include "app/DayDriver.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/EventSystem.h"
 #include "engine/core/Layers.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
+#include "game/framework/tasksystem/InputCameraServices.h"
 #include "game/framework/util/MyHelper.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
+#include "game/map/npc/NPCServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,15 @@ constexpr int kNudgeFrames = 20;
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
+}
+
+// Whether a collider is part of something a tap can reach: an object, a staff member, or anything that
+// listens for taps on its colliders.
+bool takesTaps(const engine::Collider& collider) {
+    const engine::GameObject& object = collider.gameObject();
+    return object.getComponentInParent<game::QVPfInteractableObjectBase>() ||
+           object.getComponentInParent<game::IQVPfNPCStaffBase>() ||
+           object.getComponentInParent<game::IQVInputHandler3DClick>();
 }
 
 } // namespace
@@ -391,6 +403,36 @@ bool DayDriver::tapWorld(const glm::vec3& point) {
     if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > size.x || at.y > size.y) return false;
     tapScreen(glm::vec2(at), kLookFinger);
     return true;
+}
+
+bool DayDriver::nothingAnswersAt(const glm::vec2& point) const {
+    if (game::MyHelper::PointOverGui(point)) return false;
+    const engine::Camera* camera = engine::Camera::main(m_engine);
+    if (!camera) return false;
+    // Every layer, to any distance: farther than any handler looks.
+    const engine::Ray ray = camera->screenPointToRay(glm::vec3(point, 0.0f));
+    const auto hits =
+        engine::Physics::get(m_engine).raycastAll(ray.origin, ray.direction, engine::Physics::kInfinity, ~0u);
+    return std::none_of(hits.begin(), hits.end(), [](const engine::RaycastHit& hit) {
+        return hit.collider && takesTaps(*hit.collider);
+    });
+}
+
+bool DayDriver::tapWhereNothingAnswers() {
+    const glm::vec2 size = screenSize();
+    constexpr int kSteps = 8;
+    // Rows from the top (screen points grow upwards), each from the middle outwards.
+    for (int row = 1; row < kSteps; ++row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const float side = (column % 2 == 0 ? 1.0f : -1.0f) * float((column + 1) / 2);
+            const glm::vec2 point(size.x * (0.5f + side / kSteps), size.y * (1.0f - float(row) / kSteps));
+            if (point.x <= 0.0f || point.x >= size.x) continue;
+            if (!nothingAnswersAt(point)) continue;
+            tapScreen(point);
+            return true;
+        }
+    }
+    return false;
 }
 
 void DayDriver::holdStick(const glm::vec2& direction, int frames) {

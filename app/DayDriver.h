@@ -69,9 +69,17 @@ public:
     bool onScreen(const glm::vec3& point, float margin = 0.0f) const;
     // Taps where the screen shows a world point; false when it lies behind the view.
     bool tapWorld(const glm::vec3& point);
+    // Taps once where nothing takes the tap: no UI element under the point and, along its ray, only
+    // colliders of no object, staff member or tap handler (the ground, a wall), so nothing answers, and
+    // with no move between down and up the view stays. Searched from the top of the screen down; false
+    // when the screen shows no such point.
+    bool tapWhereNothingAnswers();
 
 private:
     engine::OnScreenJoystick* joystick() const;
+    // Whether a tap at the screen point reaches nothing: no UI element, no object, staff member or tap
+    // handler along its ray.
+    bool nothingAnswersAt(const glm::vec2& point) const;
     // The screen point of a world point through the main camera; z is the depth (negative behind).
     glm::vec3 screenOf(const glm::vec3& world) const;
     glm::vec2 screenCentre() const;

@@ -114,6 +114,13 @@ bool storeOpened() {
     return c && c->GlobalData().IsStoreOpened();
 }
 
+// The move to the next day writes its day and its fresh report at once.
+bool nextDaySaved() {
+    game::ArchiveCityDataWrapper* c = city();
+    return c && c->DayAndNight().GetCurrentDay() == 2 && c->DailyReport().GetCustomerCount() == 0 &&
+           !c->GlobalData().IsStoreOpened();
+}
+
 } // namespace
 
 FirstDay::FirstDay(DayDriver& driver) : m_driver(driver) {
@@ -132,6 +139,7 @@ bool FirstDay::play() {
         {"bake and slice it", &FirstDay::bakePizza},
         {"serve it", &FirstDay::servePizza},
         {"close the day", &FirstDay::closeDay},
+        {"end on the next day", &FirstDay::endOnNextDay},
     };
     for (const auto& [name, run] : steps) {
         m_step = name;
@@ -548,6 +556,14 @@ bool FirstDay::closeDay() {
     return m_driver.waitUntil([&] { return task() && task()->IsTaskStarted() && dayOfStore() == 2; },
                               kSceneSeconds) ||
            fail("the next day does not start");
+}
+
+// A replay runs until a second after its last event, and the report's close is its last tap while the next
+// day is still loading: one more tap, once the next day is saved and where nothing takes it, carries a plain
+// replay of the day into the next morning.
+bool FirstDay::endOnNextDay() {
+    if (!m_driver.waitUntil(nextDaySaved, kStepSeconds)) return fail("the next day is not saved");
+    return m_driver.tapWhereNothingAnswers() || fail("no point on the screen where a tap changes nothing");
 }
 
 } // namespace pizzeria

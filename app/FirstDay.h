@@ -21,8 +21,9 @@ class DayDriver;
 // The first day of a new store, played by touches alone from the first scene's opening: the input
 // tutorials, building the store, stocking the dough, opening, one customer served from the front desk's
 // checkout through the station and the oven to the front pick-up table, then closing and the day's
-// report. Each step waits for what the screen shows, so the script holds while the content keeps its
-// shape; when a step cannot be done the run stops there and says which.
+// report, ending with a tap that changes nothing once the next day is saved. Each step waits for what the
+// screen shows, so the script holds while the content keeps its shape; when a step cannot be done the run
+// stops there and says which.
 class FirstDay {
 public:
     explicit FirstDay(DayDriver& driver);
@@ -45,6 +46,7 @@ private:
     bool bakePizza();
     bool servePizza();
     bool closeDay();
+    bool endOnNextDay();
 
     // Taps a "tap anywhere to go on" screen until it has gone.
     bool dismissScreen(const std::function<bool()>& shown, double seconds);
