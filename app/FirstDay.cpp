@@ -75,7 +75,7 @@ template <class T> T* first(engine::Engine& e) {
 }
 
 game::QVGameManagerStock* stock() {
-    return game::QVGameManager::HasInstance() ? game::QVGameManager::Instance()->Stock() : nullptr;
+    return game::services::GameManager() ? game::services::GameManager()->Stock() : nullptr;
 }
 
 int taskIndex() {
@@ -96,15 +96,13 @@ const engine::GameObject* buttonNamed(const engine::Component* screen, const std
 }
 
 game::QVPfStore* store() {
-    game::QVGameManager* manager =
-        game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
+    game::QVGameManager* manager = game::services::GameManager();
     auto* c = manager ? dynamic_cast<game::QVPfCity*>(manager->City()) : nullptr;
     return c ? c->GetStore() : nullptr;
 }
 
 int dayOfStore() {
-    game::QVGameManager* manager =
-        game::QVGameManager::HasInstance() ? game::QVGameManager::Instance() : nullptr;
+    game::QVGameManager* manager = game::services::GameManager();
     game::QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr;
     return clock ? clock->GetCurrentDay() : 0;
 }
@@ -116,7 +114,7 @@ bool storeOpened() {
 
 // The move to the next day writes its day and its fresh report at once.
 bool nextDaySaved() {
-    game::ArchiveCityDataWrapper* c = city();
+    game::ArchiveCityDataWrapper* c = game::services::CityData();
     return c && c->DayAndNight().GetCurrentDay() == 2 && c->DailyReport().GetCustomerCount() == 0 &&
            !c->GlobalData().IsStoreOpened();
 }
@@ -531,8 +529,8 @@ bool FirstDay::closeDay() {
     engine::Engine& e = m_driver.engine();
     if (!m_driver.waitUntil([&] { return first<game::QVPfUIQueryCloseCafe>(e) != nullptr; }, kDaySeconds))
         return fail("closing time never comes");
-    game::QVGameManagerCustomer* customers =
-        game::QVGameManager::HasInstance() ? game::QVGameManager::Instance()->Customer() : nullptr;
+    game::QVGameManager* manager = game::services::GameManager();
+    game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr;
     if (!customers) return fail("no customer manager");
     // The last customers finish and walk out first; the store refuses to close while one is inside.
     if (!m_driver.waitUntil(
