@@ -22,7 +22,7 @@ std::optional<float> StaffedDayPace::secondsPerOrder() const {
 bool StaffedDayPace::behindFor(float closingSeconds) const {
     const std::optional<float> pace = secondsPerOrder();
     if (!pace) return false;
-    return m_lastLook + static_cast<float>(m_lastWaiting + 1) * *pace >= closingSeconds;
+    return m_lastLook + static_cast<float>(m_lastWaiting + 1) * *pace * kCaution >= closingSeconds;
 }
 
 } // namespace pizzeria

@@ -14,6 +14,9 @@ public:
     static constexpr int kWarmUpOrders = 2;
     // Orders served after them before the pace counts.
     static constexpr int kOrdersToJudgeBy = 3;
+    // The kitchen slows once the trays it opened with run low and the stock clerk's trips set its pace:
+    // the player reckons with this much more time per order than it has taken so far.
+    static constexpr float kCaution = 1.5f;
 
     // Called as the player looks: the store clock, how many orders have been served so far this day, and
     // how many wait for their food or are still to be ordered by people in line.
@@ -23,7 +26,7 @@ public:
     std::optional<float> secondsPerOrder() const;
 
     // True when the waiting orders, and one more for the last one to be handed over, would take the kitchen
-    // past `closingSeconds` at its pace so far.
+    // past `closingSeconds` at its pace so far, with the player's caution.
     bool behindFor(float closingSeconds) const;
 
 private:

@@ -207,8 +207,12 @@ std::optional<std::string> seedStaff(engine::Engine& e, game::ArchiveCityDataWra
     game::ArchiveCityDataStaff& staff = city.Staff();
     for (QVStaffType hire :
          {QVStaffType::Cashier1, QVStaffType::Cashier2, QVStaffType::Cashier3, QVStaffType::Chef1,
-          QVStaffType::Chef2, QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2})
+          QVStaffType::Chef2, QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2}) {
         staff.HireStaffPermanantly(hire, false);
+        // Upgraded as far as they go (the money allows it): quicker walking and working.
+        while (!staff.IsStaffLevelMax(hire))
+            if (staff.UpgradeStaffLevelOf(hire, false) == 0) break;
+    }
     // The hire's own choice follows the order counters and machines were filed in: set each explicitly.
     staff.Cashier_SetWorkingCounter(QVStaffType::Cashier1, QVType::Counter_FrontDesk1, false);
     staff.Cashier_SetWorkingCounter(QVStaffType::Cashier2, QVType::Counter_DriveThru1, false);

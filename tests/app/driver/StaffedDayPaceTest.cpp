@@ -37,14 +37,15 @@ TEST(StaffedDayPaceTest, BehindWhenTheWaitingOrdersAndOneMoreWouldRunPastClosing
         int waiting;
         bool behind;
     };
-    // Half an hour per order: from 18:00, five orders and the last hand-over take exactly to 21:00.
+    // Twenty minutes per order, reckoned as half an hour: from 18:00, five orders and the last hand-over
+    // take exactly to 21:00.
     for (const Case c : {Case{18.0f * kHour, 4, false}, Case{18.0f * kHour, 5, true},
                          Case{17.0f * kHour, 7, true}, Case{12.0f * kHour, 16, false}}) {
         pizzeria::StaffedDayPace pace;
         pace.look(c.now - 2.0f * kHour, kWarmUp, 1);
-        pace.look(c.now, kWarmUp + 4, c.waiting);
+        pace.look(c.now, kWarmUp + 6, c.waiting);
         ASSERT_TRUE(pace.secondsPerOrder());
-        ASSERT_FLOAT_EQ(*pace.secondsPerOrder(), 0.5f * kHour);
+        ASSERT_FLOAT_EQ(*pace.secondsPerOrder() * pizzeria::StaffedDayPace::kCaution, 0.5f * kHour);
         EXPECT_EQ(pace.behindFor(kClosing), c.behind) << c.now / kHour << " h, " << c.waiting << " waiting";
     }
 }

@@ -33,6 +33,10 @@ constexpr float kStoreClockSpeed = 195.0f;
 constexpr double kBusySeconds = 220.0;
 // Last orders this late, and only at their hour, keep the store open through the busy stretch.
 constexpr float kLateLastOrders = 20.0f;
+// The shipped store clock, for the whole busy day: at the quickened one the kitchen, whose work takes game
+// seconds, makes a third of its shipped day's pizzas.
+constexpr float kShippedClockSpeed = 60.0f;
+constexpr double kShippedDaySeconds = 1200.0;
 constexpr std::uint32_t kSeed = 5;
 
 struct DayRun {
@@ -224,6 +228,29 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     const DayRun day = playDay(root / "a", kSeed, 600.0, 8.0f);
     ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
     EXPECT_EQ(day.day, 2);
+    const DayRun morning = startSaved(root / "a", kSeed);
+    EXPECT_EQ(morning.day, 2);
+    EXPECT_EQ(day.liveObjects, morning.liveObjects);
+}
+
+// A busy day on the shipped clock with last orders set for 18:00. Customers, cars and delivery orders come
+// until the waiting orders reach their caps, and the kitchen cannot make them all by closing time, when
+// the staff go home: the player calls last orders as soon as the orders waiting would run past closing at
+// the kitchen's pace, every paid order is served, the store and the daily report close, and the next
+// morning reloads to the morning's live-object count.
+TEST_F(StaffedDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMorningCount) {
+    const DayRun day =
+        playDay(root / "a", kSeed, kShippedDaySeconds, pizzeria::StaffedDay::kDefaultLastOrdersHour,
+                LastOrders::AtHourOrWhenBehind, kShippedClockSpeed);
+    ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
+    EXPECT_EQ(day.day, 2);
+    ASSERT_TRUE(day.lastOrdersAt);
+    EXPECT_LE(*day.lastOrdersAt, pizzeria::StaffedDay::kDefaultLastOrdersHour * 3600.0f);
+    const pizzeria::DayFigures& figures = day.figures;
+    EXPECT_GE(figures.servedTotal(), 15) << "a busy day";
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0);
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_DriveThru), 0);
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Delivery), 0);
     const DayRun morning = startSaved(root / "a", kSeed);
     EXPECT_EQ(morning.day, 2);
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
