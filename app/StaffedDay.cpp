@@ -10,9 +10,13 @@
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/npc/car/QVPfNPCCustomerCar.h"
+#include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
+#include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
@@ -37,6 +41,8 @@ constexpr float kTableReach = 0.6f;
 constexpr double kWalkSeconds = 40.0;
 // The open sign hangs on the front wall: close enough to aim at it from the floor before it.
 constexpr float kSignReach = 1.8f;
+// The level-up screen counts its figures up before its OK button answers.
+constexpr double kLevelUpSeconds = 10.0;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
 
@@ -62,18 +68,19 @@ bool storeClosingTime() {
 // again and again. The player leaves them their turn: a front row is served only when the finished menus of
 // its kinds cover it and the next order of each of those tables when that one is older (order IDs come from
 // one counter, so they tell the age).
-bool leavesOlderStaffedOrdersTheirMenus(const game::QVPfUIMenuServeTableAppItem& row) {
+bool leavesOlderStaffedOrdersTheirMenus(std::uint64_t orderID,
+                                        const game::QVPfUIMenuServeTableAppItem::MenuCounts& menus) {
     using QVType = game::QVInteractableType::QVType;
     game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return true;
     std::map<game::QVInteractableType::QVMenuType, int> need;
-    for (const auto& [menu, count] : row.GetOrderedMenu())
+    for (const auto& [menu, count] : menus)
         need[menu] += count;
     for (QVType table : {QVType::MenuServeTable_DriveThru, QVType::MenuServeTable_Delivery}) {
         const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(table, true);
         if (!waiting || waiting->empty()) continue;
         const auto& next = waiting->front();
-        if (next && next->OrderID < row.OrderID())
+        if (next && next->OrderID < orderID)
             for (game::QVInteractableType::QVMenuType menu : next->OrderedMenu)
                 if (need.contains(menu)) ++need[menu];
     }
@@ -90,6 +97,33 @@ bool storeEmptied() {
     const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr;
     return !customers || (customers->GetCustomerCountToVisitStore() == 0 &&
                           customers->GetCustomerCarCountInDriveThruDesk() == 0);
+}
+
+// The opening hours' end, when the staff go home: every order has to be out by then.
+float closingSeconds() {
+    game::QVStaticData* tables = game::QVStaticData::Instance();
+    const auto* option = tables ? tables->StoreOption.get() : nullptr;
+    return static_cast<float>(option ? option->ClosingHour : 21) * 3600.0f;
+}
+
+// People who will still pay for an order: walking customers in line or at the counter, cars on their way to
+// the order station.
+int ordersStillToCome(engine::Engine& e) {
+    using Status = game::QVCustomerStatus;
+    using CarStatus = game::QVPfNPCCustomerCar::_QVCarStatus;
+    int count = 0;
+    for (const game::QVPfNPCCustomer* customer : e.findObjectsOfType<game::QVPfNPCCustomer>()) {
+        if (customer->DidPaymentComplete()) continue;
+        if (const auto* car = dynamic_cast<const game::QVPfNPCCustomerCar*>(customer)) {
+            const CarStatus status = car->CarStatus();
+            if (status == CarStatus::MoveToOrderStation || status == CarStatus::WaitUntilMakeOrder) ++count;
+            continue;
+        }
+        const Status status = customer->CurrentStatus();
+        if (status == Status::WaitCounter || status == Status::BuildOrder || status == Status::Checkingout)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -112,8 +146,8 @@ const char* stageName(StaffedDay::Stage stage) {
     return "?";
 }
 
-StaffedDay::StaffedDay(engine::Engine& e, float lastOrdersHour)
-    : m_engine(e), m_driver(e), m_lastOrdersSeconds(lastOrdersHour * 3600.0f) {
+StaffedDay::StaffedDay(engine::Engine& e, float lastOrdersHour, LastOrders lastOrders)
+    : m_engine(e), m_driver(e), m_lastOrdersSeconds(lastOrdersHour * 3600.0f), m_lastOrders(lastOrders) {
 }
 
 bool StaffedDay::run(double seconds) {
@@ -125,13 +159,23 @@ bool StaffedDay::run(double seconds) {
         if (!timeLeft()) return fail("the day did not reach its closing");
         game::QVPfCharacterPlayer* player = m_driver.player();
         if (!player) return fail("the player is gone");
-        if (!m_lastOrdersCalled && storeClock() >= m_lastOrdersSeconds && storeOpened()) {
+        if (!closeLevelUp()) return fail("the player cannot close the store level-up screen");
+        watchTheKitchen();
+        if (!m_lastOrdersCalled && lastOrdersDue() && storeOpened()) {
             if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
             m_lastOrdersCalled = true;
+            m_lastOrdersCalledAt = storeClock();
         }
         if (!player->IsOccupyingMenuServeTable() && !occupyFrontTable())
             return fail("the player cannot reach the front pick-up table");
-        if (!serveCompleteRows()) m_driver.runFrames(kPollFrames);
+        if (serveCompleteRows()) continue;
+        // The list puts ready orders first only when it is opened: one that lies beyond its rows is
+        // brought up by leaving the table and taking it again.
+        if (readyOrderBeyondTheRows()) {
+            if (!leaveTable()) return fail("the player cannot leave the front pick-up table");
+            continue;
+        }
+        m_driver.runFrames(kPollFrames);
     }
     m_stage = Stage::Closing;
     if (!leaveTable()) return fail("the player cannot leave the front pick-up table");
@@ -140,6 +184,22 @@ bool StaffedDay::run(double seconds) {
     if (!closeReport(m_endTime - m_engine.time().time)) return fail("the daily report could not be closed");
     m_stage = Stage::Closed;
     return true;
+}
+
+void StaffedDay::watchTheKitchen() {
+    game::ArchiveCityDataWrapper* city = currentCity();
+    if (!city) return;
+    for (const auto& [table, orders] : city->CustomerWaitingMenu().MenuServeTable_GetAllHandledOrderIDs())
+        for (const auto& [orderID, type] : orders)
+            m_servedOrders.insert(orderID);
+    const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true);
+    const int count = (waiting ? static_cast<int>(waiting->size()) : 0) + ordersStillToCome(m_engine);
+    m_pace.look(storeClock(), static_cast<int>(m_servedOrders.size()), count);
+}
+
+bool StaffedDay::lastOrdersDue() const {
+    if (storeClock() >= m_lastOrdersSeconds) return true;
+    return m_lastOrders == LastOrders::AtHourOrWhenBehind && m_pace.behindFor(closingSeconds());
 }
 
 bool StaffedDay::fail(const std::string& why) {
@@ -208,7 +268,7 @@ bool StaffedDay::serveCompleteRows() {
     for (const auto& info : app->MenuServeItemInfos()) {
         game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
         if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
-        if (!leavesOlderStaffedOrdersTheirMenus(*row)) continue;
+        if (!leavesOlderStaffedOrdersTheirMenus(row->OrderID(), row->GetOrderedMenu())) continue;
         engine::Transform* face = row->ButtonServe()->transform().find("Normal");
         if (!face || !m_driver.tapUiWhereItAnswers(face->gameObject())) continue;
         ++m_serveTaps;
@@ -217,6 +277,39 @@ bool StaffedDay::serveCompleteRows() {
         return true;
     }
     return false;
+}
+
+bool StaffedDay::readyOrderBeyondTheRows() const {
+    game::QVPfUIMenuServeTableApp* app = serveApp();
+    game::QVPfMenuServeTable* table = frontTable();
+    game::ArchiveCityDataWrapper* city = currentCity();
+    if (!app || !table || !city) return false;
+    for (const auto& info : app->MenuServeItemInfos()) {
+        if (info.MenuServeItem) continue;
+        const auto* order =
+            city->CustomerWaitingMenu().GetCustomerWaitingMenuOf(table->InteractableType(), info.OrderID);
+        if (!order || order->OrderedMenu.empty()) continue;
+        game::QVPfUIMenuServeTableAppItem::MenuCounts menus;
+        for (game::QVInteractableType::QVMenuType menu : order->OrderedMenu)
+            ++menus[menu];
+        if (city->CompletedMenu_HasAll(&menus) && leavesOlderStaffedOrdersTheirMenus(info.OrderID, menus))
+            return true;
+    }
+    return false;
+}
+
+// A level gained by serving shows its screen over the whole store; the player reads it and taps OK.
+bool StaffedDay::closeLevelUp() {
+    if (!buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot")) return true;
+    return m_driver.waitUntil(
+        [this] {
+            if (!buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot")) return true;
+            engine::GameObject* ok =
+                buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot/RootScale/ButtonOK/Normal");
+            if (ok) m_driver.tapUiWhereItAnswers(*ok);
+            return false;
+        },
+        kLevelUpSeconds);
 }
 
 template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) const {

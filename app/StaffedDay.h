@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/DayDriver.h"
+#include "app/StaffedDayPace.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -28,10 +31,15 @@ class StaffedDay {
 public:
     enum class Stage { Starting, Serving, Closing, Report, Closed, Failed };
 
+    // When the player calls last orders: at the hour, or earlier once the kitchen is so far behind that
+    // the orders waiting would not be out before closing time.
+    enum class LastOrders { AtHour, AtHourOrWhenBehind };
+
     // The store-clock hour at which the player calls last orders; the shipped day closes at 21.
     static constexpr float kDefaultLastOrdersHour = 18.0f;
 
-    explicit StaffedDay(engine::Engine& engine, float lastOrdersHour = kDefaultLastOrdersHour);
+    explicit StaffedDay(engine::Engine& engine, float lastOrdersHour = kDefaultLastOrdersHour,
+                        LastOrders lastOrders = LastOrders::AtHourOrWhenBehind);
 
     // Plays from the start-up (or an opened play scene) until the day is closed, the play scene is open
     // again for the next day, or `seconds` of game time have passed. True when the day was closed.
@@ -41,6 +49,9 @@ public:
     // Why the day stopped short; empty while it has not.
     const std::string& failure() const { return m_failure; }
     int serveTaps() const { return m_serveTaps; }
+    // The store-clock second at which the player called last orders; none before.
+    std::optional<float> lastOrdersCalledAt() const { return m_lastOrdersCalledAt; }
+    const StaffedDayPace& pace() const { return m_pace; }
     DayDriver& driver() { return m_driver; }
 
 private:
@@ -48,6 +59,12 @@ private:
     bool occupyFrontTable();
     // Serves the complete rows; false when nothing was tapped.
     bool serveCompleteRows();
+    // An order ready to go (and not holding back an older staffed one) that the list shows no row for.
+    bool readyOrderBeyondTheRows() const;
+    bool closeLevelUp();
+    // Counts the orders served and waiting for the pace of the kitchen.
+    void watchTheKitchen();
+    bool lastOrdersDue() const;
     bool leaveTable();
     bool turnSignToClosed();
     bool closeStore(double seconds);
@@ -68,7 +85,11 @@ private:
     int m_serveTaps = 0;
     double m_endTime = 0.0;
     float m_lastOrdersSeconds;
+    LastOrders m_lastOrders;
     bool m_lastOrdersCalled = false;
+    std::optional<float> m_lastOrdersCalledAt;
+    std::set<std::uint64_t> m_servedOrders;
+    StaffedDayPace m_pace;
 };
 
 const char* stageName(StaffedDay::Stage stage);

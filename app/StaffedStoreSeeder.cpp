@@ -37,12 +37,22 @@ using game::QVTutorialID;
 constexpr int kStoreLevel = 8;
 constexpr int kStoreSection = 2;
 constexpr float kMoney = 50000.0f;
-// The ingredients of the licensed pizzas: each gets this many full boxes at the delivery point.
+// The ingredients of the licensed pizzas.
 constexpr std::array kStockTypes{QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce,
                                  QVType::Ingredient_Cheese, QVType::Ingredient_Pepperoni};
-constexpr int kBoxesPerStock = 2;
-// Boxes stand in a row beside the delivery point, this far apart, so none starts inside another.
+// Full boxes of each at the delivery point, enough for a busy day of about 30 pizzas (a box holds 9; a
+// pizza takes one dough and one sauce, and one or two each of cheese and pepperoni).
+struct StockBoxes {
+    QVType stock;
+    int boxes;
+};
+constexpr std::array kStockBoxes{
+    StockBoxes{QVType::Ingredient_Dough, 3}, StockBoxes{QVType::Ingredient_TomatoSauce, 3},
+    StockBoxes{QVType::Ingredient_Cheese, 4}, StockBoxes{QVType::Ingredient_Pepperoni, 4}};
+// Boxes stand in rows beside the delivery point, this far apart, so none starts inside another; a row
+// holds this many before the next stands behind it, away from the wall.
 constexpr float kBoxSpacing = 0.7f;
+constexpr int kBoxesPerRow = 8;
 
 // Every tutorial the store shows once its quests are done, counted as seen so none holds the day.
 constexpr std::array kSeenTutorials{QVTutorialID::InitialIntroductionGameScreen,
@@ -140,12 +150,16 @@ std::shared_ptr<game::QVArchiveTypeContainerBox> fullBox(game::ArchiveCityDataWr
 std::optional<std::string> seedBoxes(game::ArchiveCityDataWrapper& city, const game::QVPfCity& pfCity) {
     const glm::vec3 origin = pfCity.GetDeliveryPoint();
     const glm::vec3 along = pfCity.GetDeliveryBoxRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 behind = pfCity.GetDeliveryBoxRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     int index = 0;
-    for (QVType stock : kStockTypes)
-        for (int copy = 0; copy < kBoxesPerStock; ++copy, ++index) {
+    for (const auto& [stock, boxes] : kStockBoxes)
+        for (int copy = 0; copy < boxes; ++copy, ++index) {
             // Alternating sides of the delivery point, widening: 0, +1, -1, +2, -2, ...
-            const float step = static_cast<float>((index + 1) / 2) * ((index % 2 == 1) ? 1.0f : -1.0f);
-            auto box = fullBox(city, pfCity, stock, origin + along * (step * kBoxSpacing));
+            const int place = index % kBoxesPerRow;
+            const float step = static_cast<float>((place + 1) / 2) * ((place % 2 == 1) ? 1.0f : -1.0f);
+            const float row = static_cast<float>(index / kBoxesPerRow);
+            auto box = fullBox(city, pfCity, stock,
+                               origin + along * (step * kBoxSpacing) + behind * (row * kBoxSpacing));
             if (!box) return "no inventory row for a stock box";
             city.StockContainerBox().AddNewBox(box, false);
         }
@@ -193,8 +207,12 @@ std::optional<std::string> seedStaff(engine::Engine& e, game::ArchiveCityDataWra
     game::ArchiveCityDataStaff& staff = city.Staff();
     for (QVStaffType hire :
          {QVStaffType::Cashier1, QVStaffType::Cashier2, QVStaffType::Cashier3, QVStaffType::Chef1,
-          QVStaffType::Chef2, QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2})
+          QVStaffType::Chef2, QVStaffType::StockClerk1, QVStaffType::Busser1, QVStaffType::Busser2}) {
         staff.HireStaffPermanantly(hire, false);
+        // Upgraded as far as they go (the money allows it): quicker walking and working.
+        while (!staff.IsStaffLevelMax(hire))
+            if (staff.UpgradeStaffLevelOf(hire, false) == 0) break;
+    }
     // The hire's own choice follows the order counters and machines were filed in: set each explicitly.
     staff.Cashier_SetWorkingCounter(QVStaffType::Cashier1, QVType::Counter_FrontDesk1, false);
     staff.Cashier_SetWorkingCounter(QVStaffType::Cashier2, QVType::Counter_DriveThru1, false);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,19 @@ namespace {
 using QVType = game::QVInteractableType::QVType;
 using QVStaffType = game::DescriptorElement::QVStaffType;
 using Stage = pizzeria::StaffedDay::Stage;
+using LastOrders = pizzeria::StaffedDay::LastOrders;
 
 // Store seconds per game second. The shipped 60 makes the 13 opening hours last 13 simulated minutes; 195
 // makes them last 4, so a day fits a test.
 constexpr float kStoreClockSpeed = 195.0f;
 // A busy stretch of the day: the store opens, customers, cars and delivery orders come, the kitchen cooks.
 constexpr double kBusySeconds = 220.0;
-// Last orders this late keep the store open through the busy stretch.
+// Last orders this late, and only at their hour, keep the store open through the busy stretch.
 constexpr float kLateLastOrders = 20.0f;
+// The shipped store clock, for the whole busy day: at the quickened one the kitchen, whose work takes game
+// seconds, makes a third of its shipped day's pizzas.
+constexpr float kShippedClockSpeed = 60.0f;
+constexpr double kShippedDaySeconds = 1200.0;
 constexpr std::uint32_t kSeed = 5;
 
 struct DayRun {
@@ -40,6 +46,7 @@ struct DayRun {
     std::uint64_t draws = 0;
     int day = 0;
     std::size_t liveObjects = 0;
+    std::optional<float> lastOrdersAt;
 };
 
 // Objects active in the scene: what a leak of the day would leave behind.
@@ -75,18 +82,21 @@ protected:
         EXPECT_FALSE(pizzeria::isSaveFolderEmpty(folder.string()));
     }
 
-    // Seeds the folder and plays its staffed day on the quickened clock for at most `seconds`.
+    // Seeds the folder and plays its staffed day on the quickened clock (or `clockSpeed`) for at most
+    // `seconds`.
     DayRun playDay(const std::filesystem::path& folder, std::uint32_t seedValue, double seconds,
-                   float lastOrdersHour) {
+                   float lastOrdersHour, LastOrders lastOrders = LastOrders::AtHourOrWhenBehind,
+                   float clockSpeed = kStoreClockSpeed) {
         DayRun result;
         seed(folder, seedValue);
         engine::Engine e(settingsFor(folder, seedValue));
         EXPECT_TRUE(game::bootGame(e));
-        quickenClock(e);
+        setClock(e, clockSpeed);
         const pizzeria::DayTally tally(e);
         EXPECT_TRUE(e.scenes().openNow("scene_splash"));
-        pizzeria::StaffedDay day(e, lastOrdersHour);
+        pizzeria::StaffedDay day(e, lastOrdersHour, lastOrders);
         day.run(seconds);
+        result.lastOrdersAt = day.lastOrdersCalledAt();
         result.figures = tally.figures();
         result.stage = day.stage();
         result.failure = day.failure();
@@ -102,7 +112,7 @@ protected:
         DayRun result;
         engine::Engine e(settingsFor(folder, seedValue));
         EXPECT_TRUE(game::bootGame(e));
-        quickenClock(e);
+        setClock(e, kStoreClockSpeed);
         EXPECT_TRUE(e.scenes().openNow("scene_splash"));
         pizzeria::StaffedDay day(e);
         day.driver().waitUntil(
@@ -119,10 +129,10 @@ protected:
     }
 
     // The store clock's speed, set once the balance tables are loaded (setting it again changes nothing).
-    static void quickenClock(engine::Engine& e) {
-        e.addPhaseHandler(engine::FramePhase::Input, [] {
+    static void setClock(engine::Engine& e, float speed) {
+        e.addPhaseHandler(engine::FramePhase::Input, [speed] {
             game::QVStaticData* tables = game::QVStaticData::Instance();
-            if (tables && tables->StoreOption) tables->StoreOption->TimeSpeedForStore = kStoreClockSpeed;
+            if (tables && tables->StoreOption) tables->StoreOption->TimeSpeedForStore = speed;
         });
     }
 
@@ -174,8 +184,8 @@ TEST_F(StaffedDayTest, TheSeededSaveLoadsAsAStaffedOpenStore) {
 // The same seed and touches give the same run, byte for byte in its saves; on the way the staff do the
 // store's work and the player serves the front pick-up table.
 TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) {
-    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders);
-    const DayRun second = playDay(root / "b", kSeed, kBusySeconds, kLateLastOrders);
+    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
+    const DayRun second = playDay(root / "b", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
     EXPECT_EQ(first.stage, Stage::Failed) << "the busy stretch ends before closing";
     EXPECT_EQ(first.failure, "the day did not reach its closing");
 
@@ -205,8 +215,8 @@ TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) 
 
 // Customers, orders and tips draw from the stream: another seed is another run.
 TEST_F(StaffedDayTest, AnotherSeedLeavesDifferentSaves) {
-    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders);
-    const DayRun other = playDay(root / "b", kSeed + 1, kBusySeconds, kLateLastOrders);
+    const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
+    const DayRun other = playDay(root / "b", kSeed + 1, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
     EXPECT_NE(filesOf(root / "a"), filesOf(root / "b"));
     EXPECT_NE(first.draws, other.draws);
 }
@@ -218,6 +228,29 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     const DayRun day = playDay(root / "a", kSeed, 600.0, 8.0f);
     ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
     EXPECT_EQ(day.day, 2);
+    const DayRun morning = startSaved(root / "a", kSeed);
+    EXPECT_EQ(morning.day, 2);
+    EXPECT_EQ(day.liveObjects, morning.liveObjects);
+}
+
+// A busy day on the shipped clock with last orders set for 18:00. Customers, cars and delivery orders come
+// until the waiting orders reach their caps, and the kitchen cannot make them all by closing time, when
+// the staff go home: the player calls last orders as soon as the orders waiting would run past closing at
+// the kitchen's pace, every paid order is served, the store and the daily report close, and the next
+// morning reloads to the morning's live-object count.
+TEST_F(StaffedDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMorningCount) {
+    const DayRun day =
+        playDay(root / "a", kSeed, kShippedDaySeconds, pizzeria::StaffedDay::kDefaultLastOrdersHour,
+                LastOrders::AtHourOrWhenBehind, kShippedClockSpeed);
+    ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
+    EXPECT_EQ(day.day, 2);
+    ASSERT_TRUE(day.lastOrdersAt);
+    EXPECT_LE(*day.lastOrdersAt, pizzeria::StaffedDay::kDefaultLastOrdersHour * 3600.0f);
+    const pizzeria::DayFigures& figures = day.figures;
+    EXPECT_GE(figures.servedTotal(), 15) << "a busy day";
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0);
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_DriveThru), 0);
+    EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Delivery), 0);
     const DayRun morning = startSaved(root / "a", kSeed);
     EXPECT_EQ(morning.day, 2);
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
