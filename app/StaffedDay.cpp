@@ -187,7 +187,7 @@ bool StaffedDay::run(double seconds) {
 }
 
 void StaffedDay::watchTheKitchen() {
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!city) return;
     for (const auto& [table, orders] : city->CustomerWaitingMenu().MenuServeTable_GetAllHandledOrderIDs())
         for (const auto& [orderID, type] : orders)
@@ -282,7 +282,7 @@ bool StaffedDay::serveCompleteRows() {
 bool StaffedDay::readyOrderBeyondTheRows() const {
     game::QVPfUIMenuServeTableApp* app = serveApp();
     game::QVPfMenuServeTable* table = frontTable();
-    game::ArchiveCityDataWrapper* city = currentCity();
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
     if (!app || !table || !city) return false;
     for (const auto& info : app->MenuServeItemInfos()) {
         if (info.MenuServeItem) continue;
