@@ -100,12 +100,24 @@ TEST_F(ScreensOnCanvasTest, EveryPooledScreenButtonRestsOnTheScreen) {
     }
 }
 
-TEST_F(ScreensOnCanvasTest, EveryShownHudButtonIsOnTheScreen) {
-    for (engine::Canvas* canvas : run->findObjectsOfType<engine::Canvas>()) {
-        if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
-        const std::vector<std::string> off = offScreenButtons(canvas->gameObject(), false);
-        EXPECT_TRUE(off.empty()) << canvas->gameObject().name() << " shows buttons off the screen:\n"
-                                 << join(off);
+TEST_F(ScreensOnCanvasTest, EveryShownSceneButtonIsOnTheScreen) {
+    // The play scene as the start-up leaves it, then the main scene.
+    for (const char* scene : {"scene_play", "scene_main"}) {
+        SCOPED_TRACE(scene);
+        if (run->scenes().activeSceneName() != scene) {
+            ASSERT_TRUE(run->scenes().openNow(scene));
+            run->runFor(1.0);
+        }
+        int canvases = 0;
+        for (engine::Canvas* canvas : run->findObjectsOfType<engine::Canvas>()) {
+            if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
+            ++canvases;
+            const std::vector<std::string> off = offScreenButtons(canvas->gameObject(), false);
+            EXPECT_TRUE(off.empty()) << scene << ": " << canvas->gameObject().name()
+                                     << " shows buttons off the screen:\n"
+                                     << join(off);
+        }
+        EXPECT_GT(canvases, 0);
     }
 }
 
