@@ -79,16 +79,27 @@ bool DayDriver::waitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-void DayDriver::tapScreen(const glm::vec2& point, int finger) {
+bool DayDriver::refuseOffScreen(const glm::vec2& point, const char* what) {
+    const glm::vec2 size = screenSize();
+    if (point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y) return false;
+    m_refusal = std::string("refused ") + what + " at (" + std::to_string(point.x) + ", " +
+                std::to_string(point.y) + "): outside the " + std::to_string(int(size.x)) + " x " +
+                std::to_string(int(size.y)) + " screen, where no finger can touch";
+    m_engine.log().error("day driver: {}", m_refusal);
+    return true;
+}
+
+bool DayDriver::tapScreen(const glm::vec2& point, int finger) {
+    if (refuseOffScreen(point, "a tap")) return false;
     engine::InputFeeder::of(m_engine).tap(frame() + 1, point, finger, 1);
     runFrames(3);
+    return true;
 }
 
 bool DayDriver::tapUi(const engine::GameObject& element) {
     const auto* rect = element.getComponent<engine::RectTransform>();
     if (!rect || !element.activeInHierarchy()) return false;
-    tapScreen(engine::screenCenterOf(*rect));
-    return true;
+    return tapScreen(engine::screenCenterOf(*rect));
 }
 
 glm::vec3 DayDriver::screenOf(const glm::vec3& world) const {
@@ -113,19 +124,23 @@ glm::vec2 DayDriver::screenCentre() const {
     return {screen.width() * 0.5f, screen.height() * 0.5f};
 }
 
-void DayDriver::dragView(const glm::vec2& pixels) {
+bool DayDriver::dragView(const glm::vec2& pixels) {
     const engine::Screen& screen = engine::Screen::of(m_engine);
     const glm::vec2 size(screen.width(), screen.height());
     // Start on the right half, clear of the joystick, and keep the whole stroke on the screen.
     glm::vec2 start = glm::vec2(size.x * 0.72f, size.y * 0.55f) - pixels * 0.5f;
     start = glm::clamp(start, size * 0.05f, size * 0.95f);
+    auto inside = [&size](const glm::vec2& p) {
+        return glm::all(glm::greaterThanEqual(p, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(p, size));
+    };
     for (float dy : {0.0f, 0.15f, -0.15f, 0.3f}) {
         const glm::vec2 candidate = start + glm::vec2(0.0f, size.y * dy);
-        if (!game::MyHelper::PointOverGui(candidate)) {
+        if (inside(candidate) && inside(candidate + pixels) && !game::MyHelper::PointOverGui(candidate)) {
             start = candidate;
             break;
         }
     }
+    if (refuseOffScreen(start, "a swipe") || refuseOffScreen(start + pixels, "a swipe")) return false;
     engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
     const std::int64_t first = frame() + 1;
     feeder.press(first, start, kLookFinger);
@@ -143,6 +158,7 @@ void DayDriver::dragView(const glm::vec2& pixels) {
         if (glm::distance(now, last) < 1e-4f) break;
         last = now;
     }
+    return true;
 }
 
 bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
@@ -160,7 +176,7 @@ bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
             if (++turns > kMaxTurns) return false;
             const float angleBefore = angleToView(world);
             const float side = sideOfView(world) >= 0.0f ? 1.0f : -1.0f;
-            dragView({turnSign * side * maxDrag.x * kTurnShare, 0.0f});
+            if (!dragView({turnSign * side * maxDrag.x * kTurnShare, 0.0f})) return false;
             if (angleToView(world) > angleBefore) turnSign = -turnSign;
             --attempt;
             continue;
@@ -171,7 +187,7 @@ bool DayDriver::lookAt(const glm::vec3& world, float tolerance) {
         // Only the axis that is off moves, so that its measure stays clean.
         if (std::fabs(error.x) <= tolerance) drag.x = 0.0f;
         if (std::fabs(error.y) <= tolerance) drag.y = 0.0f;
-        dragView(drag);
+        if (!dragView(drag)) return false;
         const glm::vec3 after = screenOf(world);
         if (after.z <= 0.0f) {
             // Turned right past it: the view moves more per pixel than thought.
@@ -224,8 +240,7 @@ bool DayDriver::aimAt(const game::QVPfInteractableObjectBase& target, bool farSi
 
 bool DayDriver::tapObject(const game::QVPfInteractableObjectBase& target, bool farSideFirst) {
     if (!aimAt(target, farSideFirst)) return false;
-    tapScreen(screenCentre(), kLookFinger);
-    return true;
+    return tapScreen(screenCentre(), kLookFinger);
 }
 
 engine::OnScreenJoystick* DayDriver::joystick() const {
@@ -283,6 +298,10 @@ bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t 
     glm::vec2 centre;
     float radius = 0.0f;
     if (!stickGeometry(centre, radius)) return false;
+    // The stick is held within its travel round the centre, all of it on the screen when the centre is
+    // `radius` clear of the edges.
+    for (const glm::vec2 corner : {centre - glm::vec2(radius), centre + glm::vec2(radius)})
+        if (refuseOffScreen(corner, "a stick press")) return false;
 
     engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
     feeder.press(frame() + 1, centre, kJoystickFinger);
@@ -342,13 +361,13 @@ bool DayDriver::tapUiWhereItAnswers(const engine::GameObject& element) {
         const auto hits = events->raycastAll(point);
         const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
         if (!top || !(top == &element || top->transform().isChildOf(&element.transform()))) continue;
-        tapScreen(point);
-        return true;
+        return tapScreen(point);
     }
     return false;
 }
 
-void DayDriver::pressStick(const glm::vec2& centre, const glm::vec2& held, int frames) {
+bool DayDriver::pressStick(const glm::vec2& centre, const glm::vec2& held, int frames) {
+    if (refuseOffScreen(centre, "a stick press") || refuseOffScreen(held, "a stick press")) return false;
     engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
     const std::int64_t first = frame() + 1;
     feeder.press(first, centre, kJoystickFinger);
@@ -356,6 +375,7 @@ void DayDriver::pressStick(const glm::vec2& centre, const glm::vec2& held, int f
         feeder.moveTo(first + i, held, kJoystickFinger);
     feeder.release(first + frames + 1, held, kJoystickFinger);
     runFrames(frames + 3);
+    return true;
 }
 
 bool DayDriver::stickGeometry(glm::vec2& centre, float& radius) const {
@@ -401,8 +421,7 @@ bool DayDriver::tapWorld(const glm::vec3& point) {
     const glm::vec3 at = screenOf(point);
     const glm::vec2 size = screenSize();
     if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > size.x || at.y > size.y) return false;
-    tapScreen(glm::vec2(at), kLookFinger);
-    return true;
+    return tapScreen(glm::vec2(at), kLookFinger);
 }
 
 bool DayDriver::nothingAnswersAt(const glm::vec2& point) const {
@@ -428,8 +447,7 @@ bool DayDriver::tapWhereNothingAnswers() {
             const glm::vec2 point(size.x * (0.5f + side / kSteps), size.y * (1.0f - float(row) / kSteps));
             if (point.x <= 0.0f || point.x >= size.x) continue;
             if (!nothingAnswersAt(point)) continue;
-            tapScreen(point);
-            return true;
+            return tapScreen(point);
         }
     }
     return false;

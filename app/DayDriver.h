@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <string>
 
 namespace engine {
 class Collider;
@@ -35,10 +36,13 @@ public:
     // Runs frames until `done` holds (checked before each frame) or `seconds` of game time have passed.
     bool waitUntil(const std::function<bool()>& done, double seconds);
 
-    // A quick tap: down in the next frame, up in the one after.
-    void tapScreen(const glm::vec2& point, int finger = 0);
-    // Taps the centre of a UI element; false when it is not active.
+    // A quick tap: down in the next frame, up in the one after. A point off the screen is refused (no
+    // finger can touch there): nothing is fed, the refusal is logged as an error and kept in refusal().
+    bool tapScreen(const glm::vec2& point, int finger = 0);
+    // Taps the centre of a UI element; false when it is not active or its centre lies off the screen.
     bool tapUi(const engine::GameObject& element);
+    // Why the last refused touch was refused; empty while none was.
+    const std::string& refusal() const { return m_refusal; }
 
     // Drags the view (finger 1, outside the UI) until the world point sits at the screen centre, within
     // `tolerance` pixels; false when it cannot get there.
@@ -64,7 +68,7 @@ public:
     // Its first enabled collider that takes aim; null without one.
     static const engine::Collider* solidColliderOf(const game::QVPfInteractableObjectBase& target);
     void holdStick(const glm::vec2& direction, int frames);
-    void swipe(const glm::vec2& pixels) { dragView(pixels); }
+    bool swipe(const glm::vec2& pixels) { return dragView(pixels); }
     // Whether the screen shows a world point, `margin` (a share of its size) clear of its edges.
     bool onScreen(const glm::vec3& point, float margin = 0.0f) const;
     // Taps where the screen shows a world point; false when it lies behind the view.
@@ -87,8 +91,11 @@ private:
     float angleToView(const glm::vec3& world) const;
     // Positive when the world point lies right of the view.
     float sideOfView(const glm::vec3& world) const;
-    // One slow drag of the view by `pixels`, long enough that its release is never a tap.
-    void dragView(const glm::vec2& pixels);
+    // One slow drag of the view by `pixels`, long enough that its release is never a tap; false (nothing
+    // fed) when the stroke would leave the screen.
+    bool dragView(const glm::vec2& pixels);
+    // True, with the refusal logged and kept, when a touch of `what` at `point` lies off the screen.
+    bool refuseOffScreen(const glm::vec2& point, const char* what);
     bool walkAlongPath(const glm::vec3& goal, float reach, std::int64_t lastFrame);
     // Holds the stick towards a direction on the ground (x, z) for a few frames.
     void nudge(const glm::vec2& direction, int frames);
@@ -97,7 +104,7 @@ private:
     // The joystick's centre and travel on the screen; false without a joystick.
     bool stickGeometry(glm::vec2& centre, float& radius) const;
     // Presses the stick at its centre, holds it at `held` for `frames`, releases it and runs those frames.
-    void pressStick(const glm::vec2& centre, const glm::vec2& held, int frames);
+    bool pressStick(const glm::vec2& centre, const glm::vec2& held, int frames);
 
     engine::Engine& m_engine;
     // How far a screen point moves per dragged pixel, per axis, as the last drags measured it. The first
@@ -105,6 +112,7 @@ private:
     glm::vec2 m_slope{-1.0f, -1.0f};
     // The way on the ground (x, z) the last walk pushed the stick.
     glm::vec2 m_lastWalkDirection{0.0f, 1.0f};
+    std::string m_refusal;
 };
 
 } // namespace pizzeria

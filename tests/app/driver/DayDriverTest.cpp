@@ -80,4 +80,22 @@ TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
     EXPECT_LT(glm::distance(player->GetPosition(), driven), 1e-4f);
 }
 
+// No finger touches off the screen, so neither may a scripted day: such a touch is refused, feeds nothing
+// and says why; a tap on the screen's edge is still a touch.
+TEST_F(DayDriverTest, RefusesToTouchOffTheScreen) {
+    allowErrors = true;
+    pizzeria::ReplayRecorder recorder(*run, 11, "2026-01-01T09:00:00Z");
+    for (const glm::vec2 off :
+         {glm::vec2(960.0f, -160.0f), glm::vec2(1921.0f, 540.0f), glm::vec2(-1.0f, 1080.0f)}) {
+        EXPECT_FALSE(driver->tapScreen(off)) << off.x << ", " << off.y;
+        EXPECT_NE(driver->refusal().find("outside the 1920 x 1080 screen"), std::string::npos)
+            << driver->refusal();
+    }
+    EXPECT_FALSE(driver->swipe({0.0f, 2000.0f})) << "a stroke that would leave the screen";
+    EXPECT_TRUE(recorder.recorded().events.empty());
+
+    EXPECT_TRUE(driver->tapScreen({1920.0f, 0.0f}));
+    EXPECT_EQ(recorder.recorded().events.size(), 2u) << "down and up";
+}
+
 } // namespace

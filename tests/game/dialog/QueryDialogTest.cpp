@@ -136,7 +136,7 @@ TEST_F(QueryDialogTest, TheCloseStoreButtonSlidesOnGameTimeAndHidesAtOnceOffScre
     auto* close = Pop<game::QVPfUIQueryCloseCafe>(QVObjectPoolItemType::QVPfUIQueryCloseCafe);
     ASSERT_NE(close, nullptr);
     engine::GameObject* buttonObject = find("QVPfUIQueryCloseCafe(Clone)/Pivot/RootScale/ButtonCloseStore");
-    const glm::vec3 rest{400.0f, -700.0f, 0.0f};
+    const glm::vec3 rest{700.0f, -400.0f, 0.0f};
     close->SetOnButtonCloseStore([this] { calls.push_back("close"); });
     engine().setTimeScale(0.0f);
     close->ShowDialogBox(false, [](game::IQVPfUIQueryCloseCafe*) {});
