@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -211,8 +212,13 @@ void TiledNavMesh::buildAllTileLayers(const rcConfig& cfg, const NavMeshGeometry
     const std::size_t helpers = std::min(tiles.size(), static_cast<std::size_t>(std::max(workers, 1))) - 1;
     std::vector<std::thread> threads;
     threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no thread to spare: the tiles left are built here
+        }
+    }
     work();
     for (std::thread& t : threads)
         t.join();
