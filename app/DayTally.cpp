@@ -6,10 +6,12 @@
 #include "game/managers/ServiceAccess.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerCustomer.h"
+#include "game/map/gamemanager/QVGameManagerStaff.h"
 #include "game/map/npc/staff/QVPfNPCStaffBase.h"
 #include "game/map/npc/staff/QVPfNPCStaffBusser.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pizzeria {
 
@@ -17,6 +19,20 @@ namespace {
 
 // Trays stay in a busser's hands and tips on a table for seconds: a scan every few frames sees them all.
 constexpr std::int64_t kScanFrames = 10;
+
+// The staff on the floor, from the staff manager's register (one character per staff type) rather than a
+// scan of every object in the scene, which would cost the frame it runs in over a millisecond.
+std::vector<game::QVPfNPCStaffBase*> staffOnTheFloor() {
+    std::vector<game::QVPfNPCStaffBase*> found;
+    game::QVGameManager* manager = game::services::GameManager();
+    game::QVGameManagerStaff* staffs = manager ? manager->Staff() : nullptr;
+    if (!staffs) return found;
+    for (game::DescriptorElement::QVStaffType type : game::DescriptorElement::GetAllStaffTypes()) {
+        auto* staff = dynamic_cast<game::QVPfNPCStaffBase*>(staffs->FindStaff(type));
+        if (staff && staff->isActiveAndEnabled()) found.push_back(staff);
+    }
+    return found;
+}
 
 } // namespace
 
@@ -75,7 +91,7 @@ void DayTally::countPeople() {
         m_figures.peakCars = std::max(m_figures.peakCars, customers->GetCustomerCarCount());
     }
     int working = 0;
-    for (const game::QVPfNPCStaffBase* staff : m_engine.findObjectsOfType<game::QVPfNPCStaffBase>())
+    for (const game::QVPfNPCStaffBase* staff : staffOnTheFloor())
         if (staff->HiringStatus() == game::QVHiringStatus::HiredPermanantly ||
             staff->HiringStatus() == game::QVHiringStatus::HiredTemporary)
             ++working;
@@ -85,8 +101,10 @@ void DayTally::countPeople() {
 // A busser's pick-up takes the tray and files the chair's trash, tip and all, away.
 void DayTally::countBussers() {
     std::set<std::uint64_t> holding;
-    for (const game::QVPfNPCStaffBusser* busser : m_engine.findObjectsOfType<game::QVPfNPCStaffBusser>())
-        if (busser->CurrentTrayTrash()) holding.insert(busser->gameObject().instanceId());
+    for (const game::QVPfNPCStaffBase* staff : staffOnTheFloor()) {
+        const auto* busser = dynamic_cast<const game::QVPfNPCStaffBusser*>(staff);
+        if (busser && busser->CurrentTrayTrash()) holding.insert(busser->gameObject().instanceId());
+    }
     for (std::uint64_t id : holding)
         if (!m_bussersHolding.contains(id)) ++m_figures.busserTrays;
     m_bussersHolding = std::move(holding);

@@ -52,7 +52,7 @@ private:
     void onFrame();
     void countCheckouts();
     void countServed();
-    // The slower scans: objects of the scene, every few frames.
+    // The slower scans, every few frames.
     void countPeople();
     void countBussers();
     void countRestocks();

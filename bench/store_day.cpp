@@ -1,7 +1,8 @@
 // A staffed store's whole day on the shipped content, run as fast as the machine allows: the store seeded
 // through its save parts, the staff at work and the player serving the front pick-up table by touches.
 // Spawning is set so the store fills to 20 customers, 3 cars and 8 staff. Reports how many simulated
-// seconds run per wall second, and the slowest frame with the store-clock time it came at.
+// seconds run per wall second, the slowest frame with the store-clock time it came at (over the whole run and
+// after start-up), and how many frames took over a millisecond.
 
 #include "app/DayTally.h"
 #include "app/StaffedDay.h"
@@ -25,6 +26,22 @@ constexpr const char* kFirstScene = "scene_splash";
 constexpr double kDaySeconds = 13.0 * 3600.0 / 60.0 + 30.0;
 constexpr int kPeakCustomers = 20;
 constexpr int kPeakCars = 3;
+// Start-up: the splash, the play scene's load with its navigation mesh, and the store's restore from the
+// save.
+constexpr double kStartUpSeconds = 10.0;
+constexpr double kFrameGoalSeconds = 0.001;
+
+// The slowest frame seen, and the store clock it came at.
+struct SlowestFrame {
+    double seconds = 0.0;
+    float storeClock = 0.0f;
+
+    void offer(double frame, float clock) {
+        if (frame <= seconds) return;
+        seconds = frame;
+        storeClock = clock;
+    }
+};
 
 // Customers arrive every second or two until 20 are inside, none is turned away for waiting orders, and
 // three cars at most drive round; the rest of the store options stay as shipped.
@@ -70,18 +87,19 @@ void BM_StaffedStoreDay(benchmark::State& state) {
         // Each frame's wall time, from one input phase to the next, and the store clock it ran at.
         using Clock = std::chrono::steady_clock;
         Clock::time_point last{};
-        double slowest = 0.0;
-        float slowestAt = 0.0f;
+        SlowestFrame slowest;
+        SlowestFrame slowestAfterStartUp;
+        int framesOverGoal = 0;
         e.addPhaseHandler(engine::FramePhase::Input, [&] {
             if (game::QVStaticData* tables = game::QVStaticData::Instance(); tables && tables->StoreOption)
                 fillTheStore(*tables->StoreOption);
             const Clock::time_point now = Clock::now();
             if (last != Clock::time_point{}) {
                 const double frame = std::chrono::duration<double>(now - last).count();
-                if (frame > slowest) {
-                    slowest = frame;
-                    slowestAt = storeClock();
-                }
+                const float clock = storeClock();
+                slowest.offer(frame, clock);
+                if (e.time().unscaledTime > kStartUpSeconds) slowestAfterStartUp.offer(frame, clock);
+                if (frame > kFrameGoalSeconds) ++framesOverGoal;
             }
             last = now;
         });
@@ -95,8 +113,12 @@ void BM_StaffedStoreDay(benchmark::State& state) {
         state.PauseTiming();
         const pizzeria::DayFigures& figures = tally.figures();
         state.counters["sim_s_per_wall_s"] = e.time().unscaledTime / wall;
-        state.counters["slowest_frame_ms"] = slowest * 1000.0;
-        state.counters["slowest_at_store_h"] = slowestAt / 3600.0f;
+        state.counters["slowest_frame_ms"] = slowest.seconds * 1000.0;
+        state.counters["slowest_at_store_h"] = slowest.storeClock / 3600.0f;
+        state.counters["after_startup_slowest_ms"] = slowestAfterStartUp.seconds * 1000.0;
+        state.counters["after_startup_slowest_at_h"] = slowestAfterStartUp.storeClock / 3600.0f;
+        state.counters["frames"] = static_cast<double>(e.time().frameCount);
+        state.counters["frames_over_1ms"] = framesOverGoal;
         state.counters["peak_customers"] = figures.peakCustomers;
         state.counters["peak_cars"] = figures.peakCars;
         state.counters["peak_staff"] = figures.peakStaff;

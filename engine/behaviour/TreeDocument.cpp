@@ -162,7 +162,8 @@ bool TreeBuilder::buildVariable(const TreeDocument::VariableSpec& decl, GameObje
 }
 
 bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& decl, std::string& error) {
-    const std::string where = describeNode(decl.name, decl.type, decl.path);
+    // Named only when something fails: a checked document builds without a single error text.
+    const auto where = [&decl] { return describeNode(decl.name, decl.type, decl.path); };
     std::unique_ptr<Task> owned = decl.make();
     Task& task = *owned;
     task.m_tree = &m_tree;
@@ -174,15 +175,15 @@ bool TreeBuilder::buildNode(const TreeDocument::NodeSpec& decl, std::string& err
     switch (task.kind()) {
     case Task::Kind::Action:
     case Task::Kind::Condition:
-        if (n != 0) return failWith(error, where + ": a leaf task has no children");
+        if (n != 0) return failWith(error, where() + ": a leaf task has no children");
         break;
     case Task::Kind::Decorator:
-        if (n != 1) return failWith(error, where + ": a decorator has exactly one child");
+        if (n != 1) return failWith(error, where() + ": a decorator has exactly one child");
         break;
     case Task::Kind::Composite:
         break;
     }
-    if (!applyParameters(task, decl, error)) return failWith(error, where + ": " + error);
+    if (!applyParameters(task, decl, error)) return failWith(error, where() + ": " + error);
     for (const auto& child : decl.children) {
         const std::size_t index = m_tree.m_tasks.size();
         if (!buildNode(child, error)) return false;

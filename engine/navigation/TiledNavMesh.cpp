@@ -5,8 +5,12 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +25,28 @@ constexpr int kMaxCarveObstacles = 1024;
 constexpr int kQueryNodes = 4096;
 // Bound on tile-cache passes while flushing; each pass rebuilds a batch of tiles.
 constexpr int kMaxFlushPasses = 4096;
+
+} // namespace
+
+// A tile's compressed layers, built away from the tile cache; owned here until the cache takes them.
+struct TiledNavMesh::TileLayers {
+    struct Layer {
+        unsigned char* data;
+        int size;
+    };
+    bool built = false;
+    std::vector<Layer> layers;
+
+    TileLayers() = default;
+    TileLayers(const TileLayers&) = delete;
+    TileLayers& operator=(const TileLayers&) = delete;
+    ~TileLayers() {
+        for (const Layer& layer : layers)
+            dtFree(layer.data);
+    }
+};
+
+namespace {
 
 struct HeightfieldDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -127,7 +153,7 @@ TiledNavMesh::~TiledNavMesh() {
 }
 
 bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-                         std::string& error) {
+                         std::string& error, int workers) {
     m_settings = settings;
     if (!validSettings(settings, error)) return false;
     if (!geometry.hasWalkables()) {
@@ -140,9 +166,12 @@ bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSett
     m_tilesZ = std::max(1, static_cast<int>(std::ceil((cfg.bmax[2] - cfg.bmin[2]) / tileWidth)));
     if (!initDetour(cfg, m_tilesX, m_tilesZ, error)) return false;
 
+    std::vector<TileLayers> tiles(static_cast<std::size_t>(m_tilesX * m_tilesZ));
+    buildAllTileLayers(cfg, geometry, workers, tiles);
     for (int tz = 0; tz < m_tilesZ; ++tz) {
         for (int tx = 0; tx < m_tilesX; ++tx) {
-            if (!buildTileLayers(cfg, tx, tz, geometry)) {
+            TileLayers& tile = tiles[static_cast<std::size_t>(tz * m_tilesX + tx)];
+            if (!tile.built || !addTileLayers(*m_tileCache, tile)) {
                 error = "a tile could not be built";
                 return false;
             }
@@ -150,6 +179,49 @@ bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSett
         }
     }
     return true;
+}
+
+// Hands the tile's layers to the cache in order; the cache frees each one it took.
+bool TiledNavMesh::addTileLayers(dtTileCache& cache, TileLayers& tile) {
+    bool added = true;
+    std::size_t taken = 0;
+    for (; taken < tile.layers.size() && added; ++taken) {
+        const auto& layer = tile.layers[taken];
+        added = dtStatusSucceed(cache.addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr));
+        if (!added) dtFree(layer.data);
+    }
+    tile.layers.erase(tile.layers.begin(), tile.layers.begin() + static_cast<std::ptrdiff_t>(taken));
+    return added;
+}
+
+int TiledNavMesh::defaultBuildWorkers() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void TiledNavMesh::buildAllTileLayers(const rcConfig& cfg, const NavMeshGeometry& geometry, int workers,
+                                      std::vector<TileLayers>& tiles) {
+    if (tiles.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < tiles.size(); i = next++) {
+            const int tx = static_cast<int>(i) % m_tilesX;
+            const int tz = static_cast<int>(i) / m_tilesX;
+            tiles[i].built = buildTileLayers(cfg, tx, tz, geometry, tiles[i]);
+        }
+    };
+    const std::size_t helpers = std::min(tiles.size(), static_cast<std::size_t>(std::max(workers, 1))) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no thread to spare: the tiles left are built here
+        }
+    }
+    work();
+    for (std::thread& t : threads)
+        t.join();
 }
 
 bool TiledNavMesh::initDetour(const rcConfig& cfg, int tilesX, int tilesZ, std::string& error) {
@@ -197,7 +269,8 @@ bool TiledNavMesh::initDetour(const rcConfig& cfg, int tilesX, int tilesZ, std::
     return true;
 }
 
-bool TiledNavMesh::buildTileLayers(const rcConfig& base, int tx, int tz, const NavMeshGeometry& geometry) {
+bool TiledNavMesh::buildTileLayers(const rcConfig& base, int tx, int tz, const NavMeshGeometry& geometry,
+                                   TileLayers& out) {
     rcConfig cfg = base;
     const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
@@ -263,10 +336,7 @@ bool TiledNavMesh::buildTileLayers(const rcConfig& base, int tx, int tz, const N
         if (dtStatusFailed(dtBuildTileCacheLayer(&m_compressor, &header, layer.heights, layer.areas,
                                                  layer.cons, &data, &dataSize)))
             return false;
-        if (dtStatusFailed(m_tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            dtFree(data);
-            return false;
-        }
+        out.layers.push_back({data, dataSize});
     }
     return true;
 }

@@ -36,7 +36,12 @@ public:
     TiledNavMesh& operator=(const TiledNavMesh&) = delete;
 
     // Builds every tile; false (with the reason) when there is nothing to walk on or the level is too big.
-    bool build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string& error);
+    // The tiles' layers are rasterised on up to `workers` threads and handed to the tile cache in tile
+    // order, so the mesh comes out the same whatever the count.
+    bool build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string& error,
+               int workers = defaultBuildWorkers());
+    // The machine's cores, at most four: a level's tiles are few, and the build runs once per load.
+    static int defaultBuildWorkers();
 
     dtNavMesh& navMesh() { return *m_navMesh; }
     const dtNavMeshQuery& query() const { return *m_query; }
@@ -71,7 +76,13 @@ private:
 
     bool initDetour(const rcConfig& cfg, int tilesX, int tilesZ, std::string& error);
     dtObstacleRef addPiece(const CarveBox& piece);
-    bool buildTileLayers(const rcConfig& cfg, int tx, int tz, const NavMeshGeometry& geometry);
+    struct TileLayers;
+    // Reads only the geometry and the settings, so tiles can be built side by side.
+    bool buildTileLayers(const rcConfig& cfg, int tx, int tz, const NavMeshGeometry& geometry,
+                         TileLayers& out);
+    static bool addTileLayers(dtTileCache& cache, TileLayers& tile);
+    void buildAllTileLayers(const rcConfig& cfg, const NavMeshGeometry& geometry, int workers,
+                            std::vector<TileLayers>& tiles);
 
     NavMeshBuildSettings m_settings;
     dtTileCacheAlloc m_alloc;

@@ -6,12 +6,14 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
 // Syncs saved files and their folders to the disk on one background thread, so a save costs a frame only
-// its write and rename. A file saved again before its sync ran is synced once. flushAll() blocks until
-// everything queued so far is on the disk; the engine calls it on pause, quit and teardown.
+// its write and rename. A file saved again before its sync ran is synced once, and the files queued
+// together share one sync of their folder. flushAll() blocks until everything queued so far is on the
+// disk; the engine calls it on pause, quit and teardown.
 class FileFlusher {
 public:
     static FileFlusher& instance();
@@ -21,7 +23,9 @@ public:
     FileFlusher& operator=(const FileFlusher&) = delete;
     ~FileFlusher();
 
-    void enqueue(const std::string& path);
+    // `released`, when not negative, is a descriptor of the file the save replaced: the flusher closes it
+    // after the sync, so the old file's teardown waits on this thread rather than the caller's.
+    void enqueue(const std::string& path, int released = -1);
     void flushAll();
     // Files waiting for their sync (coalesced), for tests.
     std::size_t pendingCount();
@@ -30,13 +34,14 @@ public:
 
 private:
     void run();
-    static void syncFileAndFolder(const std::string& path);
+    static void syncBatch(const std::deque<std::string>& paths);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<std::string> m_queue;
     std::set<std::string> m_queued;
+    std::vector<int> m_released;
     bool m_busy = false;
     bool m_stopping = false;
     std::size_t m_synced = 0;

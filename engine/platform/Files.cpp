@@ -114,11 +114,19 @@ std::string Files::temporaryOf(const std::string& path) {
 
 bool Files::writeAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temp = temporaryOf(path);
-    if (!writeThroughFd(temp, bytes) || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!writeThroughFd(temp, bytes)) {
         std::remove(temp.c_str());
         return false;
     }
-    FileFlusher::instance().enqueue(path);
+    // The file being replaced stays open until the flusher has synced its successor: dropping its last
+    // reference inside the rename would make this frame wait for the disk writes still under way on it.
+    const int replaced = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        if (replaced >= 0) ::close(replaced);
+        std::remove(temp.c_str());
+        return false;
+    }
+    FileFlusher::instance().enqueue(path, replaced);
     return true;
 }
 

@@ -1,4 +1,8 @@
 #include "StoreScene.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/TiledNavMesh.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 
@@ -215,4 +219,36 @@ TEST_F(NavigationTest, BadSettingsBuildNoMeshAndSayWhy) {
     surface->settings.cellSize = 0.0f;
     EXPECT_FALSE(nav().hasNavMesh());
     EXPECT_TRUE(engine.log().contains(LogLevel::Warning, "no navigation mesh was built"));
+}
+
+// The tiles are rasterised side by side; the mesh must come out as a single thread builds it, byte for
+// byte, or paths (and everything agents do) would depend on the machine's cores.
+TEST(TiledNavMeshBuild, TheMeshIsTheSameWhateverTheWorkerCount) {
+    NavMeshGeometry geometry;
+    NavMeshBox floor;
+    floor.size = {30.0f, 0.0f, 20.0f};
+    geometry.addWalkable(floor);
+    for (int i = 0; i < 6; ++i) {
+        NavMeshBox table;
+        table.position = {-12.0f + 4.5f * static_cast<float>(i), 0.5f, (i % 2 ? 3.0f : -4.0f)};
+        table.rotation = glm::angleAxis(glm::radians(15.0f * static_cast<float>(i)), glm::vec3(0, 1, 0));
+        table.size = {1.5f, 1.0f, 2.5f};
+        geometry.addObstacle(table);
+    }
+    const auto tilesOf = [&](int workers) {
+        auto mesh = std::make_unique<TiledNavMesh>();
+        std::string error;
+        EXPECT_TRUE(mesh->build(geometry, NavMeshBuildSettings{}, error, workers)) << error;
+        std::vector<std::vector<unsigned char>> tiles;
+        const dtNavMesh& detour = mesh->navMesh();
+        for (int i = 0; i < detour.getMaxTiles(); ++i) {
+            const dtMeshTile* tile = detour.getTile(i);
+            if (tile && tile->header) tiles.emplace_back(tile->data, tile->data + tile->dataSize);
+        }
+        return tiles;
+    };
+    const auto single = tilesOf(1);
+    EXPECT_GT(single.size(), 4u);
+    EXPECT_EQ(tilesOf(4), single);
+    EXPECT_EQ(tilesOf(3), single);
 }

@@ -3,7 +3,9 @@
 #include "tests/support/SaveFileTesting.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 using namespace engine;
@@ -131,6 +133,24 @@ TEST_F(FilesTest, SavesAreSyncedInTheBackgroundAndDrainedOnDemand) {
     const std::size_t synced = FileFlusher::instance().syncedCount() - before;
     EXPECT_GE(synced, 2u);
     EXPECT_LE(synced, 21u);
+}
+
+// A save holds the file it replaces open until the flusher has synced the new one; every such hold ends.
+TEST_F(FilesTest, ReplacedFilesAreLetGoOnceTheirSuccessorsAreSynced) {
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator{});
+    };
+    FileFlusher::instance().flushAll();
+    const auto before = openDescriptors();
+    for (std::uint8_t i = 0; i < 30; ++i) {
+        const Bytes bytes{i, i};
+        ASSERT_TRUE(Files::writeAllBytesAtomic(path(i % 2 ? "odd" : "even"), bytes));
+    }
+    EXPECT_EQ(Files::readAllBytes(path("odd")), (Bytes{29, 29}));
+    EXPECT_EQ(Files::readAllBytes(path("even")), (Bytes{28, 28}));
+    FileFlusher::instance().flushAll();
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(FilesTest, TemporariesACrashLeftInTheSaveFolderAreRemoved) {
