@@ -92,9 +92,13 @@ constexpr std::array kSeenTutorials{QVTutorialID::InitialIntroductionGameScreen,
 // Shown twice: the tutorials that skip their task only after a second showing.
 constexpr int kTutorialShowings = 2;
 
-// Two four-seat tables on the dining floor, as offsets from the player's starting point in the built
-// store, where the shipped section floor has room for them.
-constexpr std::array kTableOffsets{glm::vec3(-2.5f, 0.0f, 3.0f), glm::vec3(2.5f, 0.0f, 3.0f)};
+// Two four-seat tables on the customer side, as offsets from the player's starting point in the built
+// store (which faces the counters, so the customer side lies towards -z): one between the front door and
+// the first front desk's wait line, one on the last section's dining floor clear of its trash can. Their
+// tops carve and their chairs' entering points lie 1.4 m out, so every point keeps its margin from the
+// walls, the service band and the wait lines; on the staff side they would close the passage behind the
+// kitchen machines, where a seated customer's entering point stops the stock clerk for good.
+constexpr std::array kTableOffsets{glm::vec3(-4.2f, 0.0f, -6.0f), glm::vec3(7.6f, 0.0f, -9.7f)};
 
 void seedStoreState(game::ArchiveCityDataGlobal& global) {
     global.StoreLevel_SetCurrentLevel(kStoreLevel, false);

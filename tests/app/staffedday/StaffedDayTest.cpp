@@ -4,9 +4,11 @@
 #include "app/StaffedStoreSeeder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/Navigation.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
+#include "game/map/interactable/Table/QVPfTableBase.h"
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 
@@ -38,6 +40,8 @@ constexpr float kLateLastOrders = 20.0f;
 constexpr float kShippedClockSpeed = 60.0f;
 constexpr double kShippedDaySeconds = 1200.0;
 constexpr std::uint32_t kSeed = 5;
+// The store's service band runs along z 1.1 to 1.9: the customer side lies south of it.
+constexpr float kServiceBandSouth = 1.1f;
 
 struct DayRun {
     pizzeria::DayFigures figures;
@@ -233,14 +237,42 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
-// A busy day on the shipped clock with last orders set for 18:00. Customers, cars and delivery orders come
-// until the waiting orders reach their caps, and the kitchen cannot make them all by closing time, when
-// the staff go home: the player calls last orders as soon as the orders waiting would run past closing at
-// the kitchen's pace, every paid order is served, the store and the daily report close, and the next
-// morning reloads to the morning's live-object count.
-TEST_F(StaffedDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMorningCount) {
+// The seeded tables stand on the customer side, south of the service band, clear of the kitchen's passage,
+// and each chair's entering point lies on the mesh, off every wall and obstacle margin.
+TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReachable) {
+    seed(root / "save", kSeed);
+    engine::Engine e(settingsFor(root / "save", kSeed));
+    ASSERT_TRUE(game::bootGame(e));
+    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
+    e.runFor(8.0);
+    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    const auto tables = e.findObjectsOfType<game::QVPfTableBase>();
+    EXPECT_EQ(tables.size(), 4u) << "the two shipped tables and the two seeded ones";
+    engine::Navigation& nav = engine::Navigation::of(e);
+    for (game::QVPfTableBase* table : tables) {
+        const glm::vec3 at = table->transform().position();
+        EXPECT_LT(at.z, kServiceBandSouth) << table->gameObject().name() << " at x " << at.x;
+        for (int chair = 0; chair < table->GetChairCount(); ++chair) {
+            const engine::Transform* entering = table->GetChairEnteringPoint(chair);
+            ASSERT_NE(entering, nullptr);
+            EXPECT_TRUE(nav.isOnNavMesh(entering->position()))
+                << table->gameObject().name() << " at x " << at.x << ", chair " << chair;
+        }
+    }
+    e.sendQuit();
+}
+
+// A busy day on the shipped clock with last orders set for 18:00, over several seeds. Customers, cars and
+// delivery orders come until the waiting orders reach their caps, and the kitchen cannot make them all by
+// closing time, when the staff go home: the player calls last orders as soon as the orders waiting would run
+// past closing at the kitchen's pace, every paid order is served, the store and the daily report close, and
+// the next morning reloads to the morning's live-object count.
+class StaffedBusyDayTest : public StaffedDayTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(StaffedBusyDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMorningCount) {
+    const std::uint32_t seedValue = GetParam();
     const DayRun day =
-        playDay(root / "a", kSeed, kShippedDaySeconds, pizzeria::StaffedDay::kDefaultLastOrdersHour,
+        playDay(root / "a", seedValue, kShippedDaySeconds, pizzeria::StaffedDay::kDefaultLastOrdersHour,
                 LastOrders::AtHourOrWhenBehind, kShippedClockSpeed);
     ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
     EXPECT_EQ(day.day, 2);
@@ -251,10 +283,15 @@ TEST_F(StaffedDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMorningCou
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0);
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_DriveThru), 0);
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Delivery), 0);
-    const DayRun morning = startSaved(root / "a", kSeed);
+    const DayRun morning = startSaved(root / "a", seedValue);
     EXPECT_EQ(morning.day, 2);
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Values(3u, 5u, 7u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 TEST_F(StaffedDayTest, TheHostSeedsAnEmptyFolderAndPlaysTheStaffedDay) {
     const std::string saves = (root / "save").string();
