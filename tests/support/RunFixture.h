@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputFeeder.h"
 #include "game/registry/GameBoot.h"
+#include "tests/support/RunSettings.h"
 #include "tests/support/TestFolders.h"
 
 #include <filesystem>
@@ -25,15 +26,8 @@ protected:
 
     engine::Engine& launch(const std::string& dataPath = "data") {
         run.reset();
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 11;
-        s.dataPath = dataPath;
-        s.persistentDataPath = saves.string();
-        run = std::make_unique<engine::Engine>(s);
-        run->log().setErrorHook([this](const std::string& text) {
-            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
-        });
+        run = std::make_unique<engine::Engine>(savingSettings(11, dataPath, saves));
+        failOnLoggedErrors(*run, allowErrors);
         EXPECT_TRUE(game::bootGame(*run));
         return *run;
     }

@@ -30,6 +30,7 @@
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
+#include "tests/support/RunSettings.h"
 #include "tests/support/ServiceHolderBuilder.h"
 #include "tests/support/ShippedServicesTest.h"
 #include "tests/support/TestFolders.h"
@@ -59,15 +60,8 @@ protected:
     // A fresh engine on the same save folder.
     void startRun() {
         m_engine.reset();
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 5;
-        s.dataPath = m_dataPath;
-        s.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(s);
-        m_engine->log().setErrorHook([this](const std::string& text) {
-            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
-        });
+        m_engine = std::make_unique<engine::Engine>(testsupport::savingSettings(5, m_dataPath, m_saves));
+        testsupport::failOnLoggedErrors(*m_engine, allowErrors);
         game::bootGame(*m_engine);
     }
 
