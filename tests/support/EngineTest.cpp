@@ -11,6 +11,12 @@ engine::EngineSettings EngineTest::defaultSettings() {
     return s;
 }
 
+engine::EngineSettings EngineTest::settingsOn(const std::string& dataPath) {
+    engine::EngineSettings s = defaultSettings();
+    s.dataPath = dataPath;
+    return s;
+}
+
 void EngineTest::SetUp() {
     startEngine(defaultSettings());
 }
