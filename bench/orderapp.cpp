@@ -2,41 +2,27 @@
 // idle frame with the shipped app open or parked in the pool.
 
 #include "bench/RatioReporter.h"
-#include "bench/StoreLayout.h"
+#include "bench/ScratchRun.h"
 
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
-#include "game/registry/GameBoot.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using game::QVTabMenuItemType;
 
 // A run with the shipped service holder, saving into a scratch folder of its own.
-struct AppRun {
-    AppRun() {
-        saves = std::filesystem::temp_directory_path() /
-                ("pizzeria_bench_orderapp_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(saves);
-        engine::EngineSettings s = benchstore::quietSettings();
-        s.persistentDataPath = saves.string();
-        run = std::make_unique<engine::Engine>(s);
-        game::bootGame(*run);
+struct AppRun : benchstore::ScratchRun {
+    AppRun() : ScratchRun("orderapp") {
         engine::Resources::of(*run).instantiate("Services/Managers");
         run->runFrames(2);
-    }
-    ~AppRun() {
-        run.reset();
-        std::filesystem::remove_all(saves);
     }
     game::QVPfUIOrderApp* pop() {
         return game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfUIOrderApp>(
@@ -50,8 +36,6 @@ struct AppRun {
         shown->ShowDialog(nullptr);
         return shown;
     }
-    std::filesystem::path saves;
-    std::unique_ptr<engine::Engine> run;
 };
 
 void BM_OpenAppWithTabSwitch(benchmark::State& state) {

@@ -15,21 +15,18 @@
 #include "game/map/gamemanager/QVGameManagerStaff.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
-#include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "tests/support/NeighbourDoubles.h"
 #include "tests/support/StockKindDoubles.h"
 
 #include "bench/RatioReporter.h"
-#include "bench/StoreLayout.h"
+#include "bench/ScratchRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,23 +46,12 @@ const std::pair<QVType, QVType> kBoxKinds[] = {
 
 // A play scene's registry filled with `scale` times the store: shipped boxes, machine, table and counter
 // stand-ins.
-struct StockRun {
-    explicit StockRun(int scale) {
-        saves =
-            std::filesystem::temp_directory_path() / ("pizzeria_bench_stock_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(saves);
-        engine::EngineSettings s = benchstore::quietSettings();
-        s.persistentDataPath = saves.string();
-        run = std::make_unique<engine::Engine>(s);
-        game::bootGame(*run);
+struct StockRun : benchstore::ScratchRun {
+    explicit StockRun(int scale) : ScratchRun("stock") {
         engine::Resources::of(*run).instantiate("Services/Managers");
         loadTables();
         buildManager();
         fill(scale);
-    }
-    ~StockRun() {
-        run.reset();
-        std::filesystem::remove_all(saves);
     }
 
     void loadTables() {
@@ -135,8 +121,6 @@ struct StockRun {
         clerk = run->createObject("Clerk")->addComponent<BenchClerk>();
     }
 
-    std::filesystem::path saves;
-    std::unique_ptr<engine::Engine> run;
     game::QVGameManagerStock* stock = nullptr;
     BenchClerk* clerk = nullptr;
 };

@@ -15,19 +15,17 @@
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/Machine/QVPfMachineBase.h"
 #include "game/map/store/QVPfCity.h"
-#include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 
 #include "bench/RatioReporter.h"
+#include "bench/ScratchRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,29 +45,13 @@ struct TaskAccess : game::QVTaskMyGameMain {
 };
 
 // The shipped play scene after the real start-up on a save folder of its own.
-class PlayRun {
+class PlayRun : benchstore::ScratchRun {
 public:
-    PlayRun() {
-        m_saves =
-            std::filesystem::temp_directory_path() / ("pizzeria_bench_restore_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_saves);
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        s.dataPath = "data";
-        s.persistentDataPath = m_saves.string();
-        m_run = std::make_unique<engine::Engine>(s);
-        game::bootGame(*m_run);
-        m_run->scenes().openNow("scene_splash");
-        m_run->runFor(5.0);
-        m_task = m_run->findFirstObjectOfType<game::QVTaskMyGameMain>();
+    PlayRun() : ScratchRun("restore") {
+        run->scenes().openNow("scene_splash");
+        run->runFor(5.0);
+        m_task = run->findFirstObjectOfType<game::QVTaskMyGameMain>();
     }
-    ~PlayRun() {
-        m_run.reset();
-        std::filesystem::remove_all(m_saves);
-    }
-    PlayRun(const PlayRun&) = delete;
-    PlayRun& operator=(const PlayRun&) = delete;
 
     bool ready() const { return m_task && city() && m_task->City(); }
     game::ArchiveCityDataWrapper* city() const {
@@ -81,13 +63,13 @@ public:
     void clearStore() {
         game::QVGameManager::Instance()->Cleanup();
         m_task->CleanupByLevelComplete();
-        m_run->runFrame();
+        run->runFrame();
     }
     // The registry as the prepare routine leaves it before the saved objects come back: emptied, with the
     // scene's own objects registered again.
     void clearSavedObjects() {
         stock().Cleanup();
-        m_run->runFrame();
+        run->runFrame();
         (m_task->*TaskAccess::registerDefaults())(m_task->City());
     }
     bool loadAllStuff() { return (m_task->*TaskAccess::loadAllStuff())(); }
@@ -96,7 +78,7 @@ public:
         engine::RoutineHandle routine = m_task->startRoutine(m_task->CoroutinePrepareTask());
         int frames = 0;
         while (routine.isRunning() && frames < 600) {
-            m_run->runFrame();
+            run->runFrame();
             ++frames;
         }
         return frames;
@@ -157,31 +139,41 @@ public:
     int units() const { return m_units; }
 
 private:
-    std::filesystem::path m_saves;
-    std::unique_ptr<engine::Engine> m_run;
     game::QVTaskMyGameMain* m_task = nullptr;
     int m_units = 0;
 };
 
-// Arguments: boxes, machines, tables.
-void BM_PrepareRoutine(benchmark::State& state) {
-    PlayRun run;
-    if (!run.ready()) {
+// A play run whose save holds the benchmark's arguments (boxes, machines, tables), restored once; null, with
+// the benchmark skipped, when the play scene did not open.
+std::unique_ptr<PlayRun> furnishedRun(benchmark::State& state) {
+    auto run = std::make_unique<PlayRun>();
+    if (!run->ready()) {
         state.SkipWithError("the play scene did not open");
-        return;
+        return nullptr;
     }
-    run.furnish(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                static_cast<int>(state.range(2)));
+    run->furnish(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
+    return run;
+}
+
+// What a furnished run holds once restored.
+void countRestored(benchmark::State& state, PlayRun& run) {
+    state.counters["objects"] = static_cast<double>(run.stock().InteractableIDs().size());
+    state.counters["units"] = run.units();
+}
+
+void BM_PrepareRoutine(benchmark::State& state) {
+    std::unique_ptr<PlayRun> run = furnishedRun(state);
+    if (!run) return;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.clearStore();
+        run->clearStore();
         state.ResumeTiming();
-        frames = run.prepare();
+        frames = run->prepare();
     }
     state.counters["frames"] = frames;
-    state.counters["objects"] = static_cast<double>(run.stock().InteractableIDs().size());
-    state.counters["units"] = run.units();
+    countRestored(state, *run);
 }
 BENCHMARK(BM_PrepareRoutine)
     ->Args({0, 0, 0})
@@ -192,21 +184,15 @@ BENCHMARK(BM_PrepareRoutine)
 
 // The one call of the prepare routine that rebuilds the saved objects, without the frames around it.
 void BM_LoadAllStuff(benchmark::State& state) {
-    PlayRun run;
-    if (!run.ready()) {
-        state.SkipWithError("the play scene did not open");
-        return;
-    }
-    run.furnish(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                static_cast<int>(state.range(2)));
+    std::unique_ptr<PlayRun> run = furnishedRun(state);
+    if (!run) return;
     for (auto _ : state) {
         state.PauseTiming();
-        run.clearSavedObjects();
+        run->clearSavedObjects();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(run.loadAllStuff());
+        benchmark::DoNotOptimize(run->loadAllStuff());
     }
-    state.counters["objects"] = static_cast<double>(run.stock().InteractableIDs().size());
-    state.counters["units"] = run.units();
+    countRestored(state, *run);
 }
 // Every saved object and unit is created anew, so the call grows with the save: four times the objects
 // should cost about four times as much.

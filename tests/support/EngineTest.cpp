@@ -1,14 +1,19 @@
 #include "tests/support/EngineTest.h"
 
 #include "game/registry/GameBoot.h"
+#include "tests/support/RunSettings.h"
 
 namespace testsupport {
 
 engine::EngineSettings EngineTest::defaultSettings() {
-    engine::EngineSettings s;
-    s.echoLog = false;
-    s.seed = 12345;
+    engine::EngineSettings s = quietSettings(12345);
     s.callRecordLimit = 100000; // tests look at whole histories
+    return s;
+}
+
+engine::EngineSettings EngineTest::settingsOn(const std::string& dataPath) {
+    engine::EngineSettings s = defaultSettings();
+    s.dataPath = dataPath;
     return s;
 }
 
@@ -19,9 +24,7 @@ void EngineTest::SetUp() {
 void EngineTest::startEngine(const engine::EngineSettings& settings) {
     m_engine.reset();
     m_engine = std::make_unique<engine::Engine>(settings);
-    m_engine->log().setErrorHook([this](const std::string& text) {
-        if (!m_allowErrors) ADD_FAILURE() << "logged error: " << text;
-    });
+    failOnLoggedErrors(*m_engine, m_allowErrors);
     ASSERT_TRUE(game::bootGame(*m_engine));
 }
 

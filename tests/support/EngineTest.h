@@ -13,6 +13,8 @@ namespace testsupport {
 class EngineTest : public ::testing::Test {
 public:
     static engine::EngineSettings defaultSettings();
+    // The default settings on a data folder of fixtures.
+    static engine::EngineSettings settingsOn(const std::string& dataPath);
 
 protected:
     void SetUp() override;

@@ -18,4 +18,10 @@ inline std::filesystem::path freshTestFolder(const std::string& prefix) {
     return folder;
 }
 
+// A folder of the source tree, from the repository's root: fixture folders are found there, not from
+// __FILE__, which a compiler cache may make relative.
+inline std::string sourceFolder(const std::string& relative) {
+    return (std::filesystem::path(PIZZERIA_SOURCE_DIR) / relative).string();
+}
+
 } // namespace testsupport

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Haptics.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace {
 
 class AudioTest : public ::testing::Test {
 protected:
-    static EngineSettings settings() {
-        EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
-    }
-    Engine engine{settings()};
+    Engine engine{testsupport::quietSettings()};
     AudioClipRegistry& clips = AudioClipRegistry::of(engine);
 };
 
@@ -29,7 +24,7 @@ protected:
 
 TEST_F(AudioTest, UnloopedClipStopsAfterItsLengthAlsoAtTimeScaleZero) {
     for (float scale : {1.0f, 0.0f}) {
-        Engine e(settings());
+        Engine e(testsupport::quietSettings());
         auto clip = AudioClipRegistry::of(e).add("bell", 0.5f);
         GameObject* go = e.createObject("speaker");
         go->transform().setPosition({1.0f, 2.0f, 3.0f});
@@ -96,7 +91,7 @@ TEST_F(AudioTest, ClipTableFromData) {
     const auto dir = std::filesystem::temp_directory_path() / "pizzeria_audio_test";
     std::filesystem::create_directories(dir / "audio");
     std::ofstream(dir / "audio" / "clips.json") << R"({"chime": 0.75})";
-    EngineSettings s = settings();
+    EngineSettings s = testsupport::quietSettings();
     s.dataPath = dir.string();
     Engine e(s);
     auto chime = AudioClipRegistry::of(e).find("chime");

@@ -7,6 +7,7 @@
 #include "engine/behaviour/SharedTypes.h"
 #include "engine/behaviour/TreeDocument.h"
 #include "engine/core/Engine.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,16 +83,10 @@ inline void registerTestTypes(engine::bt::Registry& registry) {
 
 class BehaviourTest : public ::testing::Test {
 protected:
-    BehaviourTest() : engine(settings()) {
+    BehaviourTest() : engine(testsupport::quietSettings()) {
         events().clear();
         engine.log().setErrorHook([](const std::string& text) { ADD_FAILURE() << "logged error: " << text; });
         registerTestTypes(registry());
-    }
-    static engine::EngineSettings settings() {
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
     }
     engine::bt::Registry& registry() { return engine.store<engine::bt::Registry>(); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@ namespace {
 
 class CameraTest : public ::testing::Test {
 protected:
-    static EngineSettings settings() {
-        EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
-    }
     Camera* makeCamera(const char* name, bool orthographic) {
         GameObject* go = engine.createObject(name);
         go->transform().setPosition({2.0f, 8.0f, -6.0f});
@@ -29,7 +24,7 @@ protected:
         EXPECT_NEAR(a.y, b.y, tolerance);
         EXPECT_NEAR(a.z, b.z, tolerance);
     }
-    Engine engine{settings()};
+    Engine engine{testsupport::quietSettings()};
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "tests/engine/data/DataTest.h"
 
 #include "tests/support/EngineTest.h"
-
-#include <filesystem>
+#include "tests/support/TestFolders.h"
 
 namespace datatest {
 
@@ -15,18 +14,10 @@ void registerTestComponents(engine::ComponentRegistry& registry) {
 }
 
 std::string fixturesPath() {
-    return (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/engine/data" / "fixtures").string();
+    return testsupport::sourceFolder("tests/engine/data/fixtures");
 }
 
-namespace {
-engine::EngineSettings settings() {
-    engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
-    s.dataPath = fixturesPath();
-    return s;
-}
-} // namespace
-
-DataTest::DataTest() : engine(settings()) {
+DataTest::DataTest() : engine(testsupport::EngineTest::settingsOn(fixturesPath())) {
     engine::registerEngineComponents(registry());
     registerTestComponents(registry());
     engine::SceneDocuments::install(engine);

@@ -262,8 +262,7 @@ TEST_F(NavMeshAgentTest, TimeScaleZeroHoldsAgents) {
 
 TEST_F(NavMeshAgentTest, SameRunSamePositions) {
     auto run = [](std::vector<glm::vec3>& out) {
-        StoreScene::quiet();
-        Engine e(StoreScene::quiet());
+        Engine e(testsupport::quietSettings());
         GameObject* root = e.createObject("Store");
         root->addComponent<NavMeshSurface>();
         e.createObject("Floor", &root->transform())->addComponent<NavMeshWalkable>()->size = {30, 0, 20};

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshWalkable.h"
 #include "engine/navigation/Navigation.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ namespace navtest {
 // put tables, walls and agents on it.
 class StoreScene : public ::testing::Test {
 protected:
-    static engine::EngineSettings quiet() {
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
-    }
-
     engine::GameObject* makeStore() {
         store = engine.createObject("Store");
         surface = store->addComponent<engine::NavMeshSurface>();
@@ -82,7 +76,7 @@ protected:
         return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
     }
 
-    engine::Engine engine{quiet()};
+    engine::Engine engine{testsupport::quietSettings()};
     engine::GameObject* store = nullptr;
     engine::NavMeshSurface* surface = nullptr;
 };

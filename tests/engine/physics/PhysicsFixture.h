@@ -9,18 +9,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace physics_test {
 
-inline engine::EngineSettings quietSettings() {
-    engine::EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
-    return s;
-}
+using testsupport::quietSettings;
 
 // A fresh engine per test, with helpers that build colliders.
 class PhysicsTest : public ::testing::Test {

@@ -1,25 +1,17 @@
 #include "tests/engine/render/RenderTest.h"
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestFolders.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace rendertest {
 
 std::string fixturesPath() {
-    return (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/engine/render" / "fixtures").string();
+    return testsupport::sourceFolder("tests/engine/render/fixtures");
 }
 
-namespace {
-engine::EngineSettings settings() {
-    engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
-    s.dataPath = fixturesPath();
-    return s;
-}
-} // namespace
-
-RenderTest::RenderTest() : engine(settings()) {
+RenderTest::RenderTest() : engine(testsupport::EngineTest::settingsOn(fixturesPath())) {
     engine::registerEngineComponents(registry());
     engine.log().setErrorHook([this](const std::string& text) { errors.push_back(text); });
 }

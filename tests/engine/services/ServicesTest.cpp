@@ -7,6 +7,7 @@
 #include "engine/services/ServiceCallLog.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/ServiceSettings.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,11 @@ namespace {
 
 class ServicesTest : public ::testing::Test {
 protected:
-    static EngineSettings settings() {
-        EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
-    }
     std::vector<std::string> ops(const char* service) {
         return ServiceCallLog::of(engine).operations(service);
     }
 
-    Engine engine{settings()};
+    Engine engine{testsupport::quietSettings()};
     ServiceCallLog& log = ServiceCallLog::of(engine);
 };
 

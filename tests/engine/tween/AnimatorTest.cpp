@@ -1,24 +1,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/Engine.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
-namespace {
-
-EngineSettings quiet() {
-    EngineSettings s;
-    s.echoLog = false;
-    s.seed = 1;
-    return s;
-}
-
-} // namespace
-
 TEST(AnimatorTest, WritesAreRecordedInOrderAndReadBack) {
-    Engine engine(quiet());
+    Engine engine(testsupport::quietSettings());
     auto* animator = engine.createObject("cook")->addComponent<Animator>();
     static const int kWalk = Animator::stringToHash("Walk");
     EXPECT_EQ(kWalk, Animator::stringToHash("Walk"));
@@ -57,7 +47,7 @@ TEST(AnimatorTest, WritesAreRecordedInOrderAndReadBack) {
 }
 
 TEST(AnimatorTest, ValuesSurviveDeactivation) {
-    Engine engine(quiet());
+    Engine engine(testsupport::quietSettings());
     GameObject* go = engine.createObject("pooled");
     auto* animator = go->addComponent<Animator>();
     animator->setBool("Open", true);
@@ -80,7 +70,7 @@ public:
 };
 
 TEST(AnimatorTest, ATriggerIsConsumedAtTheEndOfTheFrameThatSetIt) {
-    Engine engine(quiet());
+    Engine engine(testsupport::quietSettings());
     GameObject* go = engine.createObject("cook");
     auto* animator = go->addComponent<Animator>();
     auto* reader = go->addComponent<TriggerReader>();
@@ -99,7 +89,7 @@ TEST(AnimatorTest, ATriggerIsConsumedAtTheEndOfTheFrameThatSetIt) {
 }
 
 TEST(AnimatorTest, OnlyTheLatestWritesAreKeptUpToTheSetting) {
-    EngineSettings settings = quiet();
+    EngineSettings settings = testsupport::quietSettings();
     settings.callRecordLimit = 10;
     Engine engine(settings);
     auto* animator = engine.createObject("cook")->addComponent<Animator>();
@@ -113,7 +103,7 @@ TEST(AnimatorTest, OnlyTheLatestWritesAreKeptUpToTheSetting) {
 }
 
 TEST(AnimatorTest, BlendShapeWeightsAreClampedToTheirRange) {
-    Engine engine(quiet());
+    Engine engine(testsupport::quietSettings());
     auto* mesh = engine.createObject("dough")->addComponent<SkinnedMeshRenderer>();
     mesh->setBlendShapeNames({"Flat", "Round"});
     const int round = mesh->getBlendShapeIndex("Round");

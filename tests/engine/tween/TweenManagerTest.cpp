@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
+#include "tests/support/RunSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    static EngineSettings settings() {
-        EngineSettings s;
-        s.echoLog = false;
-        s.seed = 1;
-        return s;
-    }
-    Engine engine{settings()};
+    Engine engine{testsupport::quietSettings()};
     TweenManager& tweens = TweenManager::of(engine);
 };
 
@@ -58,7 +53,7 @@ TEST_F(TweenTest, EasedValuesAtChosenTimes) {
         {Ease::InOutCubic, 45, 1.0f - 4.0f * 0.25f * 0.25f * 0.25f},
     };
     for (const auto& c : cases) {
-        Engine e(settings());
+        Engine e(testsupport::quietSettings());
         float value = -1.0f;
         TweenManager::of(e).tweenFloat(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).setEase(c.ease);
         e.runFrames(c.frames);
@@ -153,7 +148,7 @@ TEST_F(TweenTest, YoyoAndRestartLoops) {
         {2, LoopType::Restart, 60, 1.0f, false},
     };
     for (const auto& c : cases) {
-        Engine e(settings());
+        Engine e(testsupport::quietSettings());
         float value = -1.0f;
         auto h = TweenManager::of(e)
                      .tweenFloat(0.0f, 1.0f, 0.5f, [&](float v) { value = v; })

@@ -72,6 +72,12 @@ protected:
         m_tree->tick();
         return m_tree->result();
     }
+    // A setup that puts `target` in the object variable `name`, of the shared type `V`.
+    template <class V> static auto holding(const char* name, game::QVPfInteractableObjectBase* target) {
+        return [name, target](engine::bt::Tree& t) {
+            t.variable<V>(name)->setValue(engine::Ref<game::QVPfInteractableObjectBase>(target));
+        };
+    }
     static nlohmann::json variables() {
         return nlohmann::json::array({
             {{"name", "Out"}, {"type", "SharedTransform"}},
@@ -105,10 +111,7 @@ TEST_F(TargetAndCheckTaskTest, DestinationWritersFallBackToTheObjectItself) {
     table->cleaning = point({2.0f, 0.0f, 0.0f});
     auto* can = object<TrashCanDouble>("Can");
     auto* box = object<BoxDouble>("Box");
-    auto setTable = [&](engine::bt::Tree& t) {
-        t.variable<game::QVSharedTable>("Table")->setValue(
-            engine::Ref<game::QVPfInteractableObjectBase>(table));
-    };
+    auto setTable = holding<game::QVSharedTable>("Table", table);
 
     EXPECT_EQ(runOnce(task("QVBTSetTargetDestinationOfTable", {{"CurrentTable", {{"var", "Table"}}},
                                                                {"CurrentChairIndex", {{"var", "Chair"}}},
@@ -134,19 +137,13 @@ TEST_F(TargetAndCheckTaskTest, DestinationWritersFallBackToTheObjectItself) {
 
     EXPECT_EQ(runOnce(task("QVBTSetTargetDestinationOfTrashCan",
                            {{"CurrentTrashCan", {{"var", "Can"}}}, {"storeResult", kOut}}),
-                      [&](engine::bt::Tree& t) {
-                          t.variable<game::QVSharedTrashCanBase>("Can")->setValue(
-                              engine::Ref<game::QVPfInteractableObjectBase>(can));
-                      }),
+                      holding<game::QVSharedTrashCanBase>("Can", can)),
               TaskStatus::Success);
     EXPECT_EQ(out(), &can->transform());
 
     EXPECT_EQ(runOnce(task("QVBTSetTargetDestinationOfContainerBox",
                            {{"TargetContainerBox", {{"var", "Box"}}}, {"storeResult", kOut}}),
-                      [&](engine::bt::Tree& t) {
-                          t.variable<game::QVSharedContainerBox>("Box")->setValue(
-                              engine::Ref<game::QVPfInteractableObjectBase>(box));
-                      }),
+                      holding<game::QVSharedContainerBox>("Box", box)),
               TaskStatus::Success);
     EXPECT_EQ(out(), &box->transform());
 
@@ -165,10 +162,7 @@ TEST_F(TargetAndCheckTaskTest, WritersFailWithoutTheGameManager) {
               TaskStatus::Failure);
     EXPECT_EQ(runOnce(task("QVBTSetTargetDestinationOfTrashCan",
                            {{"CurrentTrashCan", {{"var", "Can"}}}, {"storeResult", kOut}}),
-                      [&](engine::bt::Tree& t) {
-                          t.variable<game::QVSharedTrashCanBase>("Can")->setValue(
-                              engine::Ref<game::QVPfInteractableObjectBase>(can));
-                      }),
+                      holding<game::QVSharedTrashCanBase>("Can", can)),
               TaskStatus::Failure);
 }
 
@@ -193,10 +187,7 @@ TEST_F(TargetAndCheckTaskTest, TheServeTableSpotNeedsADestinationThatHeldAPoint)
 TEST_F(TargetAndCheckTaskTest, ChecksAndTheCounter) {
     makeGameManager();
     auto* box = object<BoxDouble>("Box");
-    auto holdBox = [&](engine::bt::Tree& t) {
-        t.variable<game::QVSharedContainerBox>("Box")->setValue(
-            engine::Ref<game::QVPfInteractableObjectBase>(box));
-    };
+    auto holdBox = holding<game::QVSharedContainerBox>("Box", box);
     const nlohmann::json isEmpty =
         task("QVBTIsContainerBoxEmpty", {{"CurrentHoldingContainerBox", {{"var", "Box"}}}});
     EXPECT_EQ(runOnce(isEmpty, [](auto&) {}), TaskStatus::Success);

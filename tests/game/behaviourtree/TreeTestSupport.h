@@ -16,6 +16,8 @@
 #include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/QVPfNPCBase.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NeighbourDoubles.h"
+#include "tests/support/StockKindDoubles.h"
 
 #include <string>
 #include <vector>
@@ -32,36 +34,15 @@ public:
 };
 
 // A plain interactable of a given type, optionally with a wait line on its object.
-class TestInteractable : public game::QVPfInteractableObjectBase {
-public:
-    std::vector<QVInteractionType> GetInteractableActionsForHolding(QVPfInteractableObjectBase*) override {
-        return {};
-    }
-    std::vector<QVInteractionType> GetInteractableActionsForTarget(QVPfInteractableObjectBase*) override {
-        return {};
-    }
-    void setType(QVType type) { _interactableType = type; }
-    void setWaitLine(engine::Component* line) { _waitLine = line; }
-};
+using TestInteractable = testdoubles::FakePlaced;
 
 // The customer a tree's owner carries, reduced to what the shared tasks read.
-class CustomerDouble : public engine::Component, public game::IQVPfNPCCustomer {
+class CustomerDouble : public engine::Component, public testdoubles::NullCustomer {
 public:
-    game::QVPfInteractableObjectBase* counter = nullptr;
-
-    std::uint64_t ID() const override { return 0; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override { return {}; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return 0; }
-    const std::vector<game::QVInteractableType::QVMenuType>& MenuToOrder() const override { return menu; }
+    CustomerDouble() : NullCustomer(0) {}
     game::QVPfInteractableObjectBase* TargetCounter() const override { return counter; }
 
-private:
-    std::vector<game::QVInteractableType::QVMenuType> menu;
+    game::QVPfInteractableObjectBase* counter = nullptr;
 };
 
 class TreeTest : public testsupport::EngineTest {

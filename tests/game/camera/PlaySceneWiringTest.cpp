@@ -4,9 +4,9 @@
 #include "game/camera/ControllerCameraManager.h"
 #include "game/controller/ControllerGame.h"
 #include "game/input/QVPfGlobalTouchHandler.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
-using controllertest::RunFixture;
+using testsupport::RunFixture;
 
 namespace {
 

@@ -70,17 +70,11 @@ protected:
     void SetUp() override {
         StoreRunTest::SetUp();
         buildServicesWithHorn();
-        engine::GameObject* object = engine().createForBuild("GameManager");
-        object->addComponent<game::QVGameManager>();
-        object->addComponent<game::QVGameManagerLightMap>();
-        object->addComponent<game::QVGameManagerDayAndNight>();
-        object->addComponent<game::QVGameManagerOrder>();
-        menus = object->addComponent<MenuSourceStockDouble>();
-        cars = object->addComponent<CarRegistryDouble>();
-        object->addComponent<game::QVGameManagerStaff>();
-        deliveries = object->addComponent<DeliveryRegistryDouble>();
-        object->addComponent<game::QVGameManagerNPC>();
-        engine().finishBuild(*object);
+        engine::GameObject* object =
+            buildGameManager<MenuSourceStockDouble, CarRegistryDouble, DeliveryRegistryDouble>();
+        menus = object->getComponent<MenuSourceStockDouble>();
+        cars = object->getComponent<CarRegistryDouble>();
+        deliveries = object->getComponent<DeliveryRegistryDouble>();
 
         engine::GameObject* cityObject =
             engine::Resources::of(engine()).instantiate("Prefabs/Element/QVPfCity1");

@@ -1,69 +1,10 @@
 #pragma once
 
-#include "engine/core/Engine.h"
-#include "game/registry/GameBoot.h"
-#include "tests/support/TestFolders.h"
-
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
+#include "tests/support/RunFixture.h"
 
 namespace controllertest {
 
-// A run on a data folder with a save folder of its own; the save folder outlives restarts within a test,
-// so a second launch reads what the first wrote.
-class RunFixture : public ::testing::Test {
-protected:
-    void SetUp() override { saves = testsupport::freshTestFolder("pizzeria_controller_"); }
-    void TearDown() override {
-        run.reset();
-        std::filesystem::remove_all(saves);
-    }
-
-    engine::Engine& launch(const std::string& dataPath = "data") {
-        run.reset();
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 11;
-        s.dataPath = dataPath;
-        s.persistentDataPath = saves.string();
-        run = std::make_unique<engine::Engine>(s);
-        run->log().setErrorHook([this](const std::string& text) {
-            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
-        });
-        EXPECT_TRUE(game::bootGame(*run));
-        return *run;
-    }
-
-    // Opens the splash scene and runs the real start-up for five seconds, which ends in the play scene.
-    static void startUpToPlayScene(engine::Engine& e) {
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
-    }
-
-    // Ends the run the way the host does: the quit notification, then the teardown.
-    void quit() {
-        if (!run) return;
-        run->sendQuit();
-        run.reset();
-    }
-
-    // The frame (1-based) on which a float accumulator of 1/60 s frame deltas first reaches `seconds`.
-    static int framesToReach(float seconds) {
-        float sum = 0.0f;
-        int frames = 0;
-        while (sum < seconds) {
-            sum += 1.0f / 60.0f;
-            ++frames;
-        }
-        return frames;
-    }
-
-    std::filesystem::path saves;
-    std::unique_ptr<engine::Engine> run;
-    bool allowErrors = false;
-};
+// The run fixture lives in tests/support; this name stays for the tests that reach it from here.
+using testsupport::RunFixture;
 
 } // namespace controllertest

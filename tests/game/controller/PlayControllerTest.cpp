@@ -26,16 +26,16 @@
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/PrefabManager.h"
 #include "game/managers/SpriteManager.h"
-#include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/tasksystem/TaskSystemDoubles.h"
+#include "tests/support/RunFixture.h"
 #include "tests/support/ServiceHolderBuilder.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
 
-using controllertest::RunFixture;
 using game::ControllerUI;
 using game::GameState;
+using testsupport::RunFixture;
 using State = GameState::State;
 using ::testing::ElementsAre;
 

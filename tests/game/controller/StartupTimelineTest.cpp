@@ -9,7 +9,7 @@
 #include "game/framework/util/MyHelper.h"
 #include "game/managers/Managers.h"
 #include "game/staticdata/QVStaticData.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
@@ -23,8 +23,8 @@
 #include <glm/gtc/epsilon.hpp>
 #include <map>
 
-using controllertest::RunFixture;
 using game::GameState;
+using testsupport::RunFixture;
 using State = GameState::State;
 
 namespace {

@@ -61,9 +61,9 @@ TEST_F(KioskTest, AsksForPaymentAfterOneSecondAndBooksTheExactTotalFiveSecondsLa
     EXPECT_EQ(kiosk->CheckoutSimulationStatus(), Status::WaitCheckoutComplete);
 
     runSeconds(4.9);
-    EXPECT_FALSE(c->paymentComplete);
+    EXPECT_FALSE(c->paid);
     runSeconds(0.15);
-    EXPECT_TRUE(c->paymentComplete);
+    EXPECT_TRUE(c->paid);
     EXPECT_FLOAT_EQ(game::Managers::Instance()->Archive()->Items().GetMoney(), moneyBefore + total);
     auto* filed =
         city().CustomerWaitingMenu().GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, c->orderID);
@@ -109,7 +109,7 @@ TEST_F(KioskTest, ACustomerTakenAwayMidWaitFreesTheKiosk) {
     auto* next = customer();
     ASSERT_TRUE(kiosk->PendingOrder_RegisterCustomer(next));
     runSeconds(6.2);
-    EXPECT_TRUE(next->paymentComplete);
+    EXPECT_TRUE(next->paid);
 }
 
 TEST_F(KioskTest, ACustomerWithoutMenusIsNeverAskedToPay) {

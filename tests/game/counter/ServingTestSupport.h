@@ -9,6 +9,7 @@
 #include "engine/data/Resources.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/npc/NPCServices.h"
+#include "tests/support/NeighbourDoubles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,35 +27,14 @@ using QVCustomerType = game::DescriptorElement::QVCustomerType;
 
 // A customer as counters and kiosks see it: it records what they ask and, told to pay at a kiosk, submits a
 // card payment there as the real customer does.
-class FakeCustomer : public engine::Component,
-                     public game::IQVPfNPCCustomer,
-                     public game::IQVPfNPCCustomerAtCounter {
+class FakeCustomer : public engine::Component, public testdoubles::CounterCustomer {
 public:
-    std::uint64_t id = 77;
-    QVCustomerType type = QVCustomerType::Customer1;
-    std::uint64_t orderID = 0;
-    std::vector<QVMenuType> menus;
-    float tipOnCounter = 1.5f;
-    float tipOnTable = 2.0f;
-    int kioskReadyCalls = 0;
-    float kioskTotal = 0.0f;
-    bool paymentComplete = false;
-    int counterTipCalls = 0;
+    FakeCustomer() : CounterCustomer(77) {
+        type = QVCustomerType::Customer1;
+        tipOnCounter = 1.5f;
+        tipOnTable = 2.0f;
+    }
 
-    std::uint64_t ID() const override { return id; }
-    QVCustomerType CustomerType() const override { return type; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return orderID; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-
-    void SetCurrentCustomerOrderID(std::uint64_t value) override { orderID = value; }
-    float TipOnCounter() const override { return tipOnCounter; }
-    float TipOnTable() const override { return tipOnTable; }
     void Kiosk_NotifyReady(float total, engine::Component* kiosk) override {
         ++kioskReadyCalls;
         kioskTotal = total;
@@ -62,8 +42,11 @@ public:
         if (auto* counter = dynamic_cast<game::QVPfCounterBase*>(kiosk))
             counter->PendingOrder_SubmitRequestPayment(QVPaymentType::CreditCard, total, 0.0f);
     }
-    void SetDidPaymentComplete(bool complete) override { paymentComplete = complete; }
     void TryToLeaveCounterTip(engine::Component*, bool) override { ++counterTipCalls; }
+
+    int kioskReadyCalls = 0;
+    float kioskTotal = 0.0f;
+    int counterTipCalls = 0;
 };
 
 // A run on the shipped data with the service holder, the balance tables and the game manager.

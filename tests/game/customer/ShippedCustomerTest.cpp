@@ -25,8 +25,8 @@
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
-#include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/customer/CustomerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ using QVMenuType = game::QVInteractableType::QVMenuType;
 const std::vector<QVMenuType> kPizzaAndCola{QVMenuType::PizzaCheese, QVMenuType::DrinkCola};
 const std::map<QVMenuType, int> kServedPizzaAndCola{{QVMenuType::PizzaCheese, 1}, {QVMenuType::DrinkCola, 1}};
 
-class ShippedCustomerTest : public controllertest::RunFixture {
+class ShippedCustomerTest : public testsupport::RunFixture {
 protected:
     // The store's own spawner is paused as soon as it exists: its passers-by and customers would report
     // into the registry these tests install and share the pool with the test's own customer.
@@ -267,7 +267,20 @@ protected:
         EXPECT_FLOAT_EQ(trash->CashTip, visit.tipOnTable);
     }
 
+    // On the built store, with the player at the first front desk: a pizza-and-cola customer started,
+    // queued and checked out: `visitor`, with what its checkout left in `paid`.
+    void payAtTheBuiltStore(engine::Engine& e) {
+        ASSERT_NO_FATAL_FAILURE(buildStore(e));
+        visits.order = kPizzaAndCola;
+        visitor = startCustomer(e);
+        ASSERT_NE(visitor, nullptr);
+        ASSERT_NE(occupyFrontDesk(e), nullptr);
+        paid = queueAndPay(e, visitor);
+    }
+
     customertest::VisitRegistry visits;
+    QVPfNPCCustomer* visitor = nullptr;
+    Visit paid;
     engine::Transform* spawn = nullptr;
     engine::Transform* exit = nullptr;
 
@@ -486,20 +499,13 @@ TEST_F(ShippedCustomerTest, TheRunningGameAnswersTheTreesStoreQueries) {
 // back to the pool.
 TEST_F(ShippedCustomerTest, OneCustomerFromSpawnToExitThroughCheckoutPickUpDrinkAndTable) {
     engine::Engine& e = openPlayScene();
-    buildStore(e);
-    if (HasFatalFailure()) return;
-    visits.order = kPizzaAndCola;
-    QVPfNPCCustomer* customer = startCustomer(e);
-    ASSERT_NE(customer, nullptr);
-    ASSERT_NE(occupyFrontDesk(e), nullptr);
-    const Visit visit = queueAndPay(e, customer);
-    ASSERT_NE(visit.orderID, 0u);
-    EXPECT_GT(visit.tipOnTable, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(payAtTheBuiltStore(e));
+    ASSERT_NE(paid.orderID, 0u);
+    EXPECT_GT(paid.tipOnTable, 0.0f);
 
-    const AfterCheckout seen = runToThePool(e, customer, kServedPizzaAndCola);
-    expectWholeVisit(seen, visit, customer);
-    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), customer), 1)
-        << "ended its visit once";
+    const AfterCheckout seen = runToThePool(e, visitor, kServedPizzaAndCola);
+    expectWholeVisit(seen, paid, visitor);
+    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), visitor), 1) << "ended its visit once";
     EXPECT_TRUE(visits.inside.empty());
     EXPECT_TRUE(visits.waiting.empty());
     EXPECT_EQ(frontDesk()->PendingCustomer(), nullptr);
@@ -509,7 +515,7 @@ TEST_F(ShippedCustomerTest, OneCustomerFromSpawnToExitThroughCheckoutPickUpDrink
     openPlayScene();
     auto* trash = city()->TrashInTable().TrashDataOfChair(seen.table, seen.chair);
     ASSERT_NE(trash, nullptr);
-    EXPECT_FLOAT_EQ(trash->CashTip, visit.tipOnTable);
+    EXPECT_FLOAT_EQ(trash->CashTip, paid.tipOnTable);
     quit();
 }
 
@@ -517,14 +523,9 @@ TEST_F(ShippedCustomerTest, OneCustomerFromSpawnToExitThroughCheckoutPickUpDrink
 // table, and back to the pool.
 TEST_F(ShippedCustomerTest, ThePooledCustomersSecondVisitRunsTheSameWay) {
     engine::Engine& e = openPlayScene();
-    buildStore(e);
-    if (HasFatalFailure()) return;
-    visits.order = kPizzaAndCola;
-    QVPfNPCCustomer* customer = startCustomer(e);
-    ASSERT_NE(customer, nullptr);
-    ASSERT_NE(occupyFrontDesk(e), nullptr);
-    const Visit first = queueAndPay(e, customer);
-    ASSERT_TRUE(runToThePool(e, customer, kServedPizzaAndCola).returned);
+    ASSERT_NO_FATAL_FAILURE(payAtTheBuiltStore(e));
+    const Visit first = paid;
+    ASSERT_TRUE(runToThePool(e, visitor, kServedPizzaAndCola).returned);
 
     // The pool deals its parked customers oldest first; the ones parked before it go back.
     QVPfNPCCustomer* again = nullptr;
@@ -533,11 +534,11 @@ TEST_F(ShippedCustomerTest, ThePooledCustomersSecondVisitRunsTheSameWay) {
         game::ObjectPoolManager::PoolTypeOfCustomer(game::DescriptorElement::QVCustomerType::Customer1));
     for (std::size_t i = 0; i < parked && !again; ++i) {
         QVPfNPCCustomer* next = popCustomer();
-        (next == customer ? again : parkedBefore.emplace_back()) = next;
+        (next == visitor ? again : parkedBefore.emplace_back()) = next;
     }
     for (QVPfNPCCustomer* other : parkedBefore)
         other->DestroySelf(0.0f, 0.0f);
-    ASSERT_EQ(again, customer) << "back in the pool";
+    ASSERT_EQ(again, visitor) << "back in the pool";
     startVisit(e, again);
     EXPECT_EQ(again->CurrentStatus(), Status::Stroll);
     EXPECT_EQ(again->CurrentCustomerOrderID(), 0u);
@@ -546,23 +547,16 @@ TEST_F(ShippedCustomerTest, ThePooledCustomersSecondVisitRunsTheSameWay) {
     ASSERT_NE(second.orderID, 0u);
     EXPECT_NE(second.orderID, first.orderID);
     expectWholeVisit(runToThePool(e, again, kServedPizzaAndCola), second, again);
-    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), customer), 2);
+    EXPECT_EQ(std::count(visits.removed.begin(), visits.removed.end(), visitor), 2);
     quit();
 }
 
 // A customer who paid and was waiting for its order when the game ended comes back with the next run,
 // waiting: it is served, picks its order up, drinks, eats and leaves like any other.
 TEST_F(ShippedCustomerTest, ARestoredWaitingCustomerContinuesFromWaitingForItsOrder) {
-    engine::Engine& first = openPlayScene();
-    buildStore(first);
-    if (HasFatalFailure()) return;
-    visits.order = kPizzaAndCola;
-    QVPfNPCCustomer* customer = startCustomer(first);
-    ASSERT_NE(customer, nullptr);
-    ASSERT_NE(occupyFrontDesk(first), nullptr);
-    const Visit paid = queueAndPay(first, customer);
+    ASSERT_NO_FATAL_FAILURE(payAtTheBuiltStore(openPlayScene()));
     ASSERT_NE(paid.orderID, 0u);
-    const std::uint64_t customerID = customer->ID();
+    const std::uint64_t customerID = visitor->ID();
     quit();
 
     // The next run restores the waiting order with the game's own registries.

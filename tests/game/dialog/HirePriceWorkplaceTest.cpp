@@ -16,21 +16,13 @@ namespace {
 
 using namespace orderapptest;
 using Staff = game::DescriptorElement::QVStaffType;
-using Pack = game::DescriptorElement::QVOrderAppServiceType;
 using QVType = game::QVInteractableType::QVType;
 using QVMenuType = game::QVInteractableType::QVMenuType;
 using Exit = std::pair<bool, bool>;
 
 // The shipped dialog templates, taken from the pool through the interfaces their openers use.
-class HirePriceWorkplaceTest : public OrderAppTest {
+class HirePriceWorkplaceTest : public StaffPackTest {
 protected:
-    void SetUp() override {
-        OrderAppTest::SetUp();
-        buildGameManager();
-        engine().runFrames(1);
-        city().GlobalData().StoreLevel_SetCurrentLevel(3, true);
-        city().ExpansionPack().PurchaseExpansionPack(Pack::StaffPack, true);
-    }
     template <class T> T* pop(game::QVObjectPoolItemType type) {
         auto* item =
             game::Managers::Instance()->ObjectPool()->PopupObject<game::QVObjectPoolItemBase>(type, nullptr);

@@ -4,17 +4,15 @@
 #include "game/map/npc/NPCServices.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/staticdata/QVStaticData.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 namespace {
 
-using FlowWiringTest = controllertest::RunFixture;
+using FlowWiringTest = testsupport::RunFixture;
 
 TEST_F(FlowWiringTest, TheShippedPlaySceneStartsTheSpawnerAndTheDeliveryServiceOnTheCitysPoints) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     game::QVGameManager* manager = game::QVGameManager::Instance();
     ASSERT_NE(manager, nullptr);
     game::QVGameManagerCustomer* customers = manager->Customer();

@@ -3,8 +3,7 @@
 #include "engine/data/EngineComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineTest.h"
-
-#include <filesystem>
+#include "tests/support/TestFolders.h"
 
 using game::UtilInstantiate;
 
@@ -12,13 +11,9 @@ namespace {
 
 class UtilInstantiateTest : public ::testing::Test {
 protected:
-    static engine::EngineSettings Settings() {
-        engine::EngineSettings s = testsupport::EngineTest::defaultSettings();
-        s.dataPath = (std::filesystem::path(PIZZERIA_SOURCE_DIR) / "tests/game/framework" / "fixtures").string();
-        return s;
-    }
-
-    UtilInstantiateTest() : engine(Settings()) {
+    UtilInstantiateTest()
+        : engine(testsupport::EngineTest::settingsOn(
+              testsupport::sourceFolder("tests/game/framework/fixtures"))) {
         engine::registerEngineComponents(engine::ComponentRegistry::of(engine));
         engine.log().setErrorHook([](const std::string& text) { ADD_FAILURE() << "logged error: " << text; });
     }

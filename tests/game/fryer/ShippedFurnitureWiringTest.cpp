@@ -1,4 +1,4 @@
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include "engine/data/Resources.h"
 #include "game/managers/Managers.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using controllertest::RunFixture;
+using testsupport::RunFixture;
 using QVType = game::QVInteractableType::QVType;
 using QVMenuType = game::QVInteractableType::QVMenuType;
 using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
@@ -31,12 +31,9 @@ struct ShippedStore {
     game::QVPfTableBase* tableA = nullptr;
 };
 
-// Starts the real game up to the play scene and files the store's drink machine and first table.
-ShippedStore OpenShippedStore(engine::Engine& e) {
+// Files the started play scene's drink machine and first table.
+ShippedStore FileShippedStore(engine::Engine& e) {
     ShippedStore store;
-    if (!e.scenes().openNow("scene_splash")) return store;
-    e.runFor(5.0);
-    if (e.scenes().activeSceneName() != "scene_play") return store;
     engine::GameObject* root = e.find("Store");
     engine::Transform* defaults = root ? root->transform().find("Pivot/DefaultFacilities") : nullptr;
     if (!defaults) return store;
@@ -101,7 +98,8 @@ TEST_F(ShippedFurnitureWiringTest, TheStoresDrinkMachineTablesAndAPooledFryerReg
 // relocation reach them: through the registry's table interface and by interface on the object.
 TEST_F(ShippedFurnitureWiringTest, TheShippedTableAndDrinkMachineAnswerThroughTheirInterfaces) {
     engine::Engine& e = launch();
-    ShippedStore store = OpenShippedStore(e);
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
+    ShippedStore store = FileShippedStore(e);
     ASSERT_TRUE(store.stock && store.drink && store.tableA);
     game::IQVPfTableBase* table = store.stock->Table_Get(11);
     ASSERT_EQ(table, static_cast<game::IQVPfTableBase*>(store.tableA));

@@ -30,6 +30,7 @@
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
+#include "tests/support/RunSettings.h"
 #include "tests/support/ServiceHolderBuilder.h"
 #include "tests/support/ShippedServicesTest.h"
 #include "tests/support/TestFolders.h"
@@ -38,8 +39,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace storetest {
+
+// The first of `Own` that extends the sub-manager `T`, or `T` itself.
+template <class T, class... Own> struct StandIn { using type = T; };
+template <class T, class First, class... Rest> struct StandIn<T, First, Rest...> {
+    using type = std::conditional_t<std::is_base_of_v<T, First>, First, typename StandIn<T, Rest...>::type>;
+};
 
 // A run with the service holder, the shipped balance tables and a save folder of its own, on a data folder
 // of fixtures (templates of test doubles).
@@ -59,15 +67,8 @@ protected:
     // A fresh engine on the same save folder.
     void startRun() {
         m_engine.reset();
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 5;
-        s.dataPath = m_dataPath;
-        s.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(s);
-        m_engine->log().setErrorHook([this](const std::string& text) {
-            if (!allowErrors) ADD_FAILURE() << "logged error: " << text;
-        });
+        m_engine = std::make_unique<engine::Engine>(testsupport::savingSettings(5, m_dataPath, m_saves));
+        testsupport::failOnLoggedErrors(*m_engine, allowErrors);
         game::bootGame(*m_engine);
     }
 
@@ -81,13 +82,16 @@ protected:
         testsupport::loadShippedTables(engine());
     }
 
-    // The game manager's object with the sub-managers; `skip` leaves out the one of that start order (1-8).
+    // The game manager's object with the sub-managers in their start order; `skip` leaves out the one of
+    // that order (1-8), and each of `Own` (a test's subclass of a sub-manager) stands in for the one it
+    // extends.
+    template <class... Own>
     engine::GameObject* buildGameManager(int skip = 0, const char* name = "GameManager") {
         engine::GameObject* object = engine().createForBuild(name);
         object->addComponent<game::QVGameManager>();
         int order = 0;
         auto add = [&](auto tag) {
-            using T = typename decltype(tag)::type;
+            using T = typename StandIn<typename decltype(tag)::type, Own...>::type;
             if (++order != skip) object->addComponent<T>();
         };
         add(std::type_identity<game::QVGameManagerLightMap>{});

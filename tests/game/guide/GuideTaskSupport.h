@@ -16,7 +16,7 @@
 #include "game/map/store/QVPfStore.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include <any>
 #include <vector>
@@ -82,20 +82,12 @@ public:
 };
 
 // The shipped play scene after the real start-up, with its gameplay task, city and store.
-class ShippedStoreTest : public controllertest::RunFixture {
+class ShippedStoreTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        engine::Engine& e = launch();
-        ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
-        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_NE(task, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
         ASSERT_NE(cityData(), nullptr);
         ASSERT_NE(store(), nullptr);
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
     }
 
     game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
@@ -140,8 +132,6 @@ protected:
         while (cityData()->Task().GetCurrentWorkingTaskIndex() < index)
             cityData()->Task().SetCurrentTaskComplete(true);
     }
-
-    game::QVTaskMyGameMain* task = nullptr;
 };
 
 } // namespace guidetest

@@ -356,11 +356,7 @@ TEST_F(SectionStartUpTest, TheStartUpRefreshesTheSectionsTheSaveHolds) {
     // The next day's load of a store that opened section 1.
     ASSERT_TRUE(global().SetCurrentStoreSectionLevel(1, true));
     quit();
-    engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-    ASSERT_NE(task, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startPlayScene());
     EXPECT_EQ(store()->CurrentSectionIndex(), 1);
     EXPECT_TRUE(global().Counter_IsOpened(QVType::Counter_FrontDesk2));
     EXPECT_EQ(stock().Counter_Get(QVType::Counter_FrontDesk2), frontDesk2());

@@ -12,9 +12,9 @@
 #include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
 #include "game/ui/hud/QVPfUIWhatToDo.h"
 #include "game/ui/widgets/QVPfUIMoney.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
-using controllertest::RunFixture;
+using testsupport::RunFixture;
 
 namespace {
 

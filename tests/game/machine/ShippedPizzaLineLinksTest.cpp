@@ -1,4 +1,4 @@
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
@@ -29,25 +29,16 @@ struct StationAccess : game::QVPfMachinePizza {
 };
 
 // The shipped play scene after the real start-up on a fresh save, with the store's default pizza group.
-class ShippedPizzaLineLinksTest : public controllertest::RunFixture {
+class ShippedPizzaLineLinksTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        engine::Engine& e = launch();
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
         stock = game::QVGameManager::Instance()->Stock();
-        engine::GameObject* store = e.find("Store");
+        engine::GameObject* store = run->find("Store");
         ASSERT_TRUE(stock && store);
         station = store->getComponentInChildren<game::QVPfMachinePizza>(true);
         oven = store->getComponentInChildren<game::QVPfMachinePizzaOven>(true);
-        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_TRUE(station && oven && task);
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
+        ASSERT_TRUE(station && oven);
     }
 
     bool filed(game::QVPfPrepTrayBase* tray) const {
@@ -61,7 +52,6 @@ protected:
     game::QVGameManagerStock* stock = nullptr;
     game::QVPfMachinePizza* station = nullptr;
     game::QVPfMachinePizzaOven* oven = nullptr;
-    game::QVTaskMyGameMain* task = nullptr;
 };
 
 // The restore fills the default sauce and cheese and the trays tell the registry; a dough tray filled in

@@ -1,5 +1,4 @@
 #include "engine/core/Engine.h"
-#include "engine/input/InputFeeder.h"
 #include "engine/physics/Collider.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
@@ -28,7 +27,7 @@
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include <algorithm>
 #include <any>
@@ -56,39 +55,25 @@ struct PlayerAccess : game::QVPfCharacterPlayer {
 // One store day's main road on the shipped data and the real start-up, from a fresh save: the real player
 // driven through its action menu and machine taps (its aim set where its aim ray would land), the real
 // spawner's customer.
-class MainRoadTest : public controllertest::RunFixture {
+class MainRoadTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        start();
-        tapAwayScreens();
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(findPlayer());
+        tapThroughFirstRunScreens();
     }
 
     // The real start-up on the save folder, up to the play scene's task, player and action menu.
     void start() {
-        engine::Engine& e = launch();
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
-        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_NE(task, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startPlayScene());
+        ASSERT_NO_FATAL_FAILURE(findPlayer());
+    }
+    void findPlayer() {
         player = dynamic_cast<game::QVPfCharacterPlayer*>(task->MainCharacter());
         ASSERT_NE(player, nullptr);
         menu = player->gameObject().getComponentInChildren<game::QVPfUIInteractableActions>(true);
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->OnInvokeInteractionType);
-    }
-    // The first-run screens hold the game until tapped through: one tap completes a text, the next closes.
-    void tapAwayScreens() {
-        for (int tap = 0; tap < 2; ++tap) {
-            engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(10, 10));
-            run->runFrames(3);
-        }
-        run->runFor(2.0);
     }
 
     game::ArchiveCityDataWrapper* city() { return game::Managers::Instance()->Archive()->CurrentCityData(); }
@@ -232,7 +217,6 @@ protected:
             << "status " << static_cast<int>(customer->CurrentStatus());
     }
 
-    game::QVTaskMyGameMain* task = nullptr;
     game::QVPfCharacterPlayer* player = nullptr;
     game::QVPfUIInteractableActions* menu = nullptr;
     game::QVPfNPCCustomer* customer = nullptr;
@@ -258,7 +242,7 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
     ASSERT_EQ(currentType(), QVTask::Task_ConstructStore);
     const int constructIndex = current();
     act(Action::Construct_Store, sign);
-    tapAwayScreens();
+    tapThroughFirstRunScreens();
     EXPECT_TRUE(pivot->gameObject().activeSelf());
     EXPECT_EQ(task->GetConstructSiteBuildSign(), nullptr);
     EXPECT_GT(current(), constructIndex);
@@ -359,7 +343,7 @@ TEST_F(MainRoadTest, AFreshSaveBuildsTheStoreMakesAPizzaAndServesItsFirstCustome
 TEST_F(MainRoadTest, APaidOrderOutlivesTheGameClosingUntilItsCustomerTakesIt) {
     act(Action::Construct_Store,
         dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
-    tapAwayScreens();
+    tapThroughFirstRunScreens();
     game::QVPfContainerBox* dough = stock().FindContainerBoxWith(QVType::Ingredient_Dough);
     auto* station = dynamic_cast<game::QVPfInteractableObjectBase*>(stock().Machine_Get(StationID));
     ASSERT_NE(dough, nullptr);

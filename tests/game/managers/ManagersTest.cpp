@@ -178,12 +178,8 @@ TEST_F(InformMessageTest, CreativesBuildSilencesTheHelpers) {
 }
 
 TEST_F(ManagersTest, ShippedHolderDocumentCarriesEveryModule) {
-    engine::EngineSettings s;
-    s.echoLog = false;
-    s.seed = 7;
-    s.persistentDataPath = m_saves.string();
     m_engine.reset();
-    m_engine = std::make_unique<engine::Engine>(s);
+    m_engine = std::make_unique<engine::Engine>(testsupport::savingSettings(7, "data", m_saves));
     auto& registry = engine::ComponentRegistry::of(*m_engine);
     engine::registerEngineComponents(registry);
     game::registerManagersComponents(registry);

@@ -25,6 +25,7 @@
 #include "game/managers/RegisterManagers.h"
 #include "game/managers/SpriteManager.h"
 #include "game/managers/services/UIEffectServices.h"
+#include "tests/support/RunSettings.h"
 #include "tests/support/ServiceHolderBuilder.h"
 #include "tests/support/TestFolders.h"
 
@@ -93,12 +94,7 @@ protected:
 
     void startRun() {
         m_engine.reset();
-        engine::EngineSettings s;
-        s.echoLog = false;
-        s.seed = 7;
-        s.dataPath = m_dataPath;
-        s.persistentDataPath = m_saves.string();
-        m_engine = std::make_unique<engine::Engine>(s);
+        m_engine = std::make_unique<engine::Engine>(testsupport::savingSettings(7, m_dataPath, m_saves));
         auto& registry = engine::ComponentRegistry::of(*m_engine);
         engine::registerEngineComponents(registry);
         game::registerManagersComponents(registry);

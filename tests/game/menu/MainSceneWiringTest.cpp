@@ -16,13 +16,11 @@
 #include "game/ui/menu/QVPfUIMenuMain.h"
 #include "game/ui/widgets/QVPfUIMoney.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/game/menu/MenuTestSupport.h"
 
 #include <map>
 
 namespace {
-
-using controllertest::RunFixture;
 
 std::map<std::string, std::string> SnapshotFolder(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
@@ -31,17 +29,8 @@ std::map<std::string, std::string> SnapshotFolder(const std::filesystem::path& f
     return files;
 }
 
-class MainSceneWiringTest : public RunFixture {
+class MainSceneWiringTest : public menutest::ShippedRunTest {
 protected:
-    std::string Scene() const { return run->scenes().activeSceneName(); }
-
-    void StartToPlay() {
-        launch();
-        ASSERT_TRUE(run->scenes().openNow("scene_splash"));
-        run->runFor(5.0);
-        ASSERT_EQ(Scene(), "scene_play");
-    }
-
     template <class T> T* On(const char* path) const {
         engine::GameObject* found = run->find(path);
         return found ? found->getComponent<T>() : nullptr;

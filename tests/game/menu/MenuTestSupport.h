@@ -2,23 +2,18 @@
 
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include <string>
 
 namespace menutest {
 
 // A run on the shipped data that has reached the play scene.
-class ShippedRunTest : public controllertest::RunFixture {
+class ShippedRunTest : public testsupport::RunFixture {
 protected:
     std::string Scene() const { return run->scenes().activeSceneName(); }
 
-    void StartToPlay() {
-        launch();
-        ASSERT_TRUE(run->scenes().openNow("scene_splash"));
-        run->runFor(5.0);
-        ASSERT_EQ(Scene(), "scene_play");
-    }
+    void StartToPlay() { ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(launch())); }
 
     game::ArchiveManager& Archive() const { return *game::Managers::Instance()->Archive(); }
     game::ArchiveItems& Items() const { return Archive().Items(); }

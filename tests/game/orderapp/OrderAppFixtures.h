@@ -108,4 +108,18 @@ protected:
     std::vector<RecordedEvent> events;
 };
 
+// The app's fixture with the game manager and a store at level 3 that bought the staff pack: the staff
+// dialogs and pages have staff to offer.
+class StaffPackTest : public OrderAppTest {
+protected:
+    void SetUp() override {
+        OrderAppTest::SetUp();
+        buildGameManager();
+        engine().runFrames(1);
+        city().GlobalData().StoreLevel_SetCurrentLevel(3, true);
+        city().ExpansionPack().PurchaseExpansionPack(
+            game::DescriptorElement::QVOrderAppServiceType::StaffPack, true);
+    }
+};
+
 } // namespace orderapptest

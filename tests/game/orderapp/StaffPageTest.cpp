@@ -10,19 +10,11 @@ namespace {
 
 using namespace orderapptest;
 using Staff = game::DescriptorElement::QVStaffType;
-using Pack = game::DescriptorElement::QVOrderAppServiceType;
 using QVType = game::QVInteractableType::QVType;
 using Card = game::QVPfUIOrderAppPageStaffItem;
 
-class StaffPageTest : public OrderAppTest {
+class StaffPageTest : public StaffPackTest {
 protected:
-    void SetUp() override {
-        OrderAppTest::SetUp();
-        buildGameManager();
-        engine().runFrames(1);
-        city().GlobalData().StoreLevel_SetCurrentLevel(3, true);
-        city().ExpansionPack().PurchaseExpansionPack(Pack::StaffPack, true);
-    }
     game::QVPfUIOrderAppPageStaffBase* open(const std::string& name, QVTabMenuItemType tab) {
         auto* page = openPage<game::QVPfUIOrderAppPageStaffBase>(StaffPage(name, tab), name);
         events.clear();

@@ -15,6 +15,7 @@
 #include "game/map/store/QVPfCity.h"
 #include "tests/game/character/PlayerTestSupport.h"
 #include "tests/game/gamemanager/StoreTestSupport.h"
+#include "tests/support/NeighbourDoubles.h"
 #include "tests/support/StockKindDoubles.h"
 
 #include <string>
@@ -107,47 +108,26 @@ public:
     }
 };
 
-// A customer at a counter: asked to pay, it submits its payment to the counter as the real one does.
-class PayingCustomer : public engine::Component,
-                       public game::IQVPfNPCCustomer,
-                       public game::IQVPfNPCCustomerAtCounter,
-                       public game::IQVPfNPCCustomerCheckout {
+// A customer at a counter: asked to pay, it submits its payment to the counter as the real one does, and
+// logs what the checkout asks of it.
+class PayingCustomer : public engine::Component, public testdoubles::CheckoutCustomer {
 public:
-    std::uint64_t ID() const override { return 501; }
-    QVCustomerType CustomerType() const override { return type; }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return orderID; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
+    PayingCustomer() : CheckoutCustomer(501) {
+        type = QVCustomerType::Customer1;
+        menus = {QVMenuType::PizzaCheese};
+        tipOnCounter = 0.5f;
+        tipOnTable = 0.25f;
+    }
 
-    void SetCurrentCustomerOrderID(std::uint64_t id) override { orderID = id; }
-    float TipOnCounter() const override { return 0.5f; }
-    float TipOnTable() const override { return 0.25f; }
-    void Kiosk_NotifyReady(float, engine::Component*) override {}
     void SetDidPaymentComplete(bool complete) override {
         paid = complete;
         log->push_back("customer paid");
     }
     void TryToLeaveCounterTip(engine::Component*, bool) override { log->push_back("customer tip"); }
-
     void RequestPayment(float total, engine::Component* counter, bool byPlayer) override {
-        ++requests;
         log->push_back("request " + std::to_string(total) + (byPlayer ? " player" : " npc"));
-        if (auto* c = dynamic_cast<game::QVPfCounterBase*>(counter))
-            c->PendingOrder_SubmitRequestPayment(payWith, total,
-                                                 payWith == QVPaymentType::Cash ? cash : 0.0f);
+        CheckoutCustomer::RequestPayment(total, counter, byPlayer);
     }
-    void PaymentMethod_ShowOutline(bool) override {}
-    void PaymentMethod_SetInteractable(bool) override {}
-    bool PaymentMethod_IsTapped() const override { return tapped; }
-    void PaymentMethod_Hide() override {}
-    void InvokeAnimWaitInCounter() override {}
-    engine::Transform* GetParentHandOfPaymentMethod() const override { return nullptr; }
-    void TryToShowTutorialHandClickForPayment() override {}
     void PlaySfxPaymentResult(bool success) override { log->push_back(success ? "sfx ok" : "sfx fail"); }
     void PlaySfxPaymentResultWityJoy() override { log->push_back("sfx joy"); }
     void InvokeAnim(game::QVNPCAnimType anim) override {
@@ -156,17 +136,8 @@ public:
     void ShowChatDialogEmojiWith(game::DescriptorElement::QVNPCEmotionType e) override {
         log->push_back("emoji " + std::to_string(static_cast<int>(e)));
     }
-    bool DidPaymentComplete() const override { return paid; }
 
     Log* log = nullptr;
-    QVCustomerType type = QVCustomerType::Customer1;
-    QVPaymentType payWith = QVPaymentType::Cash;
-    float cash = 10.0f;
-    std::vector<QVMenuType> menus{QVMenuType::PizzaCheese};
-    std::uint64_t orderID = 0;
-    bool tapped = false;
-    bool paid = false;
-    int requests = 0;
 };
 
 // The shipped data with the services and the game manager, a bare player and the event log.

@@ -3,13 +3,13 @@
 #include "game/map/interactable/Counter/QVPfCounterFront.h"
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
-#include "tests/game/controller/ControllerTestSupport.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
+#include "tests/support/RunFixture.h"
 
 namespace {
 
 using namespace playerwork;
-using PlayerWorkWiringTest = controllertest::RunFixture;
+using PlayerWorkWiringTest = testsupport::RunFixture;
 
 // The real start-up on the shipped data: the play scene's player takes the shipped front desk through its
 // action menu, a customer pays cash at it through the shipped cash screen, and the order waits at the

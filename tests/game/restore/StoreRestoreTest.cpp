@@ -1,5 +1,4 @@
 #include "engine/core/Engine.h"
-#include "engine/input/InputFeeder.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/datatype/QVArchiveTypeContainerBox.h"
@@ -24,7 +23,7 @@
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 #include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 #include "game/ui/tutorial/QVTutorialID.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -56,37 +55,22 @@ struct TaskAccess : game::QVTaskMyGameMain {
 };
 
 // The shipped play scene after the real start-up on a fresh save.
-class StoreRestoreTest : public controllertest::RunFixture {
+class StoreRestoreTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        start();
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(leaveFirstRunScreen());
     }
 
     void start() {
-        engine::Engine& e = launch();
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
-        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_NE(task, nullptr);
-        ASSERT_NE(city(), nullptr);
-        dismissTaskScreen();
+        ASSERT_NO_FATAL_FAILURE(startPlayScene());
+        ASSERT_NO_FATAL_FAILURE(leaveFirstRunScreen());
     }
-
-    // The first-run task screen holds the start routine until two taps: one completes its text, the next
-    // closes it.
-    void dismissTaskScreen() {
-        if (!run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>()) return;
-        for (int tap = 0; tap < 2; ++tap) {
-            engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(10, 10));
-            run->runFrames(3);
-        }
-        run->runFor(2.0);
+    void leaveFirstRunScreen() {
+        ASSERT_NE(city(), nullptr);
+        // The first-run task screen holds the start routine until it is tapped through.
+        if (run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>())
+            tapThroughFirstRunScreens();
     }
 
     game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
@@ -117,8 +101,6 @@ protected:
         }
         return files;
     }
-
-    game::QVTaskMyGameMain* task = nullptr;
 };
 
 TEST_F(StoreRestoreTest, AFreshSaveOpensTheFrontCounterAndPickUpTableAndStartsTheQuestChain) {

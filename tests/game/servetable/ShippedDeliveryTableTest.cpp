@@ -1,4 +1,4 @@
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
@@ -29,21 +29,16 @@ struct DeliveryAccess : game::QVGameManagerDelivery {
 };
 
 // The shipped store after the real start-up, built, open and with its delivery service opened.
-class ShippedDeliveryTableTest : public controllertest::RunFixture {
+class ShippedDeliveryTableTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        engine::Engine& e = launch();
-        ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
         game::QVGameManager* manager = game::QVGameManager::Instance();
         store = dynamic_cast<game::QVPfStore*>(manager->City()->Store());
         delivery = manager->DeliveryService();
-        auto* task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_TRUE(store && delivery && task);
+        ASSERT_TRUE(store && delivery);
         task->ConstructStore_Construct();
-        e.runFor(3.0);
+        run->runFor(3.0);
         city()->GlobalData().SetStoreOpened(true, true);
         city()->MenuPrice().AcquireMenu(QVMenuType::PizzaCheese, false);
         manager->Stock()->RefreshAcquiredMenu();
@@ -53,10 +48,6 @@ protected:
         ASSERT_TRUE(table && table->PosDelivery() && table->PosDelivery()->OrderScreen());
         ASSERT_TRUE(table->gameObject().activeInHierarchy());
         (delivery->*DeliveryAccess::period()) = glm::vec2(1.0f, 1.0f);
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
     }
 
     static game::ArchiveCityDataWrapper* city() {

@@ -5,6 +5,7 @@
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
 #include "game/map/npc/staff/QVPfNPCStaffCashier.h"
 #include "tests/game/staff/StaffTestSupport.h"
+#include "tests/support/NeighbourDoubles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,54 +18,13 @@ using QVPaymentType = game::DescriptorElement::QVPaymentType;
 using CashierStatus = game::QVPfNPCStaffCashier::_QVCashierStatus;
 
 // A customer at the counter that pays cash or card when asked, as the walking customer does.
-class PayingCustomer : public engine::Component,
-                       public game::IQVPfNPCCustomer,
-                       public game::IQVPfNPCCustomerAtCounter,
-                       public game::IQVPfNPCCustomerCheckout {
+class PayingCustomer : public engine::Component, public testdoubles::CheckoutCustomer {
 public:
-    std::vector<QVMenuType> menus{QVMenuType::PizzaCheese};
-    QVPaymentType payWith = QVPaymentType::Cash;
-    float cashHandedOver = 20.0f;
-    int requests = 0;
-    bool complete = false;
-    std::uint64_t orderID = 0;
-
-    std::uint64_t ID() const override { return 9; }
-    game::DescriptorElement::QVCustomerType CustomerType() const override {
-        return game::DescriptorElement::QVCustomerType::Customer1;
+    PayingCustomer() : CheckoutCustomer(9) {
+        type = game::DescriptorElement::QVCustomerType::Customer1;
+        menus = {QVMenuType::PizzaCheese};
+        cash = 20.0f;
     }
-    void SetPosition(const glm::vec3&) override {}
-    void SetLookAt(const glm::vec3&) override {}
-    void SetAgentAvoidancePriority(int) override {}
-    void StartMoving(engine::Transform*, engine::Transform*, bool) override {}
-    void DestroySelf(float, float) override {}
-    std::uint64_t CurrentCustomerOrderID() const override { return orderID; }
-    const std::vector<QVMenuType>& MenuToOrder() const override { return menus; }
-    game::QVPfInteractableObjectBase* TargetCounter() const override { return nullptr; }
-    void SetCurrentCustomerOrderID(std::uint64_t id) override { orderID = id; }
-    float TipOnCounter() const override { return 0.0f; }
-    float TipOnTable() const override { return 0.0f; }
-    void Kiosk_NotifyReady(float, engine::Component*) override {}
-    void SetDidPaymentComplete(bool done) override { complete = done; }
-    void TryToLeaveCounterTip(engine::Component*, bool) override {}
-    void RequestPayment(float total, engine::Component* counter, bool) override {
-        ++requests;
-        if (auto* c = dynamic_cast<game::QVPfCounterBase*>(counter))
-            c->PendingOrder_SubmitRequestPayment(payWith, total,
-                                                 payWith == QVPaymentType::Cash ? cashHandedOver : 0.0f);
-    }
-    void PaymentMethod_ShowOutline(bool) override {}
-    void PaymentMethod_SetInteractable(bool) override {}
-    bool PaymentMethod_IsTapped() const override { return false; }
-    void PaymentMethod_Hide() override {}
-    void InvokeAnimWaitInCounter() override {}
-    engine::Transform* GetParentHandOfPaymentMethod() const override { return nullptr; }
-    void TryToShowTutorialHandClickForPayment() override {}
-    void PlaySfxPaymentResult(bool) override {}
-    void PlaySfxPaymentResultWityJoy() override {}
-    void InvokeAnim(game::QVNPCAnimType) override {}
-    void ShowChatDialogEmojiWith(game::DescriptorElement::QVNPCEmotionType) override {}
-    bool DidPaymentComplete() const override { return complete; }
 };
 
 class CashierTest : public StaffTest {
@@ -134,9 +94,9 @@ TEST_F(CashierTest, AFrontDeskCashierChecksACashCustomerOutWithTheExactChange) {
     auto* customer = engine().createObject("Customer")->addComponent<PayingCustomer>();
     ASSERT_TRUE(counter->PendingOrder_RegisterCustomer(customer));
     const float total = game::QVGameManager::Instance()->UtilCalculateTotalPriceOfMenu(customer->menus);
-    customer->cashHandedOver = total + 6.6f;
+    customer->cash = total + 6.6f;
     const float before = money();
-    ASSERT_GT(framesUntil([&] { return customer->complete; }, 60 * 20), 0);
+    ASSERT_GT(framesUntil([&] { return customer->paid; }, 60 * 20), 0);
     EXPECT_EQ(customer->requests, 1);
     EXPECT_NEAR(money() - before, total, 1e-3f);
     EXPECT_NEAR(dynamic_cast<game::QVPfPosDevice*>(counter->PosDevice())->CashGiving(), 6.6f, 1e-3f);
@@ -156,7 +116,7 @@ TEST_F(CashierTest, APaymentThePlayerAlreadyRequestedIsFinishedWithoutASecondReq
     customer->payWith = QVPaymentType::CreditCard;
     ASSERT_TRUE(counter->PendingOrder_RegisterCustomer(customer));
     customer->RequestPayment(12.0f, counter, true);
-    ASSERT_GT(framesUntil([&] { return customer->complete; }, 60 * 20), 0);
+    ASSERT_GT(framesUntil([&] { return customer->paid; }, 60 * 20), 0);
     EXPECT_EQ(customer->requests, 1);
 }
 

@@ -6,14 +6,14 @@
 #include "game/map/npc/staff/QVPfNPCADPRStaff.h"
 #include "game/map/npc/staff/QVPfNPCStaffBusser.h"
 #include "game/map/npc/staff/QVPfNPCStaffStockClerk.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace {
 
-using StaffWiringTest = controllertest::RunFixture;
+using StaffWiringTest = testsupport::RunFixture;
 using QVStaffType = game::DescriptorElement::QVStaffType;
 
 engine::Transform* Point(engine::Engine& e, const glm::vec3& at) {
@@ -25,9 +25,7 @@ engine::Transform* Point(engine::Engine& e, const glm::vec3& at) {
 TEST_F(StaffWiringTest,
        OnTheShippedStoreAHiredBusserRunsItsTreeAClerkGoesToItsReadyPointAndTheAdvertCharactersCome) {
     engine::Engine& e = launch();
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(5.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
     game::QVGameManager* manager = game::QVGameManager::Instance();
     ASSERT_NE(manager, nullptr);
 
@@ -60,7 +58,8 @@ TEST_F(StaffWiringTest,
     float closest = glm::distance(clerk->transform().position(), clerkReady.front()->position());
     for (int frame = 0; frame < 180; ++frame) {
         e.runFrame();
-        closest = std::min(closest, glm::distance(clerk->transform().position(), clerkReady.front()->position()));
+        closest =
+            std::min(closest, glm::distance(clerk->transform().position(), clerkReady.front()->position()));
     }
     EXPECT_LT(closest, 0.5f);
 

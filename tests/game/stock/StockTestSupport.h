@@ -51,17 +51,7 @@ protected:
     void SetUp() override {
         StoreRunTest::SetUp();
         buildServices();
-        engine::GameObject* object = engine().createForBuild("GameManager");
-        object->addComponent<game::QVGameManager>();
-        object->addComponent<game::QVGameManagerLightMap>();
-        object->addComponent<game::QVGameManagerDayAndNight>();
-        object->addComponent<game::QVGameManagerOrder>();
-        object->addComponent<game::QVGameManagerStock>();
-        object->addComponent<game::QVGameManagerCustomer>();
-        m_staff = object->addComponent<RecordingStaff>();
-        object->addComponent<game::QVGameManagerDelivery>();
-        object->addComponent<game::QVGameManagerNPC>();
-        engine().finishBuild(*object);
+        m_staff = buildGameManager<RecordingStaff>()->getComponent<RecordingStaff>();
     }
 
     QVGameManagerStock& stock() { return *game::QVGameManager::Instance()->Stock(); }

@@ -5,11 +5,11 @@
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 namespace {
 
-using controllertest::RunFixture;
+using testsupport::RunFixture;
 using QVType = game::QVInteractableType::QVType;
 
 using StockWiringTest = RunFixture;

@@ -6,6 +6,7 @@
 #include "game/map/interactable/QVPfBoxStorageContainer.h"
 #include "game/map/interactable/QVPfCookableObjectBase.h"
 #include "game/map/interactable/QVPfTrashCan.h"
+#include "tests/support/StockKindDoubles.h"
 
 namespace stocktest {
 namespace {
@@ -13,16 +14,7 @@ namespace {
 using SpaceType = game::QVInteractableType::QVContainerSpaceType;
 
 // A target of a given type for the action lists.
-class Target : public game::QVPfInteractableObjectBase {
-public:
-    std::vector<QVInteractionType> GetInteractableActionsForHolding(QVPfInteractableObjectBase*) override {
-        return {};
-    }
-    std::vector<QVInteractionType> GetInteractableActionsForTarget(QVPfInteractableObjectBase*) override {
-        return {};
-    }
-    void setType(QVType type) { _interactableType = type; }
-};
+using Target = testdoubles::FakePlaced;
 
 class ContainerBoxTest : public StockObjectTest {
 protected:

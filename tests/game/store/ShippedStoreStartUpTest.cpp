@@ -17,7 +17,7 @@
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -33,13 +33,11 @@ using QVMenuType = game::QVInteractableType::QVMenuType;
 using Service = game::DescriptorElement::QVStoreServiceType;
 
 // The real start-up of the shipped data: splash, loading, the play scene with the shipped city and store.
-class ShippedStoreStartUpTest : public controllertest::RunFixture {
+class ShippedStoreStartUpTest : public testsupport::RunFixture {
 protected:
     engine::Engine& openPlayScene() {
         engine::Engine& e = launch();
-        EXPECT_TRUE(e.scenes().openNow("scene_splash"));
-        e.runFor(5.0);
-        EXPECT_EQ(e.scenes().activeSceneName(), "scene_play");
+        EXPECT_NO_FATAL_FAILURE(startUpToPlayScene(e));
         return e;
     }
     static QVPfStore* store() {

@@ -15,7 +15,7 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/PlaySceneFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -42,19 +42,11 @@ struct PointedCan : game::QVPfTrashCanBase {
 };
 
 // The shipped play scene after the real start-up, with its gameplay task and the city save.
-class StockArrivalTest : public controllertest::RunFixture {
+class StockArrivalTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        engine::Engine& e = launch();
-        ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(e));
-        task = e.findFirstObjectOfType<game::QVTaskMyGameMain>();
-        ASSERT_NE(task, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
         ASSERT_NE(city(), nullptr);
-    }
-    void TearDown() override {
-        quit();
-        RunFixture::TearDown();
     }
 
     game::ArchiveCityDataWrapper* city() { return game::Managers::Instance()->Archive()->CurrentCityData(); }
@@ -93,8 +85,6 @@ protected:
         for (int i = 0; i < slots; ++i)
             EXPECT_EQ(box.StockIDOf(i), box.ID + 1 + static_cast<std::uint64_t>(i)) << "slot " << i;
     }
-
-    game::QVTaskMyGameMain* task = nullptr;
 };
 
 TEST_F(StockArrivalTest, ANewCityGetsItsFreeDoughBoxOnceWithAFreshIdPerSlot) {

@@ -1,10 +1,10 @@
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerOrder.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 namespace {
 
-using StoreFlowWiringTest = controllertest::RunFixture;
+using StoreFlowWiringTest = testsupport::RunFixture;
 
 TEST_F(StoreFlowWiringTest, TheShippedPlaySceneBooksCartsThroughItsOrderManagerAndTheTaskReceivesItems) {
     engine::Engine& e = launch();

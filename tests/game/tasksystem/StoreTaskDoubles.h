@@ -11,6 +11,7 @@
 #include "game/managers/services/UIEffectServices.h"
 #include "game/map/store/StoreServices.h"
 #include "game/ui/orderapp/OrderAppServices.h"
+#include "tests/support/NeighbourDoubles.h"
 
 #include <cstdint>
 #include <string>
@@ -84,7 +85,7 @@ public:
     TrashedHandler trashed;
 };
 
-class FakePlayer : public engine::Component, public game::IQVPfCharacterPlayer {
+class FakePlayer : public engine::Component, public testdoubles::NullPlayer {
 public:
     void awake() override { note("player"); }
     void SetGameController(game::ControllerGame* c) override { controller = c; }
@@ -99,14 +100,6 @@ public:
     void SetHorizontalRotateAngle(float angle) override {
         note("angle " + std::to_string(static_cast<int>(angle)));
     }
-    glm::vec3 GetPosition() const override { return {}; }
-    bool IsOccupyingSomething() const override { return false; }
-    bool IsQueryRecipePriceShowing() const override { return false; }
-    void TryToShowCameraAtTarget(engine::Transform*) override {}
-    engine::Routine CoroutineTryToStartTutorialForTask(game::QVTaskType::QVTask) override { co_return; }
-    void TryToShowTutorialForActionMenu(game::QVInteractableType::QVInteractionType) override {}
-    void NotifyUserTaskStart(int, const game::QVStaticTaskInfoData*) override {}
-    void NotifyUserTaskComplete(int, const game::QVStaticTaskInfoData*) override {}
     void DestroySelf() override {
         note("player destroyed");
         engine().destroy(&gameObject());
