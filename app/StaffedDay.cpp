@@ -45,6 +45,8 @@ constexpr float kSignReach = 1.8f;
 constexpr double kLevelUpSeconds = 10.0;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
+// How long the player tries to leave the front pick-up table.
+constexpr double kLeaveSeconds = 3.0;
 
 float storeClock() {
     game::QVGameManager* manager = game::services::GameManager();
@@ -320,16 +322,24 @@ template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) co
 }
 
 bool StaffedDay::leaveTable() {
-    game::QVPfCharacterPlayer* player = m_driver.player();
-    if (!player || !player->IsOccupyingMenuServeTable()) return true;
-    engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) return false;
-    return m_driver.waitUntil(
-        [this] {
-            game::QVPfCharacterPlayer* p = m_driver.player();
-            return p && !p->IsOccupyingMenuServeTable();
-        },
-        3.0);
+    // The serve app slides in after the table is taken; its exit answers a tap once it is in place.
+    const double end = m_engine.time().time + kLeaveSeconds;
+    while (m_engine.time().time < end) {
+        game::QVPfCharacterPlayer* player = m_driver.player();
+        if (!player || !player->IsOccupyingMenuServeTable()) return true;
+        engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
+        if (exit && m_driver.tapUiWhereItAnswers(*exit)) {
+            m_driver.waitUntil(
+                [this] {
+                    game::QVPfCharacterPlayer* p = m_driver.player();
+                    return p && !p->IsOccupyingMenuServeTable();
+                },
+                kRetrySeconds);
+        } else {
+            m_driver.runFrames(kPollFrames);
+        }
+    }
+    return false;
 }
 
 bool StaffedDay::closeStore(double seconds) {

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
-#include "tests/game/controller/ControllerTestSupport.h"
+#include "tests/support/RunFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -49,7 +49,7 @@ bool onScreen(const glm::vec2& point, const glm::vec2& screen) {
 // The screens a finger must reach, laid out on a 1920 x 1080 phone held sideways: every button of every
 // pooled screen at its resting place (where its slide-in ends: the template's own layout), and every
 // shown button of the play scene's HUD after the real start-up.
-class ScreensOnCanvasTest : public controllertest::RunFixture {
+class ScreensOnCanvasTest : public testsupport::RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
