@@ -1,17 +1,41 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentSetStamp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-Component::~Component() = default;
+namespace {
+std::uint64_t g_componentSetStamp = 0;
+} // namespace
+
+std::uint64_t componentSetStamp() {
+    return g_componentSetStamp;
+}
+void bumpComponentSetStamp() {
+    ++g_componentSetStamp;
+}
+
+Component::~Component() {
+    bumpComponentSetStamp();
+}
 
 Transform& Component::transform() const {
     return m_gameObject->transform();
 }
 Engine& Component::engine() const {
     return m_gameObject->engine();
+}
+
+void Component::fixedUpdate() {
+    if (m_gameObject) engine().dropFromHook(*this, FrameHook::FixedUpdate);
+}
+void Component::update() {
+    if (m_gameObject) engine().dropFromHook(*this, FrameHook::Update);
+}
+void Component::lateUpdate() {
+    if (m_gameObject) engine().dropFromHook(*this, FrameHook::LateUpdate);
 }
 
 void Component::setEnabled(bool enabled) {

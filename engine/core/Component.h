@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -13,6 +15,9 @@ class Transform;
 class Engine;
 class Collider;
 struct Collision;
+
+// The per-frame hooks the engine calls on every running component, each from a list of its own.
+enum class FrameHook : std::size_t { FixedUpdate, Update, LateUpdate, Count };
 
 // Behaviour attached to a game object. Hooks are virtual and are only ever called by the engine, never
 // from constructors; see Engine for their order.
@@ -56,13 +61,15 @@ public:
         };
     }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The per-frame ones do nothing here and take the component off the engine's list
+    // for that hook, so a frame only walks the components that override them; an override therefore never
+    // calls Component's own.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -92,6 +99,10 @@ private:
     bool m_startQueued = false;
     bool m_destroyQueued = false;
     std::size_t m_orderIndex = 0;
+    // Where the component stands in each per-frame hook list; kNoHookSlot once it left that list.
+    static constexpr std::size_t kNoHookSlot = static_cast<std::size_t>(-1);
+    std::array<std::size_t, static_cast<std::size_t>(FrameHook::Count)> m_hookSlots{kNoHookSlot, kNoHookSlot,
+                                                                                    kNoHookSlot};
     std::vector<std::weak_ptr<RoutineState>> m_routines;
 };
 

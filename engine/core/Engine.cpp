@@ -201,6 +201,10 @@ void Engine::deactivateComponents(GameObject& object) {
 void Engine::onComponentAdded(Component& component) {
     component.m_orderIndex = m_componentOrder.size();
     m_componentOrder.push_back(&component);
+    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook) {
+        component.m_hookSlots[hook] = m_hookLists[hook].members.size();
+        m_hookLists[hook].members.push_back(&component);
+    }
     GameObject& obj = component.gameObject();
     if (!obj.m_activeInHierarchy) return;
     Ref<Component> ref(&component);
@@ -224,6 +228,21 @@ void Engine::onComponentEnabledChanged(Component& component) {
         component.m_enableCalled = false;
         component.onDisable();
     }
+}
+
+void Engine::dropFromHook(Component& component, FrameHook hook) {
+    const auto index = static_cast<std::size_t>(hook);
+    std::size_t& slot = component.m_hookSlots[index];
+    if (slot == Component::kNoHookSlot) return;
+    HookList& list = m_hookLists[index];
+    list.members[slot] = nullptr;
+    ++list.dropped;
+    slot = Component::kNoHookSlot;
+}
+
+void Engine::leaveHookLists(Component& component) {
+    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook)
+        dropFromHook(component, static_cast<FrameHook>(hook));
 }
 
 void Engine::queueStart(Component& component) {
@@ -323,6 +342,7 @@ void Engine::removeObject(GameObject& object) {
             c->markDead();
             m_componentOrder[c->m_orderIndex] = nullptr;
             ++m_deadInOrder;
+            leaveHookLists(*c);
         }
         o->markDead();
     }
@@ -346,17 +366,30 @@ void Engine::removeComponent(Component& component) {
     component.markDead();
     m_componentOrder[component.m_orderIndex] = nullptr;
     ++m_deadInOrder;
+    leaveHookLists(component);
     auto it = std::find_if(obj.m_components.begin(), obj.m_components.end(),
                            [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (it != obj.m_components.end()) obj.m_components.erase(it);
 }
 
 void Engine::compactComponentOrder() {
+    compactHookLists();
     if (m_deadInOrder < 64 || m_deadInOrder * 2 < m_componentOrder.size()) return;
     std::erase(m_componentOrder, nullptr);
     for (std::size_t i = 0; i < m_componentOrder.size(); ++i)
         m_componentOrder[i]->m_orderIndex = i;
     m_deadInOrder = 0;
+}
+
+void Engine::compactHookLists() {
+    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook) {
+        HookList& list = m_hookLists[hook];
+        if (list.dropped < 64 || list.dropped * 2 < list.members.size()) continue;
+        std::erase(list.members, nullptr);
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            list.members[i]->m_hookSlots[hook] = i;
+        list.dropped = 0;
+    }
 }
 
 void Engine::teardown() {
@@ -405,10 +438,12 @@ void Engine::runPhase(FramePhase phase) {
     std::erase_if(list, [](const PhaseHandler& h) { return !h.fn; });
 }
 
-template <class Hook> void Engine::forEachRunning(Hook hook) {
-    const std::size_t n = m_componentOrder.size();
+// Components added during the walk wait for the next one (they have not started yet anyway).
+template <class Hook> void Engine::forEachRunning(FrameHook list, Hook hook) {
+    const std::vector<Component*>& members = m_hookLists[static_cast<std::size_t>(list)].members;
+    const std::size_t n = members.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_componentOrder[i];
+        Component* c = members[i];
         if (c && c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy) hook(*c);
     }
 }
@@ -438,7 +473,7 @@ void Engine::runFixedSteps() {
         // Derived from the step count, so a long run does not drift by summing a rounded step.
         m_time.fixedStepCount += 1;
         m_time.fixedTime = static_cast<double>(m_time.fixedStepCount) * step;
-        forEachRunning([](Component& c) { c.fixedUpdate(); });
+        forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
         runPhase(FramePhase::FixedStep);
     }
 }
@@ -456,13 +491,13 @@ void Engine::runFrame() {
     runPhase(FramePhase::Input);
     runStarts();
     runFixedSteps();
-    forEachRunning([](Component& c) { c.update(); });
+    forEachRunning(FrameHook::Update, [](Component& c) { c.update(); });
     runPhase(FramePhase::BehaviourTrees);
     m_routines.runRoutinePhase();
     runPhase(FramePhase::Navigation);
     runPhase(FramePhase::Animation);
     runPhase(FramePhase::Tweens);
-    forEachRunning([](Component& c) { c.lateUpdate(); });
+    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
     runPhase(FramePhase::LateUpdate);
     m_routines.runEndOfFramePhase();
     applyDestructions();

@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -133,12 +134,20 @@ public:
     void onActiveChanged(GameObject& object);
     void onComponentAdded(Component& component);
     void onComponentEnabledChanged(Component& component);
+    // A component whose class has no work for the hook stops being called for it.
+    void dropFromHook(Component& component, FrameHook hook);
 
 private:
     using Pending = std::variant<Ref<GameObject>, Ref<Component>>;
     struct PhaseHandler {
         int id;
         std::function<void()> fn;
+    };
+    // The components that may have work for one per-frame hook, in creation order; a left or destroyed
+    // component leaves a null until the list is compacted.
+    struct HookList {
+        std::vector<Component*> members;
+        std::size_t dropped = 0;
     };
 
     void clearSuspension(GameObject& object);
@@ -149,7 +158,9 @@ private:
     void queueStart(Component& component);
     void runStarts();
     void runFixedSteps();
-    template <class Hook> void forEachRunning(Hook hook);
+    template <class Hook> void forEachRunning(FrameHook list, Hook hook);
+    void leaveHookLists(Component& component);
+    void compactHookLists();
     void runPhase(FramePhase phase);
     void applyDestructions();
     void removeObject(GameObject& object);
@@ -177,6 +188,7 @@ private:
     std::vector<Transform*> m_roots;
     std::vector<Component*> m_componentOrder;
     std::size_t m_deadInOrder = 0;
+    std::array<HookList, static_cast<std::size_t>(FrameHook::Count)> m_hookLists;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Pending> m_pendingDestroy;
     std::vector<std::vector<PhaseHandler>> m_phases;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ComponentSetStamp.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    bumpComponentSetStamp();
     m_engine.onComponentAdded(*raw);
     return raw;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -139,10 +140,10 @@ void ContactTracker::deliver(const Event& event) {
 namespace {
 
 Collision collisionFor(const std::vector<ContactPoint>& pointsFromA, bool fromA, Collider& other,
-                       const glm::vec3& selfVelocity, const glm::vec3& otherVelocity) {
+                       Rigidbody* otherBody, const glm::vec3& selfVelocity, const glm::vec3& otherVelocity) {
     Collision collision;
     collision.collider = &other;
-    collision.rigidbody = other.attachedRigidbody();
+    collision.rigidbody = otherBody;
     collision.relativeVelocity = otherVelocity - selfVelocity;
     for (ContactPoint p : pointsFromA) {
         if (!fromA) {
@@ -183,12 +184,14 @@ void ContactTracker::deliverSide(const Event& event, bool fromA) {
     if (!self || !other) return;
     Collision collision;
     if (!event.pair.trigger) {
-        collision = collisionFor(event.points, fromA, *other, fromA ? event.velocityA : event.velocityB,
+        collision = collisionFor(event.points, fromA, *other, m_world.attachedRigidbody(*other),
+                                 fromA ? event.velocityA : event.velocityB,
                                  fromA ? event.velocityB : event.velocityA);
     }
-    std::vector<Ref<GameObject>> targets{Ref<GameObject>(&self->gameObject())};
-    if (Rigidbody* body = self->attachedRigidbody(); body && &body->gameObject() != &self->gameObject()) {
-        targets.emplace_back(&body->gameObject());
+    std::array<Ref<GameObject>, 2> targets{Ref<GameObject>(&self->gameObject()), nullptr};
+    if (Rigidbody* body = m_world.attachedRigidbody(*self);
+        body && &body->gameObject() != &self->gameObject()) {
+        targets[1] = Ref<GameObject>(&body->gameObject());
     }
     for (const Ref<GameObject>& target : targets) {
         GameObject* object = target.get();

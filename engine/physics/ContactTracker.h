@@ -17,6 +17,9 @@ namespace engine {
 // (and of the objects of their rigid bodies), in the order of the pair's creation ids.
 class ContactTracker {
 public:
+    // The world answers which body each collider belongs to.
+    explicit ContactTracker(const PhysicsWorld& world) : m_world(world) {}
+
     // After a step: compares this step's touching pairs with the last step's and delivers the changes.
     void update(PhysicsWorld& world);
     // The collider is being destroyed: its partners get their exits now.
@@ -51,6 +54,7 @@ private:
     void deliver(const Event& event);
     void deliverSide(const Event& event, bool fromA);
 
+    const PhysicsWorld& m_world;
     // The touching pairs as of the last step, sorted by key.
     std::vector<std::pair<PairKey, Pair>> m_pairs;
     // Kept from step to step so a step allocates nothing once they have grown: this step's raw points,

@@ -33,7 +33,7 @@ Physics& Physics::get(Engine& engine) {
 void Physics::attach(Engine& engine) {
     m_engine = &engine;
     m_world = std::make_unique<PhysicsWorld>(engine.log());
-    m_contacts = std::make_unique<ContactTracker>();
+    m_contacts = std::make_unique<ContactTracker>(*m_world);
     m_handler = engine.addPhaseHandler(FramePhase::FixedStep, [this] { step(); });
 }
 

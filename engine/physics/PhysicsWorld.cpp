@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/ComponentSetStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -106,6 +107,10 @@ struct PhysicsWorld::ColliderEntry : TransformWatcher {
     // The nearest character controller and rigid body at or above the collider, as of a full sync.
     CharacterController* controller = nullptr;
     Rigidbody* rigidbody = nullptr;
+    // attachedRigidbody() as of the two stamps; contacts ask for it for every pair on every step.
+    mutable Rigidbody* attached = nullptr;
+    mutable std::uint64_t attachedHierarchy = static_cast<std::uint64_t>(-1);
+    mutable std::uint64_t attachedComponents = static_cast<std::uint64_t>(-1);
     BulletTag tag;
     // What the shape was built from.
     bool built = false;
@@ -243,7 +248,7 @@ void PhysicsWorld::sync() {
     for (auto& [id, entry] : m_colliders) {
         if (m_structureChanged || hierarchyChanged) {
             entry.controller = entry.collider->getComponentInParent<CharacterController>();
-            entry.rigidbody = entry.collider->attachedRigidbody();
+            entry.rigidbody = attachedRigidbody(*entry.collider);
         }
         syncCollider(id, entry);
     }
@@ -656,8 +661,21 @@ void PhysicsWorld::writeBack(BodyEntry& entry) {
     entry.syncedRotation = t.rotation();
 }
 
+Rigidbody* PhysicsWorld::attachedRigidbody(const Collider& collider) const {
+    auto it = m_colliders.find(collider.instanceId());
+    if (it == m_colliders.end()) return collider.attachedRigidbody();
+    const ColliderEntry& entry = it->second;
+    const std::uint64_t hierarchy = Transform::hierarchyStamp(), components = componentSetStamp();
+    if (entry.attachedHierarchy != hierarchy || entry.attachedComponents != components) {
+        entry.attached = collider.attachedRigidbody();
+        entry.attachedHierarchy = hierarchy;
+        entry.attachedComponents = components;
+    }
+    return entry.attached;
+}
+
 glm::vec3 PhysicsWorld::preStepVelocity(const Collider& collider) const {
-    const Rigidbody* body = collider.attachedRigidbody();
+    const Rigidbody* body = attachedRigidbody(collider);
     if (!body) return glm::vec3(0.0f);
     auto it = m_bodies.find(body->instanceId());
     return it == m_bodies.end() ? glm::vec3(0.0f) : it->second.preStepVelocity;

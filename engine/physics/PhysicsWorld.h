@@ -105,6 +105,8 @@ public:
     void collectContacts(std::vector<RawContact>& out, float slop) const;
     // The velocity the collider's body had before the last step (zero for static colliders).
     glm::vec3 preStepVelocity(const Collider& collider) const;
+    // The collider's attachedRigidbody(), remembered until the hierarchy or any component list changes.
+    Rigidbody* attachedRigidbody(const Collider& collider) const;
 
     struct ColliderEntry;
     struct BodyEntry;

@@ -258,3 +258,45 @@ TEST_F(LifecycleTest, ObjectsMadeForTheBuildUnderARootWakeWithIt) {
     EXPECT_TRUE(nested->activeInHierarchy());
     EXPECT_EQ(j.take(), (Lines{"n.awake", "n.enable"}));
 }
+
+namespace {
+
+// Overrides no per-frame hook: the engine stops calling it after the first frame.
+class NoFrameWork : public Component {};
+
+// Works only in late updates.
+class LateOnly : public Component {
+public:
+    Journal* journal = nullptr;
+    void lateUpdate() override { journal->add("late"); }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsWithoutFrameWorkDropOut) {
+    std::vector<GameObject*> idle;
+    for (int i = 0; i < 3; ++i) {
+        addProbe(engine().createObject("p"), j, "p" + std::to_string(i))->logUpdates = true;
+        for (int k = 0; k < 100; ++k) {
+            idle.push_back(engine().createObject("idle"));
+            idle.back()->addComponent<NoFrameWork>();
+        }
+    }
+    engine().createObject("late")->addComponent<LateOnly>()->journal = &j;
+    engine().runFrame();
+    j.take();
+    // The idle ones went off the lists, which were compacted; now they go altogether.
+    for (GameObject* go : idle)
+        engine().destroy(go);
+    engine().runFrame();
+    j.take();
+    addProbe(engine().createObject("p"), j, "p3")->logUpdates = true;
+    engine().runFrame();
+    engine().runFrame();
+    const Lines frame{"p0.fixed",  "p1.fixed",  "p2.fixed",  "p3.fixed", "p0.update",
+                      "p1.update", "p2.update", "p3.update", "late"};
+    Lines expected{"p3.awake", "p3.enable", "p3.start"};
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(j.take(), expected);
+}
