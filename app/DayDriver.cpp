@@ -251,7 +251,10 @@ bool DayDriver::walkTo(const glm::vec3& goal, float reach, double seconds) {
     game::QVPfCharacterPlayer* p = player();
     if (!p || !joystick()) return false;
     const std::int64_t lastFrame = frame() + static_cast<std::int64_t>(seconds * m_engine.settings().fps);
+    glm::vec2 centre;
+    float radius = 0.0f;
     for (int attempt = 0; attempt < kWalkAttempts && frame() < lastFrame; ++attempt) {
+        if (!stickGeometry(centre, radius) || !stickAnswers(centre)) return false;
         if (attempt > 0) {
             // Caught on a corner the path cuts: back off to the side a little, then plan again.
             const float side = attempt % 2 == 0 ? 1.0f : -1.0f;
@@ -302,6 +305,8 @@ bool DayDriver::walkStraight(const glm::vec3& corner, float reach, std::int64_t 
     // `radius` clear of the edges.
     for (const glm::vec2 corner : {centre - glm::vec2(radius), centre + glm::vec2(radius)})
         if (refuseOffScreen(corner, "a stick press")) return false;
+    // Pressing a covered stick would only push the screen over it, and the player would stand still.
+    if (!stickAnswers(centre)) return false;
 
     engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
     feeder.press(frame() + 1, centre, kJoystickFinger);
@@ -376,6 +381,16 @@ bool DayDriver::pressStick(const glm::vec2& centre, const glm::vec2& held, int f
     feeder.release(first + frames + 1, held, kJoystickFinger);
     runFrames(frames + 3);
     return true;
+}
+
+bool DayDriver::stickAnswers(const glm::vec2& centre) const {
+    const engine::OnScreenJoystick* stick = joystick();
+    const engine::EventSystem* events = engine::EventSystem::current(m_engine);
+    if (!stick || !events) return false;
+    const auto hits = events->raycastAll(centre);
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    const engine::GameObject& own = stick->gameObject();
+    return top && (top == &own || top->transform().isChildOf(&own.transform()));
 }
 
 bool DayDriver::stickGeometry(glm::vec2& centre, float& radius) const {

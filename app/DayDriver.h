@@ -53,7 +53,8 @@ public:
     // Aims at the object, then taps it.
     bool tapObject(const game::QVPfInteractableObjectBase& target, bool farSideFirst = false);
     // Walks with the joystick (finger 0) along the navigation path until within `reach` of `goal` on the
-    // ground plane; false after `seconds` of game time.
+    // ground plane; false after `seconds` of game time, and at once while something drawn over the stick
+    // (a screen that opened on the way) takes the touches the stick would.
     bool walkTo(const glm::vec3& goal, float reach, double seconds = 30.0);
     // Taps a UI element where a tap reaches it: the first point of a grid over its rectangle whose
     // topmost UI hit is the element or one of its children (a caption drawn over a button face takes the
@@ -101,6 +102,8 @@ private:
     void nudge(const glm::vec2& direction, int frames);
     bool walkStraight(const glm::vec3& corner, float reach, std::int64_t lastFrame, const glm::vec3& goal,
                       float goalReach);
+    // Whether a touch at the stick's centre reaches the stick, not a UI element drawn over it.
+    bool stickAnswers(const glm::vec2& centre) const;
     // The joystick's centre and travel on the screen; false without a joystick.
     bool stickGeometry(glm::vec2& centre, float& radius) const;
     // Presses the stick at its centre, holds it at `held` for `frames`, releases it and runs those frames.

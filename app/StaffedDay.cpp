@@ -1,6 +1,8 @@
 #include "app/StaffedDay.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/GameState.h"
@@ -23,6 +25,7 @@
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace pizzeria {
@@ -39,14 +42,29 @@ constexpr int kRowLeaveFrames = 50;
 // How close to the table's working point the player walks before tapping it.
 constexpr float kTableReach = 0.6f;
 constexpr double kWalkSeconds = 40.0;
+// How long the pick-up list takes at most to slide onto the screen.
+constexpr double kSlideSeconds = 2.0;
+// How many screens opening on the way a walk closes before it gives up.
+constexpr int kWalkScreenAttempts = 3;
 // The open sign hangs on the front wall: close enough to aim at it from the floor before it.
 constexpr float kSignReach = 1.8f;
 // The level-up screen counts its figures up before its OK button answers.
 constexpr double kLevelUpSeconds = 10.0;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
-// How long the player tries to leave the front pick-up table.
-constexpr double kLeaveSeconds = 3.0;
+
+// The store level-up screen can open on the way and covers the stick, which cuts the walk short: the
+// player closes it and walks on. A walk cut short otherwise ends where it stopped (tapping what it went to
+// tells); only a screen that cannot be closed fails it.
+bool walkClosingScreens(DayDriver& driver, const glm::vec3& goal, float reach,
+                        const std::function<bool()>& screenShowing,
+                        const std::function<bool()>& closeScreen) {
+    for (int attempt = 0; attempt < kWalkScreenAttempts; ++attempt) {
+        if (!closeScreen()) return false;
+        if (driver.walkTo(goal, reach, kWalkSeconds) || !screenShowing()) break;
+    }
+    return closeScreen();
+}
 
 float storeClock() {
     game::QVGameManager* manager = game::services::GameManager();
@@ -243,11 +261,15 @@ game::QVPfUIMenuServeTableApp* StaffedDay::serveApp() const {
 }
 
 bool StaffedDay::occupyFrontTable() {
+    const auto levelUpShowing = [this] {
+        return buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot") != nullptr;
+    };
+    const auto closeScreen = [this] { return closeLevelUp(); };
     game::QVPfMenuServeTable* table = frontTable();
     if (!table) return false;
     const engine::Transform* point = table->GetStaffWorkingPoint();
     const glm::vec3 goal = point ? point->position() : table->transform().position();
-    m_driver.walkTo(goal, kTableReach, kWalkSeconds);
+    if (!walkClosingScreens(m_driver, goal, kTableReach, levelUpShowing, closeScreen)) return false;
     if (!m_driver.tapObject(*table)) return false;
     return m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0);
 }
@@ -255,11 +277,16 @@ bool StaffedDay::occupyFrontTable() {
 // Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
 // and the staff can finish what was paid before they go home at closing time.
 bool StaffedDay::turnSignToClosed() {
+    const auto levelUpShowing = [this] {
+        return buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot") != nullptr;
+    };
+    const auto closeScreen = [this] { return closeLevelUp(); };
     game::QVPfStore* store = frontStore();
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
-    m_driver.walkTo({at.x, 0.0f, at.z}, kSignReach, kWalkSeconds);
+    if (!walkClosingScreens(m_driver, {at.x, 0.0f, at.z}, kSignReach, levelUpShowing, closeScreen))
+        return false;
     if (!m_driver.tapObject(*sign)) return false;
     return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
 }
@@ -322,24 +349,26 @@ template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) co
 }
 
 bool StaffedDay::leaveTable() {
-    // The serve app slides in after the table is taken; its exit answers a tap once it is in place.
-    const double end = m_engine.time().time + kLeaveSeconds;
-    while (m_engine.time().time < end) {
-        game::QVPfCharacterPlayer* player = m_driver.player();
-        if (!player || !player->IsOccupyingMenuServeTable()) return true;
-        engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-        if (exit && m_driver.tapUiWhereItAnswers(*exit)) {
-            m_driver.waitUntil(
-                [this] {
-                    game::QVPfCharacterPlayer* p = m_driver.player();
-                    return p && !p->IsOccupyingMenuServeTable();
-                },
-                kRetrySeconds);
-        } else {
-            m_driver.runFrames(kPollFrames);
-        }
-    }
-    return false;
+    game::QVPfCharacterPlayer* player = m_driver.player();
+    if (!player || !player->IsOccupyingMenuServeTable()) return true;
+    engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
+    if (!exit) return false;
+    // The list slides in when the table is taken: its exit button is tapped once it is on the screen.
+    const auto* rect = exit->getComponent<engine::RectTransform>();
+    const auto settled = [this, rect] {
+        if (!rect) return true;
+        const glm::vec2 at = engine::screenCenterOf(*rect);
+        const glm::vec2 size = m_driver.screenSize();
+        return at.x >= 0.0f && at.y >= 0.0f && at.x <= size.x && at.y <= size.y;
+    };
+    m_driver.waitUntil(settled, kSlideSeconds);
+    if (!m_driver.tapUiWhereItAnswers(*exit)) return false;
+    return m_driver.waitUntil(
+        [this] {
+            game::QVPfCharacterPlayer* p = m_driver.player();
+            return p && !p->IsOccupyingMenuServeTable();
+        },
+        3.0);
 }
 
 bool StaffedDay::closeStore(double seconds) {

@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "tests/game/input/InputTestSupport.h"
 #include "tests/game/menu/MenuTestSupport.h"
@@ -54,6 +57,25 @@ TEST_F(DayDriverTest, WalksWithTheJoystickToAPoint) {
     ASSERT_TRUE(driver->walkTo(goal, 0.4f, 20.0));
     const glm::vec3 end = PlayerAt();
     EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(goal.x, goal.z)), 0.6f);
+}
+
+// A screen that opens over the stick (the store level-up) takes the touches: the walk stops at once, with
+// nothing fed, so that its caller can close the screen and walk on.
+TEST_F(DayDriverTest, StopsWalkingWhileAScreenCoversTheStick) {
+    engine::RectTransform* root = engine::createUiObject(*run, "Cover");
+    root->gameObject().addComponent<engine::Canvas>()->setSortingOrder(1000);
+    engine::RectTransform* cover = engine::createUiObject(*run, "Backdrop", &root->transform());
+    cover->setSizeDelta({4000.0f, 4000.0f});
+    cover->gameObject().addComponent<engine::Image>();
+    pizzeria::ReplayRecorder recorder(*run, 11, "2026-01-01T09:00:00Z");
+    const glm::vec3 start = PlayerAt();
+    const std::int64_t before = driver->frame();
+    EXPECT_FALSE(driver->walkTo(start + glm::vec3(1.5f, 0.0f, 3.0f), 0.4f, 20.0));
+    EXPECT_EQ(driver->frame(), before);
+    EXPECT_TRUE(recorder.recorded().events.empty());
+
+    cover->gameObject().setActive(false);
+    EXPECT_TRUE(driver->walkTo(start + glm::vec3(1.5f, 0.0f, 3.0f), 0.4f, 20.0)) << "walks once it is gone";
 }
 
 // What the driver feeds is what a recording holds: played back on a fresh run it walks the same way.

@@ -1,11 +1,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/navigation/Navigation.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/interactable/Machine/QVPfMachineDrink.h"
+#include "game/map/interactable/Machine/QVPfMachineFryer.h"
+#include "game/map/interactable/Machine/QVPfMachinePizza.h"
+#include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
 #include "game/map/interactable/QVPfMenuTag.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
@@ -149,6 +154,36 @@ TEST_F(ShippedStoreStartUpTest, TheShippedStoreWakesWhole) {
     engine::Transform* spot = deliveryTable->WaitPoint_OccupyPoint(e.createObject("Courier"));
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->parent(), storePoint("Pivot/ServeTables/T203/WaitLine"));
+    quit();
+}
+
+// Every machine of the built store carves the walking mesh under it, so walkers path round it instead of
+// through it.
+TEST_F(ShippedStoreStartUpTest, TheBuiltStoresMachinesStandOffTheWalkingMesh) {
+    engine::Engine& e = openPlayScene();
+    ASSERT_NE(store(), nullptr);
+    buildAndOpenTheStore(e);
+    if (HasFatalFailure()) return;
+    e.runFrames(2);
+    engine::Navigation* nav = engine::Navigation::find(e);
+    ASSERT_NE(nav, nullptr);
+    std::vector<std::pair<const char*, engine::Component*>> machines;
+    for (auto* m : e.findObjectsOfType<game::QVPfMachinePizza>())
+        machines.emplace_back("pizza station", m);
+    for (auto* m : e.findObjectsOfType<game::QVPfMachinePizzaOven>())
+        machines.emplace_back("oven", m);
+    for (auto* m : e.findObjectsOfType<game::QVPfMachineFryer>())
+        machines.emplace_back("fryer", m);
+    for (auto* m : e.findObjectsOfType<game::QVPfMachineDrink>())
+        machines.emplace_back("drink machine", m);
+    std::set<std::string> kinds;
+    for (auto [kind, machine] : machines) {
+        kinds.insert(kind);
+        const glm::vec3 at = machine->transform().position();
+        EXPECT_FALSE(nav->isOnNavMesh({at.x, 0.0f, at.z})) << kind << " at (" << at.x << ", " << at.z << ")";
+    }
+    // The fryer is bought later: the default store has the other three.
+    EXPECT_EQ(kinds, (std::set<std::string>{"pizza station", "oven", "drink machine"}));
     quit();
 }
 
