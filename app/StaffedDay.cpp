@@ -52,6 +52,8 @@ constexpr float kSignReach = 1.8f;
 constexpr double kLevelUpSeconds = 10.0;
 // The close button refuses while anything is pending; it is tapped again this often.
 constexpr double kRetrySeconds = 1.0;
+// How often the player tries to take the front pick-up table before giving up.
+constexpr int kTableAttempts = 5;
 
 // The store level-up screen can open on the way and covers the stick, which cuts the walk short: the
 // player closes it and walks on. A walk cut short otherwise ends where it stopped (tapping what it went to
@@ -269,9 +271,14 @@ bool StaffedDay::occupyFrontTable() {
     if (!table) return false;
     const engine::Transform* point = table->GetStaffWorkingPoint();
     const glm::vec3 goal = point ? point->position() : table->transform().position();
-    if (!walkClosingScreens(m_driver, goal, kTableReach, levelUpShowing, closeScreen)) return false;
-    if (!m_driver.tapObject(*table)) return false;
-    return m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0);
+    // In a full store a customer can stand between the player and the table when it taps: it tries again.
+    for (int attempt = 0; attempt < kTableAttempts; ++attempt) {
+        if (!walkClosingScreens(m_driver, goal, kTableReach, levelUpShowing, closeScreen)) return false;
+        if (m_driver.tapObject(*table) &&
+            m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0))
+            return true;
+    }
+    return false;
 }
 
 // Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes

@@ -109,6 +109,9 @@ void BM_StaffedStoreDay(benchmark::State& state) {
         state.ResumeTiming();
         const auto wallStart = Clock::now();
         day.run(kDaySeconds);
+        // How the day ended: closed, or the stage it stopped at and why.
+        state.SetLabel(std::string(pizzeria::stageName(day.stage())) +
+                       (day.failure().empty() ? "" : ": " + day.failure()));
         const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
         state.PauseTiming();
         const pizzeria::DayFigures& figures = tally.figures();
