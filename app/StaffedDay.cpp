@@ -271,7 +271,7 @@ bool StaffedDay::occupyFrontTable() {
     if (!table) return false;
     const engine::Transform* point = table->GetStaffWorkingPoint();
     const glm::vec3 goal = point ? point->position() : table->transform().position();
-    // In a full store a customer can stand between the player and the table when it taps: it tries again.
+    // In a full store a tap does not always take the table (seen with 20 customers inside): try again.
     for (int attempt = 0; attempt < kTableAttempts; ++attempt) {
         if (!walkClosingScreens(m_driver, goal, kTableReach, levelUpShowing, closeScreen)) return false;
         if (m_driver.tapObject(*table) &&
