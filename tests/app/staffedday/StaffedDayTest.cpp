@@ -152,6 +152,13 @@ protected:
         return files;
     }
 
+    // Boots the game on its save folder and runs until the play scene is open.
+    static bool openThePlayScene(engine::Engine& e) {
+        if (!game::bootGame(e) || !e.scenes().openNow("scene_splash")) return false;
+        e.runFor(8.0);
+        return e.scenes().activeSceneName() == "scene_play";
+    }
+
     // The settle time StaffedDay gives the play scene before it plays.
     static constexpr double kSettle = 3.0;
     std::filesystem::path root;
@@ -160,10 +167,7 @@ protected:
 TEST_F(StaffedDayTest, TheSeededSaveLoadsAsAStaffedOpenStore) {
     seed(root / "save", kSeed);
     engine::Engine e(settingsFor(root / "save", kSeed));
-    ASSERT_TRUE(game::bootGame(e));
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(8.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_TRUE(openThePlayScene(e));
     game::ArchiveCityDataGlobal& global = city().GlobalData();
     EXPECT_TRUE(global.IsStoreOpened());
     EXPECT_TRUE(global.StoreService_IsOpened(game::DescriptorElement::QVStoreServiceType::DriveThru));
@@ -171,7 +175,7 @@ TEST_F(StaffedDayTest, TheSeededSaveLoadsAsAStaffedOpenStore) {
     EXPECT_TRUE(city().Task().IsAllTaskCleared());
     EXPECT_TRUE(city().MenuPrice().IsMenuAcquired(game::QVInteractableType::QVMenuType::PizzaPepperoni));
     EXPECT_GE(game::Managers::Instance()->Archive()->Items().GetMoney(), 50000.0f);
-    EXPECT_GE(city().StockContainerBox().GetAllBoxes().size(), 8u) << "two full boxes per ingredient";
+    EXPECT_GE(city().StockContainerBox().GetAllBoxes().size(), 14u) << "three or four full boxes per ingredient";
     game::ArchiveCityDataStaff& staff = city().Staff();
     EXPECT_EQ(staff.Cashier_GetWorkingCounter(QVStaffType::Cashier1), QVType::Counter_FrontDesk1);
     EXPECT_EQ(staff.Cashier_GetWorkingCounter(QVStaffType::Cashier2), QVType::Counter_DriveThru1);
@@ -242,10 +246,7 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
 TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReachable) {
     seed(root / "save", kSeed);
     engine::Engine e(settingsFor(root / "save", kSeed));
-    ASSERT_TRUE(game::bootGame(e));
-    ASSERT_TRUE(e.scenes().openNow("scene_splash"));
-    e.runFor(8.0);
-    ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
+    ASSERT_TRUE(openThePlayScene(e));
     const auto tables = e.findObjectsOfType<game::QVPfTableBase>();
     EXPECT_EQ(tables.size(), 4u) << "the two shipped tables and the two seeded ones";
     engine::Navigation& nav = engine::Navigation::of(e);
