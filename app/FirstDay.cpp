@@ -75,7 +75,8 @@ template <class T> T* first(engine::Engine& e) {
 }
 
 game::QVGameManagerStock* stock() {
-    return game::services::GameManager() ? game::services::GameManager()->Stock() : nullptr;
+    game::QVGameManager* manager = game::services::GameManager();
+    return manager ? manager->Stock() : nullptr;
 }
 
 int taskIndex() {

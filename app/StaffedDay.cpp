@@ -25,7 +25,6 @@
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 namespace pizzeria {
@@ -54,19 +53,6 @@ constexpr double kLevelUpSeconds = 10.0;
 constexpr double kRetrySeconds = 1.0;
 // How often the player tries to take the front pick-up table before giving up.
 constexpr int kTableAttempts = 5;
-
-// The store level-up screen can open on the way and covers the stick, which cuts the walk short: the
-// player closes it and walks on. A walk cut short otherwise ends where it stopped (tapping what it went to
-// tells); only a screen that cannot be closed fails it.
-bool walkClosingScreens(DayDriver& driver, const glm::vec3& goal, float reach,
-                        const std::function<bool()>& screenShowing,
-                        const std::function<bool()>& closeScreen) {
-    for (int attempt = 0; attempt < kWalkScreenAttempts; ++attempt) {
-        if (!closeScreen()) return false;
-        if (driver.walkTo(goal, reach, kWalkSeconds) || !screenShowing()) break;
-    }
-    return closeScreen();
-}
 
 float storeClock() {
     game::QVGameManager* manager = game::services::GameManager();
@@ -182,7 +168,7 @@ bool StaffedDay::run(double seconds) {
         game::QVPfCharacterPlayer* player = m_driver.player();
         if (!player) return fail("the player is gone");
         if (!closeLevelUp()) return fail("the player cannot close the store level-up screen");
-        watchTheKitchen();
+        if (m_lastOrders == LastOrders::AtHourOrWhenBehind && !m_lastOrdersCalled) watchTheKitchen();
         if (!m_lastOrdersCalled && lastOrdersDue() && storeOpened()) {
             if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
             m_lastOrdersCalled = true;
@@ -263,17 +249,13 @@ game::QVPfUIMenuServeTableApp* StaffedDay::serveApp() const {
 }
 
 bool StaffedDay::occupyFrontTable() {
-    const auto levelUpShowing = [this] {
-        return buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot") != nullptr;
-    };
-    const auto closeScreen = [this] { return closeLevelUp(); };
     game::QVPfMenuServeTable* table = frontTable();
     if (!table) return false;
     const engine::Transform* point = table->GetStaffWorkingPoint();
     const glm::vec3 goal = point ? point->position() : table->transform().position();
     // In a full store a tap does not always take the table (seen with 20 customers inside): try again.
     for (int attempt = 0; attempt < kTableAttempts; ++attempt) {
-        if (!walkClosingScreens(m_driver, goal, kTableReach, levelUpShowing, closeScreen)) return false;
+        if (!walkClosingLevelUp(goal, kTableReach)) return false;
         if (m_driver.tapObject(*table) &&
             m_driver.waitUntil([this] { return serveApp() != nullptr; }, 3.0))
             return true;
@@ -284,16 +266,11 @@ bool StaffedDay::occupyFrontTable() {
 // Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
 // and the staff can finish what was paid before they go home at closing time.
 bool StaffedDay::turnSignToClosed() {
-    const auto levelUpShowing = [this] {
-        return buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot") != nullptr;
-    };
-    const auto closeScreen = [this] { return closeLevelUp(); };
     game::QVPfStore* store = frontStore();
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
-    if (!walkClosingScreens(m_driver, {at.x, 0.0f, at.z}, kSignReach, levelUpShowing, closeScreen))
-        return false;
+    if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
     if (!m_driver.tapObject(*sign)) return false;
     return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
 }
@@ -334,18 +311,33 @@ bool StaffedDay::readyOrderBeyondTheRows() const {
     return false;
 }
 
+bool StaffedDay::levelUpShowing() const {
+    return buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot") != nullptr;
+}
+
 // A level gained by serving shows its screen over the whole store; the player reads it and taps OK.
 bool StaffedDay::closeLevelUp() {
-    if (!buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot")) return true;
+    if (!levelUpShowing()) return true;
     return m_driver.waitUntil(
         [this] {
-            if (!buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot")) return true;
+            if (!levelUpShowing()) return true;
             engine::GameObject* ok =
                 buttonOf<game::QVPfUICafeLevelUpgraded>("Pivot/RootScale/ButtonOK/Normal");
             if (ok) m_driver.tapUiWhereItAnswers(*ok);
             return false;
         },
         kLevelUpSeconds);
+}
+
+// The store level-up screen can open on the way and covers the stick, which cuts the walk short: the
+// player closes it and walks on. A walk cut short otherwise ends where it stopped (tapping what it went to
+// tells); only a screen that cannot be closed fails it.
+bool StaffedDay::walkClosingLevelUp(const glm::vec3& goal, float reach) {
+    for (int attempt = 0; attempt < kWalkScreenAttempts; ++attempt) {
+        if (!closeLevelUp()) return false;
+        if (m_driver.walkTo(goal, reach, kWalkSeconds) || !levelUpShowing()) break;
+    }
+    return closeLevelUp();
 }
 
 template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) const {

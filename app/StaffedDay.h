@@ -51,7 +51,6 @@ public:
     int serveTaps() const { return m_serveTaps; }
     // The store-clock second at which the player called last orders; none before.
     std::optional<float> lastOrdersCalledAt() const { return m_lastOrdersCalledAt; }
-    const StaffedDayPace& pace() const { return m_pace; }
     DayDriver& driver() { return m_driver; }
 
 private:
@@ -61,8 +60,11 @@ private:
     bool serveCompleteRows();
     // An order ready to go (and not holding back an older staffed one) that the list shows no row for.
     bool readyOrderBeyondTheRows() const;
+    bool levelUpShowing() const;
     bool closeLevelUp();
-    // Counts the orders served and waiting for the pace of the kitchen.
+    // Walks with the stick, closing the level-up screen when it opens on the way.
+    bool walkClosingLevelUp(const glm::vec3& goal, float reach);
+    // Counts the orders served and waiting for the pace of the kitchen (only needed until last orders).
     void watchTheKitchen();
     bool lastOrdersDue() const;
     bool leaveTable();
