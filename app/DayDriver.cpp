@@ -79,9 +79,14 @@ bool DayDriver::waitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-bool DayDriver::refuseOffScreen(const glm::vec2& point, const char* what) {
+bool DayDriver::onScreen(const glm::vec2& point) const {
     const glm::vec2 size = screenSize();
-    if (point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y) return false;
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y;
+}
+
+bool DayDriver::refuseOffScreen(const glm::vec2& point, const char* what) {
+    if (onScreen(point)) return false;
+    const glm::vec2 size = screenSize();
     m_refusal = std::string("refused ") + what + " at (" + std::to_string(point.x) + ", " +
                 std::to_string(point.y) + "): outside the " + std::to_string(int(size.x)) + " x " +
                 std::to_string(int(size.y)) + " screen, where no finger can touch";
@@ -130,12 +135,9 @@ bool DayDriver::dragView(const glm::vec2& pixels) {
     // Start on the right half, clear of the joystick, and keep the whole stroke on the screen.
     glm::vec2 start = glm::vec2(size.x * 0.72f, size.y * 0.55f) - pixels * 0.5f;
     start = glm::clamp(start, size * 0.05f, size * 0.95f);
-    auto inside = [&size](const glm::vec2& p) {
-        return glm::all(glm::greaterThanEqual(p, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(p, size));
-    };
     for (float dy : {0.0f, 0.15f, -0.15f, 0.3f}) {
         const glm::vec2 candidate = start + glm::vec2(0.0f, size.y * dy);
-        if (inside(candidate) && inside(candidate + pixels) && !game::MyHelper::PointOverGui(candidate)) {
+        if (onScreen(candidate) && onScreen(candidate + pixels) && !game::MyHelper::PointOverGui(candidate)) {
             start = candidate;
             break;
         }
@@ -434,8 +436,7 @@ bool DayDriver::onScreen(const glm::vec3& point, float margin) const {
 
 bool DayDriver::tapWorld(const glm::vec3& point) {
     const glm::vec3 at = screenOf(point);
-    const glm::vec2 size = screenSize();
-    if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > size.x || at.y > size.y) return false;
+    if (at.z <= 0.0f || !onScreen(glm::vec2(at))) return false;
     return tapScreen(glm::vec2(at), kLookFinger);
 }
 

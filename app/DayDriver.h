@@ -41,6 +41,8 @@ public:
     bool tapScreen(const glm::vec2& point, int finger = 0);
     // Taps the centre of a UI element; false when it is not active or its centre lies off the screen.
     bool tapUi(const engine::GameObject& element);
+    // Whether a finger can touch the point: within the screen, edges included.
+    bool onScreen(const glm::vec2& point) const;
     // Why the last refused touch was refused; empty while none was.
     const std::string& refusal() const { return m_refusal; }
 

@@ -354,12 +354,7 @@ bool StaffedDay::leaveTable() {
     if (!exit) return false;
     // The list slides in when the table is taken: its exit button is tapped once it is on the screen.
     const auto* rect = exit->getComponent<engine::RectTransform>();
-    const auto settled = [this, rect] {
-        if (!rect) return true;
-        const glm::vec2 at = engine::screenCenterOf(*rect);
-        const glm::vec2 size = m_driver.screenSize();
-        return at.x >= 0.0f && at.y >= 0.0f && at.x <= size.x && at.y <= size.y;
-    };
+    const auto settled = [this, rect] { return !rect || m_driver.onScreen(engine::screenCenterOf(*rect)); };
     m_driver.waitUntil(settled, kSlideSeconds);
     if (!m_driver.tapUiWhereItAnswers(*exit)) return false;
     return m_driver.waitUntil(
