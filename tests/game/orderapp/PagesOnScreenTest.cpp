@@ -94,21 +94,27 @@ TEST_F(PagesOnScreenTest, EveryPageTakesTapsOnItsButtonsAndShowsItsTextsApart) {
     }
 }
 
-// The price cards' minus and plus are held to step the price: each takes a touch at its centre.
-TEST_F(PagesOnScreenTest, EachPriceCardsMinusAndPlusTakeATouch) {
+// The price cards' minus and plus step the price by a cent: each takes a tap at its centre.
+TEST_F(PagesOnScreenTest, EachPriceCardsMinusAndPlusTakeATap) {
     game::QVPfUIOrderApp* app = open(QVTabMenuItemType::Manage, QVTabMenuItemType::Manage_MenuPrice);
     ASSERT_NE(app, nullptr);
     int checked = 0;
     for (auto* card : app->getComponentsInChildren<game::QVPfUIOrderAppPageManageMenuPriceItem>(false)) {
-        for (const game::QVPfUISimpleContinuousButton* button : {card->ButtonMinus(), card->ButtonPlus()}) {
+        SCOPED_TRACE(static_cast<int>(card->RecipeType()));
+        const float before = card->CurrentPrice();
+        for (const auto& [button, step] : {std::pair{card->ButtonPlus(), 0.01f}, std::pair{card->ButtonMinus(), -0.01f}}) {
             ASSERT_NE(button, nullptr);
+            const engine::GameObject& face = button->ButtonNormal()->gameObject();
             std::string why;
-            EXPECT_TRUE(TakesTapAtCentre(*run, button->ButtonNormal()->gameObject(), &why))
-                << PathOf(button->gameObject()) << ": " << why;
-            ++checked;
+            ASSERT_TRUE(TakesTapAtCentre(*run, face, &why)) << PathOf(face) << ": " << why;
+            const float was = card->CurrentPrice();
+            TapCentre(*run, face);
+            EXPECT_NEAR(card->CurrentPrice(), was + step, 1e-4f);
         }
+        EXPECT_NEAR(card->CurrentPrice(), before, 1e-4f);
+        ++checked;
     }
-    EXPECT_GE(checked, 4);
+    EXPECT_EQ(checked, 2) << "one card per owned recipe";
 }
 
 } // namespace

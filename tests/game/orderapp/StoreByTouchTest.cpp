@@ -9,6 +9,8 @@
 #include "game/ui/hud/QVPfUIMenuPlaying.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 #include "game/ui/orderapp/QVPfUIOrderAppCart.h"
+#include "game/ui/orderapp/QVPfUIOrderAppFilter.h"
+#include "game/ui/orderapp/QVPfUIOrderAppFilterItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
@@ -143,6 +145,45 @@ TEST_F(StoreByTouchTest, APurchaseByTapsFromThePhoneButtonEndsInBoxesArriving) {
     for (int second = 0; second < 120 && boxesOf(dough) < boxesBefore + 2; ++second)
         run->runFor(1.0);
     EXPECT_EQ(boxesOf(dough), boxesBefore + 2);
+}
+
+// The ingredient page's filter button opens the popup; each of its four entries takes a tap on a spot of
+// its own and narrows the catalogue to its kind while the popup stays open; a tap beside it closes it.
+TEST_F(StoreByTouchTest, EachFilterEntryTakesATapOnItsOwnSpot) {
+    game::QVPfUIOrderApp* app = openByPhone();
+    ASSERT_NE(app, nullptr);
+    auto* store = dynamic_cast<game::QVPfUIOrderAppPageStore*>(app->CurrentTabPage());
+    ASSERT_NE(store, nullptr);
+    auto* catalogue = dynamic_cast<game::QVPfUIOrderAppPageStoreInventoryItemBase*>(store->CurrentTabPage());
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(catalogue->ButtonFilter()));
+    run->runFor(0.5);
+    game::QVPfUIOrderAppFilter* filter = catalogue->OpenFilter();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(filter->Filters().size(), 4u);
+
+    std::vector<ScreenBox> spots;
+    // From the last entry to the first, so each tap changes the kind (all kinds are chosen at first).
+    for (auto entry = filter->Filters().rbegin(); entry != filter->Filters().rend(); ++entry) {
+        ASSERT_NO_FATAL_FAILURE(tap((*entry)->Button()));
+        EXPECT_EQ(catalogue->CurrentFilterMenuKind(), (*entry)->MenuKind());
+        EXPECT_TRUE((*entry)->IsChecked());
+        EXPECT_EQ(catalogue->OpenFilter(), filter) << "choosing keeps the popup open";
+        const ScreenBox spot = BoxOf(FaceOf(*(*entry)->Button()));
+        EXPECT_TRUE(ScreenOf(*run).contains(spot));
+        for (const ScreenBox& other : spots)
+            EXPECT_FALSE(spot.overlaps(other)) << "entries on spots of their own";
+        spots.push_back(spot);
+    }
+
+    const glm::vec2 beside(200.0f, 540.0f);
+    const auto hits = engine::EventSystem::current(*run)->raycastAll(beside);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->transform().parent()->gameObject().name(), "Area");
+    engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, beside);
+    run->runFor(0.5);
+    EXPECT_EQ(catalogue->OpenFilter(), nullptr);
+    EXPECT_NE(task->OrderApp(), nullptr) << "the app stays open";
 }
 
 // The exit button sits in a corner of its own on every page the HUD's buttons open.

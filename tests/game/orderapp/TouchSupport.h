@@ -82,7 +82,8 @@ inline std::string PathOf(const engine::GameObject& object) {
 }
 
 // What keeps a shown screen from being used by touch: a shown button that a tap at its centre does not
-// reach, a shown text off the screen or over another shown text, a list row outside its list.
+// reach, a shown text off the screen, wider than its box or over another shown text, a list row outside
+// its list.
 inline std::vector<std::string> TouchProblems(engine::Engine& run, engine::GameObject& root) {
     std::vector<std::string> problems;
     const ScreenBox screen = ScreenOf(run);
@@ -96,6 +97,11 @@ inline std::vector<std::string> TouchProblems(engine::Engine& run, engine::GameO
         if (text->text().empty() || !text->enabled()) continue;
         const ScreenBox box = BoxOf(text->gameObject());
         if (!screen.contains(box)) problems.push_back("text off the screen: " + PathOf(text->gameObject()));
+        // The engine does not wrap: a text longer than its box runs over its neighbours.
+        if (const auto* rect = text->gameObject().getComponent<engine::RectTransform>();
+            rect && text->preferredWidth() > rect->size().x + 0.5f)
+            problems.push_back("text wider than its box: " + PathOf(text->gameObject()) + " \"" + text->text() +
+                               "\"");
         for (const auto& [other, otherBox] : texts)
             if (box.overlaps(otherBox))
                 problems.push_back("texts overlap: " + PathOf(text->gameObject()) + " and " +
