@@ -102,7 +102,8 @@ TEST_F(PagesOnScreenTest, EachPriceCardsMinusAndPlusTakeATap) {
     for (auto* card : app->getComponentsInChildren<game::QVPfUIOrderAppPageManageMenuPriceItem>(false)) {
         SCOPED_TRACE(static_cast<int>(card->RecipeType()));
         const float before = card->CurrentPrice();
-        for (const auto& [button, step] : {std::pair{card->ButtonPlus(), 0.01f}, std::pair{card->ButtonMinus(), -0.01f}}) {
+        for (const auto& [button, step] :
+             {std::pair{card->ButtonPlus(), 0.01f}, std::pair{card->ButtonMinus(), -0.01f}}) {
             ASSERT_NE(button, nullptr);
             const engine::GameObject& face = button->ButtonNormal()->gameObject();
             std::string why;

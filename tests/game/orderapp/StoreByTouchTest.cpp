@@ -5,7 +5,6 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/datatype/QVArchiveTypeContainerBox.h"
 #include "game/managers/Managers.h"
-#include "game/ui/tutorial/QVTutorialID.h"
 #include "game/ui/hud/QVPfUIMenuPlaying.h"
 #include "game/ui/orderapp/QVPfUIOrderApp.h"
 #include "game/ui/orderapp/QVPfUIOrderAppCart.h"
@@ -15,6 +14,7 @@
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/support/PlaySceneFixture.h"
 
 #include <string>
@@ -97,8 +97,10 @@ TEST_F(StoreByTouchTest, APurchaseByTapsFromThePhoneButtonEndsInBoxesArriving) {
     EXPECT_TRUE(BoxOf(cart.gameObject()).contains(cartList)) << "the cart's list lies inside its frame";
     EXPECT_LE(cartList.high.y - cartList.low.y, screen.high.y);
 
-    auto* row = catalogue->ListView()->shownItemByIndex(0)->gameObject().getComponent<
-        game::QVPfUIOrderAppStoreInventoryItemList>();
+    auto* row = catalogue->ListView()
+                    ->shownItemByIndex(0)
+                    ->gameObject()
+                    .getComponent<game::QVPfUIOrderAppStoreInventoryItemList>();
     ASSERT_NE(row, nullptr);
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_TRUE(cards.contains(BoxOf(row->GetItemAt(slot)->gameObject()))) << "card " << slot;
@@ -188,7 +190,8 @@ TEST_F(StoreByTouchTest, EachFilterEntryTakesATapOnItsOwnSpot) {
 
 // The exit button sits in a corner of its own on every page the HUD's buttons open.
 TEST_F(StoreByTouchTest, ExitTakesATapOnTheStoreServiceAndBankPages) {
-    for (QVTabMenuItemType page : {QVTabMenuItemType::Store, QVTabMenuItemType::Service, QVTabMenuItemType::Bank}) {
+    for (QVTabMenuItemType page :
+         {QVTabMenuItemType::Store, QVTabMenuItemType::Service, QVTabMenuItemType::Bank}) {
         SCOPED_TRACE(static_cast<int>(page));
         task->LaunchOrderApp(page, QVTabMenuItemType::None, nullptr);
         run->runFor(0.6);

@@ -60,13 +60,14 @@ protected:
 const std::vector<std::pair<QVTabMenuItemType, std::vector<QVTabMenuItemType>>>& pageTree() {
     static const std::vector<std::pair<QVTabMenuItemType, std::vector<QVTabMenuItemType>>> tree{
         {QVTabMenuItemType::Store,
-         {QVTabMenuItemType::Store_Procuct, QVTabMenuItemType::Store_Furniture, QVTabMenuItemType::Store_Decorator}},
+         {QVTabMenuItemType::Store_Procuct, QVTabMenuItemType::Store_Furniture,
+          QVTabMenuItemType::Store_Decorator}},
         {QVTabMenuItemType::Manage,
          {QVTabMenuItemType::Manage_License, QVTabMenuItemType::Manage_MenuPrice,
           QVTabMenuItemType::Manage_ServiceGrowth, QVTabMenuItemType::Manage_AreaGrowth}},
         {QVTabMenuItemType::Staff,
-         {QVTabMenuItemType::Staff_Cashier, QVTabMenuItemType::Staff_Chef, QVTabMenuItemType::Staff_StockClerk,
-          QVTabMenuItemType::Staff_Busser}},
+         {QVTabMenuItemType::Staff_Cashier, QVTabMenuItemType::Staff_Chef,
+          QVTabMenuItemType::Staff_StockClerk, QVTabMenuItemType::Staff_Busser}},
         {QVTabMenuItemType::Service, {QVTabMenuItemType::Service_Service}},
         {QVTabMenuItemType::Bank, {QVTabMenuItemType::Bank_Bank}},
     };

@@ -6,8 +6,8 @@
 #include "engine/input/InputFeeder.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
@@ -27,8 +27,8 @@ struct ScreenBox {
 
     glm::vec2 centre() const { return (low + high) * 0.5f; }
     bool contains(const ScreenBox& inner, float slack = 0.5f) const {
-        return inner.low.x >= low.x - slack && inner.low.y >= low.y - slack && inner.high.x <= high.x + slack &&
-               inner.high.y <= high.y + slack;
+        return inner.low.x >= low.x - slack && inner.low.y >= low.y - slack &&
+               inner.high.x <= high.x + slack && inner.high.y <= high.y + slack;
     }
     bool overlaps(const ScreenBox& other) const {
         return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
@@ -46,7 +46,8 @@ inline ScreenBox BoxOf(const engine::GameObject& element) {
 
 inline ScreenBox ScreenOf(engine::Engine& run) {
     const engine::Screen& screen = engine::Screen::of(run);
-    return {glm::vec2(0.0f), glm::vec2(static_cast<float>(screen.width()), static_cast<float>(screen.height()))};
+    return {glm::vec2(0.0f),
+            glm::vec2(static_cast<float>(screen.width()), static_cast<float>(screen.height()))};
 }
 
 // The element a push button's finger lands on: its normal face.
@@ -56,7 +57,8 @@ inline const engine::GameObject& FaceOf(const game::QVPfUISimpleButton& button) 
 
 // Whether the event system's hit test gives a tap at the element's centre to the element (or to one of
 // its children); `why` names what takes it instead.
-inline bool TakesTapAtCentre(engine::Engine& run, const engine::GameObject& element, std::string* why = nullptr) {
+inline bool TakesTapAtCentre(engine::Engine& run, const engine::GameObject& element,
+                             std::string* why = nullptr) {
     const engine::EventSystem* events = engine::EventSystem::current(run);
     if (!events || !element.activeInHierarchy()) {
         if (why) *why = "not shown or no event system";
@@ -100,8 +102,8 @@ inline std::vector<std::string> TouchProblems(engine::Engine& run, engine::GameO
         // The engine does not wrap: a text longer than its box runs over its neighbours.
         if (const auto* rect = text->gameObject().getComponent<engine::RectTransform>();
             rect && text->preferredWidth() > rect->size().x + 0.5f)
-            problems.push_back("text wider than its box: " + PathOf(text->gameObject()) + " \"" + text->text() +
-                               "\"");
+            problems.push_back("text wider than its box: " + PathOf(text->gameObject()) + " \"" +
+                               text->text() + "\"");
         for (const auto& [other, otherBox] : texts)
             if (box.overlaps(otherBox))
                 problems.push_back("texts overlap: " + PathOf(text->gameObject()) + " and " +
