@@ -2,6 +2,7 @@
 
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/effect/ui/QVPfUIEffectChatDialog.h"
 #include "game/managers/Managers.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataTaskInfo.h"
@@ -148,6 +149,27 @@ TEST_F(TabsByTouchTest, ThePriceTaskIsNotCompletedWithoutThePricePageOnTheScreen
     TapCentre(*run, FaceOf(*app->ButtonExit()));
     ASSERT_EQ(task->OrderApp(), nullptr);
     EXPECT_FALSE(city->Task().IsTaskCleared(priceTask));
+}
+
+// A locked tab shows its locked look and answers a tap with the coming-soon bubble above it; the page
+// stays as it was.
+TEST_F(TabsByTouchTest, ALockedTabAnswersATapWithTheComingSoonBubble) {
+    game::QVPfUIOrderApp* app = open();
+    ASSERT_NE(app, nullptr);
+    app->TabMainMenu()->LockTabMenuItem(QVTabMenuItemType::Staff, true);
+    game::QVPfUITabMenuItem* staff = app->TabMainMenu()->GetTabMenuItemOf(QVTabMenuItemType::Staff);
+    ASSERT_NE(staff, nullptr);
+    EXPECT_TRUE(staff->IsLocked());
+    ASSERT_NE(staff->Button(), nullptr);
+    const engine::GameObject& face = FaceOf(*staff->Button());
+    std::string why;
+    ASSERT_TRUE(TakesTapAtCentre(*run, face, &why)) << why;
+    TapCentre(*run, face);
+    EXPECT_EQ(app->CurrentTabPage()->TabPageType(), QVTabMenuItemType::Store);
+    int bubbles = 0;
+    for (const auto* bubble : run->findObjectsOfType<game::QVPfUIEffectChatDialog>())
+        bubbles += bubble->Message() == "COMING SOON" ? 1 : 0;
+    EXPECT_EQ(bubbles, 1);
 }
 
 } // namespace
