@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/FieldList.h"
+#include "engine/navigation/NavMeshLimits.h"
 
 namespace engine {
 
@@ -17,6 +17,9 @@ struct NavMeshBuildSettings {
             .field("cellHeight", &NavMeshBuildSettings::cellHeight)
             .field("tileSize", &NavMeshBuildSettings::tileSize);
     }
+    static bool check(const NavMeshBuildSettings& settings, std::string& error) {
+        return NavMeshLimits::checkSettings(settings, error);
+    }
 
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
@@ -28,5 +31,7 @@ struct NavMeshBuildSettings {
     // Width of one tile in cells; switching an obstacle rebuilds only the tiles it touches.
     int tileSize = 64;
 };
+
+template <> struct FieldConverter<NavMeshBuildSettings> : CheckedNavRecord<NavMeshBuildSettings> {};
 
 } // namespace engine

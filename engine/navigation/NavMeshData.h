@@ -19,6 +19,9 @@ struct NavMeshBox {
             .field("rotation", &NavMeshBox::rotation)
             .field("size", &NavMeshBox::size);
     }
+    static bool check(const NavMeshBox& box, std::string& error) {
+        return NavMeshLimits::checkBox(box, error);
+    }
 
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -28,17 +31,24 @@ struct NavMeshBox {
 // Everything a navigation mesh is built from: the surfaces agents walk on and the static obstacles that
 // cut holes in them, in the data set's own space, with the settings of the build. A component carries one
 // as a field, written in documents as {"settings": {...}, "walkables": [boxes], "obstacles": [boxes]}.
+template <> struct FieldConverter<NavMeshBox> : CheckedNavRecord<NavMeshBox> {};
+
 struct NavMeshData {
     static void describe(FieldList<NavMeshData>& fields) {
         fields.field("settings", &NavMeshData::settings)
             .field("walkables", &NavMeshData::walkables)
             .field("obstacles", &NavMeshData::obstacles);
     }
+    static bool check(const NavMeshData& data, std::string& error) {
+        return NavMeshLimits::checkData(data, error);
+    }
 
     NavMeshBuildSettings settings;
     std::vector<NavMeshBox> walkables;
     std::vector<NavMeshBox> obstacles;
 };
+
+template <> struct FieldConverter<NavMeshData> : CheckedNavRecord<NavMeshData> {};
 
 // Names one data set added to the navigation service; zero names none.
 struct NavMeshDataInstance {

@@ -1,5 +1,7 @@
 #include "engine/navigation/TiledNavMesh.h"
 
+#include "engine/navigation/NavMeshLimits.h"
+
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -92,21 +94,6 @@ rcConfig makeConfig(const NavMeshBuildSettings& s, const NavMeshGeometry& geomet
     return cfg;
 }
 
-bool validSettings(const NavMeshBuildSettings& s, std::string& error) {
-    if (s.cellSize <= 0.0f || s.cellHeight <= 0.0f || s.agentHeight <= 0.0f || s.agentRadius < 0.0f ||
-        s.maxStepHeight < 0.0f) {
-        error = "cell sizes and agent height must be positive, radius and step height not negative";
-        return false;
-    }
-    // A layer row is one byte wide, border included.
-    const int border = static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 3;
-    if (s.tileSize < 8 || s.tileSize + 2 * border > 255) {
-        error = "tile size must be at least 8 cells and, with the agent's border, at most 255";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 dtStatus TiledNavMesh::PassThroughCompressor::compress(const unsigned char* buffer, const int bufferSize,
@@ -155,11 +142,13 @@ TiledNavMesh::~TiledNavMesh() {
 bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
                          std::string& error, int workers) {
     m_settings = settings;
-    if (!validSettings(settings, error)) return false;
+    if (!NavMeshLimits::checkSettings(settings, error)) return false;
     if (!geometry.hasWalkables()) {
         error = "no walkable surface";
         return false;
     }
+    // Recast is handed nothing it was not made for: every cast and grid size below stays in range.
+    if (!NavMeshLimits::checkGeometry(geometry, settings, error)) return false;
     const rcConfig cfg = makeConfig(settings, geometry);
     const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
     m_tilesX = std::max(1, static_cast<int>(std::ceil((cfg.bmax[0] - cfg.bmin[0]) / tileWidth)));
@@ -344,8 +333,16 @@ bool TiledNavMesh::buildTileLayers(const rcConfig& base, int tx, int tz, const N
 std::vector<dtObstacleRef> TiledNavMesh::addCarve(const CarveBox& box) {
     // A piece no wider than a quarter tile, turned any way, overlaps at most two tiles on each axis.
     const float maxHalf = static_cast<float>(m_settings.tileSize) * m_settings.cellSize * 0.25f;
-    const int countX = std::max(1, static_cast<int>(std::ceil(box.halfExtents.x / maxHalf)));
-    const int countZ = std::max(1, static_cast<int>(std::ceil(box.halfExtents.z / maxHalf)));
+    const float piecesX = std::ceil(box.halfExtents.x / maxHalf);
+    const float piecesZ = std::ceil(box.halfExtents.z / maxHalf);
+    // A box far off the mesh or wider than the cache holds pieces for cuts nothing.
+    const auto inside = [](float v) { return std::fabs(v) <= NavMeshLimits::MaxExtent; };
+    if (!inside(box.center.x) || !inside(box.center.y) || !inside(box.center.z) ||
+        !inside(box.halfExtents.y) || !std::isfinite(box.yawRadians) ||
+        !(piecesX * piecesZ <= static_cast<float>(kMaxCarveObstacles)))
+        return {};
+    const int countX = std::max(1, static_cast<int>(piecesX));
+    const int countZ = std::max(1, static_cast<int>(piecesZ));
     const glm::vec3 axisX{std::cos(box.yawRadians), 0.0f, -std::sin(box.yawRadians)};
     const glm::vec3 axisZ{std::sin(box.yawRadians), 0.0f, std::cos(box.yawRadians)};
     CarveBox piece = box;

@@ -288,17 +288,18 @@ void ArchiveCityDataCustomerWaitingMenu::_OnClear() {
 
 bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
+    // A serve table is kept only when every entry of it was read whole: half a table of orders would
+    // restore customers without the rest of their queue.
     const int handledTables = r.readCount(8);
     for (int t = 0; t < handledTables && r.ok(); ++t) {
         const auto table = r.readEnum<QVType>();
         HandledTable handled;
         const int count = r.readCount(12);
-        // An entry whose key was read keeps the inner entries read whole.
-        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             const std::uint64_t orderID = r.readUInt64();
             if (auto value = r.readEnum<QVCustomerOrderType>(); r.ok()) handled.set(orderID, value);
         }
+        if (!r.ok()) break;
         _menuServeTableOrders.set(table, std::move(handled));
     }
     const int waitingTables = r.readCount(8);
@@ -306,14 +307,12 @@ bool ArchiveCityDataCustomerWaitingMenu::_OnLoad(BinaryReader& r) {
         const auto table = r.readEnum<QVType>();
         WaitingList list;
         const int count = r.readCount(kRecordBytes);
-        // An entry whose key was read keeps the inner entries read whole.
-        if (!r.ok()) break;
         for (int i = 0; i < count && r.ok(); ++i) {
             auto data = std::make_shared<QVMenuWaitingCustomerData>();
             data->Read(r);
-            if (!r.ok()) break;
             list.push_back(std::move(data));
         }
+        if (!r.ok()) break;
         _customerWaitingMenu.set(table, std::move(list));
     }
     return true;

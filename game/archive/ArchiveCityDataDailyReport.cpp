@@ -94,12 +94,12 @@ void ArchiveCityDataDailyReport::AddExpenseForOpenService(DescriptorElement::QVS
 }
 
 void ArchiveCityDataDailyReport::AddCustomerCount(bool updateArchive) {
-    ++_customerCount;
+    _customerCount = std::min(_customerCount + 1, ArchiveFields::MaxCount);
     _SaveIf(updateArchive);
 }
 
 void ArchiveCityDataDailyReport::AddCustomerCarCount(bool updateArchive) {
-    ++_customerCarCount;
+    _customerCarCount = std::min(_customerCarCount + 1, ArchiveFields::MaxCount);
     _SaveIf(updateArchive);
 }
 
@@ -150,8 +150,8 @@ void ArchiveCityDataDailyReport::_OnClear() {
 
 bool ArchiveCityDataDailyReport::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    r.store(_customerCount, r.readInt32());
-    r.store(_customerCarCount, r.readInt32());
+    r.store(_customerCount, ArchiveFields::BoundedCount(r.readInt32()));
+    r.store(_customerCarCount, ArchiveFields::BoundedCount(r.readInt32()));
     readPriced(r, _income, &_QVIncomeItemData::SoldMenuType);
     readPriced(r, _expenseInventory, &_QVExpenseInventoryItemData::InventoryType);
     readPriced(r, _expenseSection, &_QVExpenseExpandSection::SectionLevel);

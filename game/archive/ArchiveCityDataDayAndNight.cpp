@@ -2,10 +2,13 @@
 
 #include "game/archive/ArchiveFields.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace game {
 
 void ArchiveCityDataDayAndNight::SetCurrentDay(int day, bool upgradeArchive) {
-    _currentDay = day;
+    _currentDay = std::clamp(day, 1, MaxDay);
     if (upgradeArchive) Save();
 }
 
@@ -27,8 +30,11 @@ void ArchiveCityDataDayAndNight::_OnClear() {
 
 bool ArchiveCityDataDayAndNight::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    r.store(_currentDay, r.readInt32());
-    r.store(_elapsedSecond, r.readFloat());
+    r.store(_currentDay, std::clamp(r.readInt32(), 1, MaxDay));
+    // A clock outside the day (or no number at all) could never reach the closing hour: the day starts
+    // over instead. Read as its bits, so an undefined clock is told from midnight.
+    if (const float seconds = std::bit_cast<float>(r.readInt32()); r.ok())
+        _elapsedSecond = IsTimeOfDay(seconds) ? seconds : DefaultStartSeconds;
     r.store(_playerClickedCloseCafe, r.readBool());
     return true;
 }

@@ -10,11 +10,18 @@ public:
     static constexpr std::int32_t Signature = 0x00127C32;
     // 09:00, where the clock stands after a first run or a lost city part.
     static constexpr float DefaultStartSeconds = 32400.0f;
+    static constexpr float SecondsPerDay = 86400.0f;
+    // Far beyond any store's life, and far enough below the top of the range that counting on never wraps.
+    static constexpr std::int32_t MaxDay = 20'000'000;
+
+    // Whether `seconds` is a time of day: finite and from midnight to midnight.
+    static bool IsTimeOfDay(float seconds) { return seconds >= 0.0f && seconds <= SecondsPerDay; }
 
     int GetCurrentDay() const { return _currentDay; }
     float GetElapsedSeconds() const { return _elapsedSecond; }
     bool DoesPlayerClickedCloseCafe() const { return _playerClickedCloseCafe; }
 
+    // Days count from 1 and stop at `MaxDay`.
     void SetCurrentDay(int day, bool upgradeArchive);
     void SetElapsedSeconds(float seconds, bool updateArchive);
     void SetPlayerClickedCloseCafe(bool closeCafe, bool updateArchive);

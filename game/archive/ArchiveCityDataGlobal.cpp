@@ -1,5 +1,6 @@
 #include "game/archive/ArchiveCityDataGlobal.h"
 
+#include "game/archive/ArchiveCityDataDayAndNight.h"
 #include "game/archive/ArchiveFields.h"
 #include "game/archive/ArchiveStaticLookup.h"
 #include "game/archive/IStoreSimulation.h"
@@ -160,7 +161,8 @@ bool ArchiveCityDataGlobal::_OnLoad(BinaryReader& r) {
     ArchiveFields::ReadIntTable(r, _openedCounter);
     ArchiveFields::ReadIntTable(r, _openedMenuServeTable);
     r.store(_PRStaff_HiredDay, r.readInt32());
-    r.store(_PRStaff_HiredStartSecond, r.readFloat());
+    if (const float seconds = r.readFloat(); r.ok())
+        _PRStaff_HiredStartSecond = ArchiveCityDataDayAndNight::IsTimeOfDay(seconds) ? seconds : 0.0f;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/archive/ArchiveCityDataStaff.h"
 
+#include "game/archive/ArchiveCityDataDayAndNight.h"
 #include "game/archive/ArchiveCityDataGlobal.h"
 #include "game/archive/ArchiveCityDataStockMachine.h"
 #include "game/archive/ArchiveFields.h"
@@ -249,7 +250,9 @@ bool ArchiveCityDataStaff::_OnLoad(BinaryReader& r) {
         _QVStaffInfoData info;
         r.store(info.HiringStatus, r.readEnum<_QVStaffHiredStatus>());
         r.store(info.HiredStartDay, r.readInt32());
-        r.store(info.HiredStartSecond, r.readFloat());
+        // A start outside the day would keep the staff member hired for good.
+        if (const float seconds = r.readFloat(); r.ok())
+            info.HiredStartSecond = ArchiveCityDataDayAndNight::IsTimeOfDay(seconds) ? seconds : 0.0f;
         r.store(info.HiredDuration, r.readFloat());
         r.store(info.StaffLevel, r.readInt32());
         r.store(info._reserved1, r.readInt32());

@@ -4,6 +4,7 @@
 #include "game/framework/archivebase/BinaryReader.h"
 #include "game/framework/archivebase/BinaryWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,11 @@ public:
         w.writeInt32(signature);
         w.writeInt32(version);
     }
+    // Counts the game adds to stop far below the top of the int32 range, so that counting on from a loaded
+    // value never wraps; a negative count reads as none.
+    static constexpr std::int32_t MaxCount = 1'000'000'000;
+    static std::int32_t BoundedCount(std::int32_t count) { return std::clamp(count, 0, MaxCount); }
+
     static void WriteZeros(BinaryWriter& w, int words) {
         for (int i = 0; i < words; ++i)
             w.writeInt32(0);

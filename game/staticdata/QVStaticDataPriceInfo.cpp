@@ -15,7 +15,10 @@ int QVStaticDataPriceInfo::EnergyPriceForSpeedUp(double totalSeconds) const {
 int QVStaticDataPriceInfo::EnergyForMoney(QVMenuType menuType, float money) {
     const float profit = profitOf(menuType);
     if (money <= 0.0f || profit <= 0.0f) return 0;
-    const int n = static_cast<int>(std::floor(money / profit));
+    // A price far above the market (only a damaged save holds one) asks the most energy, not an overflow.
+    const float quotient = std::floor(money / profit);
+    if (!(quotient < 1e9f)) return 1'000'000'000;
+    const int n = static_cast<int>(quotient);
     return AfxGlobal::RoundMoney(money - static_cast<float>(n) * profit) > 0.0f ? n + 1 : n;
 }
 

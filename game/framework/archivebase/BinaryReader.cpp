@@ -1,6 +1,8 @@
 #include "game/framework/archivebase/BinaryReader.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace game {
@@ -40,13 +42,13 @@ std::uint64_t BinaryReader::readUInt64() {
 float BinaryReader::readFloat() {
     float value;
     take(&value, sizeof value);
-    return value;
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 double BinaryReader::readDouble() {
     double value;
     take(&value, sizeof value);
-    return value;
+    return std::isfinite(value) ? value : 0.0;
 }
 
 bool BinaryReader::readBool() {
@@ -90,13 +92,18 @@ engine::DateTime BinaryReader::readDateTime() {
 }
 
 int BinaryReader::readCount(std::size_t minBytesPerEntry) {
+    const std::size_t at = m_position;
     const std::int32_t count = readInt32();
-    if (!ok() || count <= 0) return 0;
-    if (minBytesPerEntry == 0) return count;
-    // More entries than can fit means the data ends inside the list: one entry past what fits is enough to
-    // reach that end, so the entries before it are still read.
-    const std::size_t fit = remaining() / minBytesPerEntry;
-    return static_cast<std::size_t>(count) > fit ? static_cast<int>(fit + 1) : count;
+    if (!ok()) return 0;
+    if (m_countTrace) m_countTrace->push_back(at);
+    if (count <= 0) return 0;
+    // More entries than the remaining bytes can hold means the count itself is damaged: the load fails
+    // here, so nothing after it is taken for an entry.
+    if (static_cast<std::size_t>(count) > remaining() / std::max<std::size_t>(minBytesPerEntry, 1)) {
+        fail();
+        return 0;
+    }
+    return count;
 }
 
 bool BinaryReader::enterNested() {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -24,6 +25,8 @@ public:
     std::int32_t readInt32();
     std::int64_t readInt64();
     std::uint64_t readUInt64();
+    // No writer of the game stores a NaN or an infinity, and one would poison every sum, comparison and
+    // cast it reaches: such a value reads as 0.
     float readFloat();
     double readDouble();
     // Any non-zero byte reads as true.
@@ -42,11 +45,13 @@ public:
         if (ok()) field = std::forward<Value>(value);
     }
 
-    // The int32 entry count of a list or table. A count of zero or below reads no entries. A count whose
-    // entries, at `minBytesPerEntry` each, cannot all fit in the bytes that remain is bounded to one entry
-    // past what fits: the entries that are there are read, the data then ends inside the list and fails the
-    // reader, and no loop runs (or reserves) by an untrusted count. Loaders keep only entries read whole.
+    // The int32 entry count of a list or table. A count of zero or below reads no entries. A count larger
+    // than the entries the remaining bytes can hold, at `minBytesPerEntry` (the smallest record the list
+    // can hold) each, fails the reader and reads as zero: the load stops at that count, keeping what was
+    // read before it, and no loop runs (or reserves) by an untrusted count.
     int readCount(std::size_t minBytesPerEntry);
+    // Records the offset of every count read from here on, so a file's lists can be located.
+    void traceCounts(std::vector<std::size_t>* offsets) { m_countTrace = offsets; }
 
     // Bounds the nesting of recursive records; returns false (and fails the reader) when too deep.
     bool enterNested();
@@ -62,6 +67,7 @@ private:
 
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_position = 0;
+    std::vector<std::size_t>* m_countTrace = nullptr;
     int m_depth = 0;
     bool m_failed = false;
 };

@@ -25,8 +25,12 @@ const QVStaticDataStoreOption* StoreOption() {
     return tables ? tables->StoreOption.get() : nullptr;
 }
 
+// The hour of a clock, bounded to the day: a clock past the last hour counts as its end, so closing is
+// still reached; one before midnight (or undefined) as its start.
 int HourOf(float seconds) {
-    return static_cast<int>(std::floor(seconds / kSecondsPerHour));
+    const float hours = std::floor(seconds / kSecondsPerHour);
+    if (!(hours > 0.0f)) return 0;
+    return hours < 24.0f ? static_cast<int>(hours) : 24;
 }
 
 template <class T> T Fade(const T& bright, const T& dark, float factor) {
@@ -84,8 +88,9 @@ int QVGameManagerDayAndNight::GetCurrentDay() const {
 }
 
 void QVGameManagerDayAndNight::ResetElapsedSecondsWith(float elapsedSeconds) {
-    _elapsedSecond = elapsedSeconds;
     const QVStaticDataStoreOption* option = StoreOption();
+    const float opening = option ? static_cast<float>(option->OpeningHour) * kSecondsPerHour : 0.0f;
+    _elapsedSecond = ArchiveCityDataDayAndNight::IsTimeOfDay(elapsedSeconds) ? elapsedSeconds : opening;
     if (option && HourOf(_elapsedSecond) >= option->ClosingHour) _isStoreClosingTime = true;
 }
 

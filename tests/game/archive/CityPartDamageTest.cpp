@@ -17,10 +17,11 @@ protected:
     Bytes cut(const Bytes& bytes, std::size_t size) const {
         return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
     }
-    // The file with the int32 count at `offset` raised to 5, where only two entries follow.
+    // The file with the int32 count at `offset` raised to one more than the bytes after it: more entries
+    // than any record size leaves room for.
     Bytes overCounted(Bytes bytes, std::size_t offset) const {
-        const std::int32_t five = 5;
-        std::memcpy(bytes.data() + offset, &five, sizeof five);
+        const auto count = static_cast<std::int32_t>(bytes.size() - offset - 4 + 1);
+        std::memcpy(bytes.data() + offset, &count, sizeof count);
         return bytes;
     }
 
@@ -37,10 +38,11 @@ protected:
     }
 
     // A part written with two entries, then cut 3 bytes before the end of the second one (which ends
-    // `trailer` bytes before the end of the file) and over-counted at `countOffset`: the first entry
-    // always survives, the second only when it was read whole.
+    // `trailer` bytes before the end of the file): the first entry always survives, the second only when
+    // it was read whole. Over-counted at `countOffset`, the load fails at the count and neither is read.
     template <typename Part, typename Add, typename Has>
-    void checkTwoEntries(Add add, Has has, std::size_t trailer, std::size_t countOffset) {
+    void checkTwoEntries(Add add, Has has, std::size_t trailer, std::size_t countOffset,
+                         bool keepsWhatWasReadWhole = true) {
         const std::string path = pathOf("part");
         {
             Part part;
@@ -55,8 +57,9 @@ protected:
             ASSERT_TRUE(whole.Load(path));
             ASSERT_TRUE(has(whole, 0) && has(whole, 1));
         }
-        expectEntries<Part>(cut(full, full.size() - trailer - 3), true, false, has, "cut in the second");
-        expectEntries<Part>(overCounted(full, countOffset), true, true, has, "count 5 of 2");
+        expectEntries<Part>(cut(full, full.size() - trailer - 3), keepsWhatWasReadWhole, false, has,
+                            "cut in the second");
+        expectEntries<Part>(overCounted(full, countOffset), false, false, has, "count past the end");
     }
 };
 
@@ -78,8 +81,10 @@ TEST_F(CityPartDamageTest, MachineRecordsReadWholeSurvive) {
         20, 8);
 }
 
-TEST_F(CityPartDamageTest, PlacedObjectRecordsReadWholeSurvive) {
-    // After the placed objects come the ingredient table's count and the reserved words.
+TEST_F(CityPartDamageTest, PlacedObjectRecordsCutInsideTheListLoseTheList) {
+    // After the placed objects come the ingredient table's count and the reserved words. These records are
+    // as small as a record can be, so once the file is cut inside the second the count of 2 no longer fits
+    // what remains: the load fails at the count.
     checkTwoEntries<ArchiveCityDataStocks>(
         [](ArchiveCityDataStocks& part, int entry) {
             auto stock = std::make_shared<QVDataTypeInteractableInfo>();
@@ -87,11 +92,13 @@ TEST_F(CityPartDamageTest, PlacedObjectRecordsReadWholeSurvive) {
             stock->SelfType = QVType::Counter_FrontDesk1;
             part.AddNewStock(stock, false);
         },
-        [](ArchiveCityDataStocks& part, int entry) { return part.HasStockItem(idOf(entry)); }, 4 + 20, 8);
+        [](ArchiveCityDataStocks& part, int entry) { return part.HasStockItem(idOf(entry)); }, 4 + 20, 8,
+        false);
 }
 
-TEST_F(CityPartDamageTest, WaitingOrdersReadWholeSurvive) {
+TEST_F(CityPartDamageTest, AServeTableIsKeptOnlyWithAllItsOrders) {
     // Header, no handled tables, one waiting table: its key, then the count of its orders at offset 20.
+    // Cut inside its second order, the table and its first order are gone together.
     checkTwoEntries<ArchiveCityDataCustomerWaitingMenu>(
         [](ArchiveCityDataCustomerWaitingMenu& part, int entry) {
             part.AddCustomerWaitingMenu(QVType::MenuServeTable_Front, idOf(entry), 77,
@@ -101,30 +108,61 @@ TEST_F(CityPartDamageTest, WaitingOrdersReadWholeSurvive) {
         [](ArchiveCityDataCustomerWaitingMenu& part, int entry) {
             return part.GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, idOf(entry)) != nullptr;
         },
-        20, 20);
+        20, 20, false);
 }
 
 TEST_F(CityPartDamageTest, TheAggregateSavesADamagedPartWithWhatItsLoadKept) {
     {
         ArchiveCityDataWrapper city;
         city.Load(pathOf("city"));
-        city.TipBox().AddTip(QVType::Counter_FrontDesk1, 3.0f, true);
-        city.TipBox().AddTip(QVType::Counter_FrontDesk2, 4.0f, true);
+        city.DailyReport().AddCustomerCount(false);
+        city.DailyReport().AddCustomerCount(false);
+        city.DailyReport().AddIncomeForSales(QVMenuType::PizzaCheese, 12.0f, false);
+        city.DailyReport().AddIncomeForSales(QVMenuType::PizzaCheese, 12.0f, true);
     }
-    const std::string tipPart = pathOf("city") + ArchiveCityDataWrapper::_suffix_tipBox;
-    const Bytes full = readFile(tipPart);
-    // Cut inside the second entry, 3 bytes before its end and the reserved trailer.
-    writeFile(tipPart, cut(full, full.size() - 20 - 3));
+    const std::string reportPart = pathOf("city") + ArchiveCityDataWrapper::_suffix_dailyReport;
+    const Bytes full = readFile(reportPart);
+    // Cut inside the sales: header, the two counts, the sales' count and one sale and a half.
+    const Bytes damaged = cut(full, 8 + 8 + 4 + 8 + 4);
+    writeFile(reportPart, damaged);
 
     startEngine();
     {
         ArchiveCityDataWrapper city;
         EXPECT_FALSE(city.Load(pathOf("city")));
-        EXPECT_FLOAT_EQ(city.TipBox().GetTip(QVType::Counter_FrontDesk1), 3.0f);
-        EXPECT_FLOAT_EQ(city.TipBox().GetTip(QVType::Counter_FrontDesk2), 0.0f);
+        EXPECT_EQ(city.DailyReport().GetCustomerCount(), 2) << "read before the damage";
+        EXPECT_FLOAT_EQ(city.DailyReport().GetTotalIncome(), 0.0f) << "the sales' count no longer fits";
     }
-    ArchiveCityDataTipBox saved;
-    ASSERT_TRUE(saved.Load(tipPart)) << "saved again whole";
-    EXPECT_FLOAT_EQ(saved.GetTip(QVType::Counter_FrontDesk1), 3.0f);
-    EXPECT_EQ(readFile(tipPart + FileArchiveBase::DamagedSuffix), cut(full, full.size() - 23));
+    ArchiveCityDataDailyReport saved;
+    ASSERT_TRUE(saved.Load(reportPart)) << "saved again whole";
+    EXPECT_EQ(saved.GetCustomerCount(), 2);
+    EXPECT_EQ(readFile(reportPart + FileArchiveBase::DamagedSuffix), damaged);
+}
+
+TEST_F(CityPartDamageTest, TheServeTablesReadWholeBeforeACutAreKept) {
+    const std::string path = pathOf("part");
+    {
+        ArchiveCityDataCustomerWaitingMenu part;
+        part.Load(path);
+        for (QVType table : {QVType::MenuServeTable_Front, QVType::MenuServeTable_DriveThru})
+            for (int entry = 0; entry < 2; ++entry)
+                part.AddCustomerWaitingMenu(table, idOf(entry), 77,
+                                            DescriptorElement::QVCustomerType::Customer1, 10.0f, 1.0f, 0.5f,
+                                            {QVMenuType::PizzaCheese}, false);
+        part.MenuServeTable_AddHandledOrderID(
+            QVType::MenuServeTable_Front, idOf(0),
+            ArchiveCityDataCustomerWaitingMenu::QVCustomerOrderType::ForHere, false);
+        ASSERT_TRUE(part.Save());
+    }
+    const Bytes full = readFile(path);
+    // Cut inside the last order of the second table, before the five trailer words.
+    writeFile(path, cut(full, full.size() - 20 - 3));
+    testing_support::removeDamagedCopies(path);
+    ArchiveCityDataCustomerWaitingMenu part;
+    EXPECT_FALSE(part.Load(path));
+    EXPECT_EQ(part.GetCountForCustomerWaitingMenu(QVType::MenuServeTable_Front), 2);
+    EXPECT_EQ(part.GetCountForCustomerWaitingMenu(QVType::MenuServeTable_DriveThru), 0)
+        << "a table cut inside its orders is left out whole";
+    EXPECT_EQ(part.MenuServeTable_GetOrderTypeOfOrderID(QVType::MenuServeTable_Front, idOf(0)),
+              ArchiveCityDataCustomerWaitingMenu::QVCustomerOrderType::ForHere);
 }

@@ -141,7 +141,7 @@ TEST(BinaryEncoding, BadTextLengthsFail) {
     }
 }
 
-TEST(BinaryEncoding, CountsAreCheckedAgainstWhatRemains) {
+TEST(BinaryEncoding, ACountLargerThanWhatRemainsFailsAtTheCount) {
     BinaryWriter w;
     w.writeInt32(3);
     w.writeInt32(0);
@@ -152,26 +152,36 @@ TEST(BinaryEncoding, CountsAreCheckedAgainstWhatRemains) {
         EXPECT_EQ(r.readCount(4), 3);
         EXPECT_TRUE(r.ok());
     }
-    {
-        // 3 entries of 8 bytes cannot fit in 12: the one that fits is read, and the next runs into the end.
-        BinaryReader r(w.bytes());
-        EXPECT_EQ(r.readCount(8), 2);
-        EXPECT_TRUE(r.ok());
-        r.readInt64();
-        EXPECT_TRUE(r.ok());
-        r.readInt64();
-        EXPECT_FALSE(r.ok());
+    struct Case {
+        std::int32_t count;
+        std::size_t minBytes;
+        int entries;
+        bool ok;
+    };
+    // 12 bytes follow the count in each case.
+    const Case cases[] = {
+        {3, 4, 3, true},
+        {1, 12, 1, true},
+        {2, 8, 0, false},
+        {13, 1, 0, false},
+        {0, 8, 0, true},
+        {-7, 4, 0, true},
+        {std::numeric_limits<std::int32_t>::max(), 1, 0, false},
+        {std::numeric_limits<std::int32_t>::min(), 1, 0, true},
+        {13, 0, 0, false},
+        {12, 0, 12, true},
+    };
+    for (const Case& c : cases) {
+        BinaryWriter bytes;
+        bytes.writeInt32(c.count);
+        bytes.writeInt32(0);
+        bytes.writeInt32(0);
+        bytes.writeInt32(0);
+        BinaryReader r(bytes.bytes());
+        EXPECT_EQ(r.readCount(c.minBytes), c.entries) << c.count << " of " << c.minBytes;
+        EXPECT_EQ(r.ok(), c.ok) << c.count << " of " << c.minBytes;
+        EXPECT_EQ(r.position(), 4u) << "nothing after the count is read";
     }
-    BinaryWriter negative;
-    negative.writeInt32(-7);
-    BinaryReader r(negative.bytes());
-    EXPECT_EQ(r.readCount(4), 0);
-    EXPECT_TRUE(r.ok());
-    BinaryWriter huge;
-    huge.writeInt32(std::numeric_limits<std::int32_t>::max());
-    BinaryReader h(huge.bytes());
-    EXPECT_EQ(h.readCount(1), 1) << "bounded by what remains, not by the count";
-    EXPECT_TRUE(h.ok());
 }
 
 TEST(BinaryEncoding, NestingIsBounded) {

@@ -111,6 +111,29 @@ TEST_F(StoreClockTest, NextDayResetsTheClockTheFlagAndTheReport) {
     EXPECT_FALSE(clock().IsTimeStoreClosed());
 }
 
+TEST_F(StoreClockTest, AClockOutsideTheDayStartsTheDayOverAndTheDayStillCloses) {
+    startStore();
+    countClosings();
+    for (const float hostile : {std::nanf(""), INFINITY, -INFINITY, -1e30f, 3e38f, -1.0f, 86401.0f}) {
+        clock().Resume();
+        clock().ResetElapsedSecondsWith(hostile);
+        EXPECT_EQ(clock().GetCurrentSeconds(), 8 * kHour) << hostile;
+        EXPECT_FALSE(clock().IsTimeStoreClosed()) << hostile;
+    }
+    // From the opening hour, the day reaches its closing as any day does.
+    clock().ResetElapsedSecondsWith(kClose - 1.0f);
+    engine().runFrames(2);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(city().DayAndNight().GetElapsedSeconds(), kClose);
+}
+
+TEST_F(StoreClockTest, TheDayStopsAtItsBoundInsteadOfWrapping) {
+    startStore();
+    city().DayAndNight().SetCurrentDay(game::ArchiveCityDataDayAndNight::MaxDay, false);
+    clock().MoveToNextDay(true);
+    EXPECT_EQ(clock().GetCurrentDay(), game::ArchiveCityDataDayAndNight::MaxDay);
+}
+
 TEST_F(StoreClockTest, WorkingHoursCountOnlyOpeningTimeAcrossDays) {
     buildServices();
     buildGameManager();
