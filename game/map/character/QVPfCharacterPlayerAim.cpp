@@ -74,8 +74,11 @@ void QVPfCharacterPlayer::_UpdateForAimingStaff(float /*dt*/) {
     IQVPfNPCStaffBase* aimed = _GetAimedStaff();
     IQVPfNPCStaffBase* current = _TargetStaff();
     if (!current && _currentTargetStaff) {
-        // The old target left the scene: forget it without touching it.
+        // The old target went back to the pool or was switched off: left like any other. A destroyed one
+        // is only forgotten.
+        IQVPfNPCStaffBase* gone = _currentTargetStaffHandle ? _currentTargetStaff : nullptr;
         _SetTargetStaff(nullptr);
+        if (gone) _OnExitStaff(gone);
     }
     if (aimed) {
         if (aimed == current) return;
@@ -95,11 +98,17 @@ void QVPfCharacterPlayer::_UpdateForAimingInteractable(float /*dt*/) {
     if (!_aim || !_inputSimulator || !_inputSimulator->GetEnabled()) return;
     QVPfInteractableObjectBase* aimed = _TargetStaff() ? nullptr : _GetAimedInteractableObject();
     QVPfInteractableObjectBase* current = _currentTargetInteractable.get();
-    // A target returned to the pool or switched off counts as left.
+    // A target returned to the pool or switched off is left like any other; a destroyed one leaves only
+    // the player's side of the exit to do.
     if (current && !current->isActiveAndEnabled()) {
         _currentTargetInteractable = {};
-        _OnExitInteractable(nullptr);
+        _OnExitInteractable(current);
         current = nullptr;
+    } else if (!current && _currentTargetInteractable.token()) {
+        _currentTargetInteractable = {};
+        _OnExitInteractable(nullptr);
+        if (_inputSimulator) _inputSimulator->StopMonitoringHold();
+        _RefreshInteractableActions();
     }
     if (aimed) {
         if (aimed == current) return;

@@ -9,6 +9,8 @@
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
+#include "game/map/interactable/Counter/QVPfCounterBase.h"
+#include "game/map/npc/NPCServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 
 #include <glm/geometric.hpp>
@@ -25,6 +27,14 @@ enum class FacilityKind { Counter, Machine, MenuServeTable };
 
 QVGameManagerStock* Stock() {
     return QVGameManager::HasInstance() ? QVGameManager::Instance()->Stock() : nullptr;
+}
+
+// The waiting customer's payment item, offered while the player worked the counter, is withdrawn.
+void WithdrawPaymentItem(QVPfCounterBase* counter) {
+    auto* payer = dynamic_cast<IQVPfNPCCustomerCheckout*>(counter ? counter->PendingCustomer() : nullptr);
+    if (!payer) return;
+    payer->PaymentMethod_ShowOutline(false);
+    payer->PaymentMethod_SetInteractable(false);
 }
 
 } // namespace
@@ -174,6 +184,7 @@ bool QVPfCharacterPlayer::_LeaveFacility(Facility* facility, bool reposition) {
         _TryToClearCheckoutTutorial();
         _TryToClearPaymentMethod();
     }
+    if (facility == _currentCounter.get()) WithdrawPaymentItem(dynamic_cast<QVPfCounterBase*>(facility));
     if (reposition) _RepositionBehind(facility);
     _targetRotateH = engine::quatToEulerDegrees(transform().rotation()).y;
     _ActivateCamera(_virtualCamera.get());
@@ -194,11 +205,14 @@ void QVPfCharacterPlayer::_RepositionBehind(Facility* facility) {
 void QVPfCharacterPlayer::_OnOccupySomething(engine::Component* /*obj*/) {
     if (QVPfDoorDetectorCollider* door = _doorDetectorCollider.get()) door->EnableCollider(false);
     EnableCharacterController(false);
+    // The quest's pointers would only stand in the facility's view.
+    if (QVTaskMyGameMain* task = ParentTask()) task->TryToShowTargetIndicator(false);
 }
 
 void QVPfCharacterPlayer::_OnUnoccupySometing(engine::Component* /*obj*/) {
     if (QVPfDoorDetectorCollider* door = _doorDetectorCollider.get()) door->EnableCollider(true);
     EnableCharacterController(true);
+    if (QVTaskMyGameMain* task = ParentTask()) task->TryToShowTargetIndicator(true);
     if (Managers::HasInstance())
         if (ADManagerBase* ad = Managers::Instance()->AD()) ad->ShowInterstitial(0);
 }

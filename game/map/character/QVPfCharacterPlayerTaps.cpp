@@ -7,6 +7,7 @@
 #include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
+#include "game/managers/ADManagerBase.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
@@ -15,10 +16,12 @@
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 
 #include <algorithm>
 
@@ -60,6 +63,18 @@ void ChangeMoney(ArchiveManager& archive, float delta) {
 bool Contains(const QVInteractableActionList& list, QVInteractionType type) {
     return list &&
            std::ranges::any_of(*list, [type](const QVInteractableAction& a) { return a.first == type; });
+}
+
+// The workplace chosen in the workstation dialog: a counter for a cashier, else a machine for a chef.
+void AssignWorkplace(QVTaskMyGameMain* task, QVStaffType staff, QVType counter, std::uint64_t machine) {
+    if (!task) return;
+    const bool cashierCounter = counter == QVType::Counter_FrontDesk1 ||
+                                counter == QVType::Counter_FrontDesk2 ||
+                                counter == QVType::Counter_DriveThru1 || counter == QVType::Counter_Delivery1;
+    if (cashierCounter)
+        task->ProcessAssignCashierWorkstation(staff, counter);
+    else if (machine != 0)
+        task->ProcessAssignChefWorkingMachine(staff, machine);
 }
 
 } // namespace
@@ -120,6 +135,10 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectTrayTrash(QVPfInteractableObjectBase
     city->TrashInTable().RemoveTrashOfChair(tableID, chair, true);
     if (QVTaskMyGameMain* task = ParentTask())
         task->UserTask_ProcessComplete(QVTaskType::QVTask::Task_CleanTable);
+    // The quest chain reads this count to know the player has cleaned a table once.
+    services::Archive()->Tutorial().AddTutorialShowCountForTutorialID(QVTutorialID::TrashCleanUpTable, 1,
+                                                                      true);
+    if (ADManagerBase* ad = Managers::Instance()->AD()) ad->ShowInterstitial(0);
     return true;
 }
 
@@ -194,15 +213,24 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectADContainerBox(QVPfInteractableObjec
     if (!Managers::HasInstance() || !QVGameManager::HasInstance() || !box ||
         box->ADProductType() == QVType::None)
         return false;
+    // The countdown stands still while the video plays.
+    if (QVGameManagerStock* stock = QVGameManager::Instance()->Stock()) stock->TryToPauseADContainerBoxTime();
     engine::Ref<QVPfInteractableObjectBase> boxRef(obj);
     using AD = QVRewardElement::QVRewardADType;
     Managers::Instance()->ShowRewardADWrapper(
         AD::FreeContainerBox, boxRef,
         [self = engine::Ref<QVPfCharacterPlayer>(this)](bool success, bool complete, AD type,
                                                         std::any value) {
+            QVGameManagerStock* stock =
+                QVGameManager::HasInstance() ? QVGameManager::Instance()->Stock() : nullptr;
+            if (!success || !complete || type != AD::FreeContainerBox) {
+                if (stock) stock->TryToResumeADContainerBoxTime();
+                return;
+            }
             auto* reward = std::any_cast<engine::Ref<QVPfInteractableObjectBase>>(&value);
-            if (!self || !success || !complete || type != AD::FreeContainerBox || !reward || !*reward) return;
+            if (!self || !reward || !*reward) return;
             self->_ProcessCollectingADContainerBox(reward->get());
+            if (stock) stock->TryToClearADContainerBox();
         });
     return true;
 }
@@ -281,6 +309,11 @@ void QVPfCharacterPlayer::_OnButtonAcqureMenu(IQVPfUIQueryRecipePrice* dlg, QVMe
     ChangeMoney(*archive, -price);
     Messenger::Broadcast<float>(GameEvent::EVENT_MONEY_EARNING_EFFECT, -price);
     if (dlg) dlg->RefreshUILockStatus();
+    // The store takes the new licence the way it takes one bought in the order app.
+    if (QVTaskMyGameMain* task = ParentTask())
+        task->InvokeOnCityChangedByOrderApp(
+            QVTabMenuItemType::None, DescriptorElement::QVCityChangeEventType::Store_RecipeLicenseChanged,
+            menuType, {}, {});
 }
 
 bool QVPfCharacterPlayer::_HandleInteratableActionUnlockTarget(QVType type) {
@@ -348,12 +381,19 @@ void QVPfCharacterPlayer::_OnTapStaffNormal(IQVPfNPCStaffBase* staff) {
                           }));
 }
 
-void QVPfCharacterPlayer::_OnStaffHiredPermanantly(QVStaffType /*type*/) {
-    // The gameplay task's staff bookkeeping takes the permanent hire.
+void QVPfCharacterPlayer::_OnStaffHiredPermanantly(QVStaffType type) {
+    QVTaskMyGameMain* task = ParentTask();
+    if (!task || DescriptorElement::Staff_IsTypeADStaff(type)) return;
+    task->NotifyStaffHiredPermanantly(type);
 }
 
-void QVPfCharacterPlayer::_OnStaffHiredByAD(QVStaffType /*type*/, bool /*isForFree*/) {
-    // The gameplay task's staff bookkeeping takes the hire by video.
+void QVPfCharacterPlayer::_OnStaffHiredByAD(QVStaffType type, bool /*isForFree*/) {
+    QVTaskMyGameMain* task = ParentTask();
+    if (!task) return;
+    if (DescriptorElement::Staff_IsTypeADStaff(type))
+        task->NotifyADStaffHired(type);
+    else
+        task->NotifyStaffHiredTemporarily(type);
 }
 
 void QVPfCharacterPlayer::_HandleNotEnoughEnergy() {
@@ -390,12 +430,14 @@ void QVPfCharacterPlayer::_TryToShowQueryCashierWorkingCounter(IQVPfNPCStaffBase
     if (_inputSimulator) _inputSimulator->SetEnabled(false);
     engine::Ref<engine::Component> staffHandle(dynamic_cast<engine::Component*>(staff));
     dialog->ShowDialogBox(type, false, true,
-                          _Bound<QVType, std::uint64_t>([this, staffHandle, staff](QVType, std::uint64_t) {
-                              if (staffHandle) staff->PauseWork(false);
-                              if (_inputSimulator) _inputSimulator->SetEnabled(true);
-                              _dlgQueryStaffWorkstation = {};
-                              _ActivateCamera(_virtualCamera.get());
-                          }));
+                          _Bound<QVType, std::uint64_t>(
+                              [this, staffHandle, staff, type](QVType counter, std::uint64_t machine) {
+                                  if (staffHandle) staff->PauseWork(false);
+                                  if (_inputSimulator) _inputSimulator->SetEnabled(true);
+                                  _dlgQueryStaffWorkstation = {};
+                                  _ActivateCamera(_virtualCamera.get());
+                                  AssignWorkplace(ParentTask(), type, counter, machine);
+                              }));
 }
 
 void QVPfCharacterPlayer::_ShowInformMessageKey(const char* key) const {

@@ -26,6 +26,10 @@ public:
 
     using ComponentProperty::ShowObject;
     void ShowObject(bool bShow, bool withEffect) override;
+    // Shown and hidden through its pivot, so the pivot says whether it shows.
+    bool IsVisible() const override {
+        return _pivot ? _pivot->gameObject().activeSelf() : ComponentProperty::IsVisible();
+    }
     void InitializeObjectPool() override {}
     void CleanupObjectPool() override { Cleanup(); }
     // Back to the pool.

@@ -45,6 +45,34 @@ TEST_F(PlayerAimTest, ObjectToObjectExitsFirstAndRefreshesTwice) {
     second->gameObject().setActive(false);
     engine().runFrame();
     EXPECT_EQ(player->CurrentTargetInteractable(), nullptr);
+
+    // A target switched off (as the pool parks it) is left like any other: exit, hold watch off, menu
+    // refreshed to show nothing.
+    first->transform().setPosition({0.0f, 0.0f, 0.3f + 2.6f});
+    engine().runFrame();
+    ASSERT_EQ(player->CurrentTargetInteractable(), first);
+    ASSERT_TRUE(sim->IsMonitoringHold());
+    menu->refreshes = 0;
+    first->gameObject().setActive(false);
+    engine().runFrame();
+    EXPECT_EQ(player->CurrentTargetInteractable(), nullptr);
+    EXPECT_EQ(first->log.back(), "exit First");
+    EXPECT_FALSE(sim->IsMonitoringHold());
+    EXPECT_GE(menu->refreshes, 1);
+    EXPECT_TRUE(TypesOf(menu->Actions()).empty() ||
+                TypesOf(menu->Actions()) == std::vector<Action>{Action::None});
+
+    // A destroyed target leaves the player's side of the exit all the same.
+    auto* third = Offering("Third", QVType::DecorationShelf_Book, 2.5f, 20.0f);
+    third->whenAimed = {Action::CommonPickUp};
+    third->transform().setPosition({0.0f, 0.0f, 0.3f + 2.6f});
+    engine().runFrame();
+    ASSERT_EQ(player->CurrentTargetInteractable(), third);
+    menu->refreshes = 0;
+    engine().destroyImmediate(&third->gameObject());
+    engine().runFrame();
+    EXPECT_FALSE(sim->IsMonitoringHold());
+    EXPECT_GE(menu->refreshes, 1);
 }
 
 TEST_F(PlayerAimTest, StaffWinsOverTheObjectBehindIt) {
