@@ -40,7 +40,7 @@ public:
 class IQVTrashCanWorkingPoint {
 public:
     virtual ~IQVTrashCanWorkingPoint() = default;
-    virtual engine::Transform* GetStaffWorkingPoint() const = 0;
+    virtual engine::Transform* GetStaffWorkingPoint() = 0;
 };
 
 // What a stock box holds.

@@ -19,7 +19,7 @@ TaskStatus QVBTSetTargetDestinationOfTrashCan::onTick() {
     QVPfInteractableObjectBase* can =
         btsupport::HasGameManager() ? btsupport::HeldObject(CurrentTrashCan) : nullptr;
     if (!can) return TaskStatus::Failure;
-    const auto* working = dynamic_cast<const IQVTrashCanWorkingPoint*>(can);
+    auto* working = dynamic_cast<IQVTrashCanWorkingPoint*>(can);
     engine::Transform* point = working ? working->GetStaffWorkingPoint() : nullptr;
     return btsupport::Write(storeResult, point ? point : &can->transform());
 }

@@ -332,14 +332,6 @@ public:
     virtual void DestroySelf() = 0;
 };
 
-// Anything the player shows and later drops through its own destroy-self (pending circle, checkout
-// screens, chat dialogs, direction line) when no narrower interface is needed.
-class IQVPfUIDestroyable {
-public:
-    virtual ~IQVPfUIDestroyable() = default;
-    virtual void DestroySelf() = 0;
-};
-
 // What the play controller uses of the in-play HUD and the settings dialog. The screens implement these on
 // their components.
 

@@ -1,4 +1,5 @@
 #include "game/managers/Managers.h"
+#include "game/managers/TutorialPointers.h"
 
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveItems.h"
@@ -104,6 +105,7 @@ void Managers::_Initialize() {
     _layerMaskAll = -1;
     engine().app().screenNeverSleeps = true;
     _FetchModules();
+    InstallTutorialPointers();
     // The balance tables name tasks and recipes through the localisation handler from here on.
     QVLocaleHandler::LinkStaticData();
     if (LevelManager* level = Level()) {

@@ -11,6 +11,7 @@
 #include "game/controller/InStoreScreenServices.h"
 #include "game/datatype/QVArchiveTypeContainerBox.h"
 #include "game/datatype/QVDataTypeOrderInfo.h"
+#include "game/effect/fly/QVPfUIEffectCoinCollectedCircle.h"
 #include "game/framework/tasksystem/InputCameraServices.h"
 #include "game/framework/tasksystem/QVStageBase.h"
 #include "game/managers/ADManagerBase.h"
@@ -241,7 +242,11 @@ void QVTaskMyGameMain::_PrepareFrame0() {
     if (ObjectPoolManager* pool = Pool()) {
         auto* item =
             pool->PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfUISceneFadeInOut, nullptr);
-        if (auto* fade = dynamic_cast<IQVPfUISceneFadeInOut*>(item)) fade->StartEffect(true);
+        // A fade that cannot run goes straight back, so a load never keeps one out of the pool.
+        if (auto* fade = dynamic_cast<IQVPfUISceneFadeInOut*>(item))
+            fade->StartEffect(true);
+        else if (item)
+            item->DestroySelf(0.0f, 0.0f);
     }
     QVGameManager* manager = QVGameManager::Instance();
     if (QVGameManagerDayAndNight* clock = manager ? manager->DayAndNight() : nullptr) clock->Resume();
@@ -623,8 +628,11 @@ void QVTaskMyGameMain::ShowMoneyCollectedEffectAt(const glm::vec3& position, flo
     auto* item = pool ? pool->PopupObject<QVObjectPoolItemBase>(
                             QVObjectPoolItemType::QVPfUIEffectCoinCollectedCircle, nullptr)
                       : nullptr;
-    auto* effect = dynamic_cast<IQVPfUIEffectCoinCollectedCircle*>(item);
-    if (!effect) return;
+    auto* effect = dynamic_cast<QVPfUIEffectCoinCollectedCircle*>(item);
+    if (!effect) {
+        if (item) item->DestroySelf(0.0f, 0.0f);
+        return;
+    }
     effect->SetPositionInWorld(position);
     IQVPfUIMenuPlayingStore* hud = _parentLevel ? _parentLevel->HUD() : nullptr;
     IQVPfUIMoney* moneyCounter = hud ? hud->Money() : nullptr;

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
-#include "game/managers/services/UIEffectServices.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -18,7 +17,7 @@ namespace game {
 
 // A speech bubble on the UI canvas whose frame sizes itself to its text, with an arrow that slides along the
 // bottom edge. It fades in, holds, fades out and returns to the pool, then calls its owner back.
-class QVPfUIEffectChatDialog : public QVObjectPoolItemBase, public IQVPfUIEffectChatDialog {
+class QVPfUIEffectChatDialog : public QVObjectPoolItemBase {
 public:
     static constexpr float DefaultFontSize = 40.0f;
 
@@ -46,7 +45,7 @@ public:
     void DestroySelf(float, float) override { QVObjectPoolItemBase::DestroySelf(0.0f, 0.0f); }
 
     const std::string& Message() const { return _message; }
-    void SetMessage(const std::string& message) override;
+    void SetMessage(const std::string& message);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     glm::vec4 TextColor() const { return _textColor; }
@@ -61,11 +60,11 @@ public:
     // Every placement waits one frame before it moves `_pivotMove`.
     void SetPositionInWorld(const glm::vec3& posInWorld);
     void SetPositionInScreen(const glm::vec3& posInScreen);
-    void SetPositionInUI(const glm::vec3& posInUI) override;
+    void SetPositionInUI(const glm::vec3& posInUI);
     // Screen point (0, 0, 0): the lower-left corner on a screen-overlay canvas.
     void SetPositionToCenter() { SetPositionInScreen(glm::vec3(0.0f)); }
 
-    void StartEffect(float delay, std::function<void()> onComplete) override;
+    void StartEffect(float delay, std::function<void()> onComplete);
     void StopEffect();
     glm::vec2 GetDialogFrameSize() const;
     int LayoutCount() const { return _layoutCount; }

@@ -79,16 +79,6 @@ public:
     virtual void StartEffect(bool autoDestroy) = 0;
 };
 
-// Coins flying from a world point to the HUD (`QVPfUIEffectCoinCollectedCircle`, pool 36004).
-class IQVPfUIEffectCoinCollectedCircle {
-public:
-    virtual ~IQVPfUIEffectCoinCollectedCircle() = default;
-    virtual void SetPositionInWorld(const glm::vec3& position) = 0;
-    virtual void ShowEffect(bool applyDestination, const glm::vec3& posDestinationInScreen,
-                            bool bShowCoinText, int maxEffectImageCount, float money,
-                            std::function<void()> onComplete) = 0;
-};
-
 // A plain button (`QVPfUISimpleButton`).
 class IQVPfUISimpleButton {
 public:
@@ -96,40 +86,6 @@ public:
     virtual glm::vec3 GetCenterPosition() const = 0;
     virtual void Show(bool bShow) = 0;
     virtual bool IsVisible() const = 0;
-};
-
-// The screen-edge indicator of a target (`QVPfUITargetIndicator`).
-class IQVPfUITargetIndicator {
-public:
-    virtual ~IQVPfUITargetIndicator() = default;
-    virtual void SetTarget(engine::Transform* target, const glm::vec3& targetOffset) = 0;
-    virtual void Show(bool bShow) = 0;
-    virtual void DestroySelf() = 0;
-};
-
-// The drink stream of an outlet (`QVPfEffectLiquidDrip`).
-class IQVPfEffectLiquidDrip {
-public:
-    virtual ~IQVPfEffectLiquidDrip() = default;
-    virtual void StartLiquidFlow() = 0;
-    virtual void StopLiquidFlow() = 0;
-    virtual bool IsDripping() const = 0;
-};
-
-// A particle effect that returns itself to the pool (`QVPfEffectParticleAutoDestroy`).
-class IQVPfEffectParticleAutoDestroy {
-public:
-    virtual ~IQVPfEffectParticleAutoDestroy() = default;
-    virtual void StartEffect() = 0;
-    virtual void DestroySelf(float delay, float duration) = 0;
-};
-
-// The knife that moves over a pizza while it is sliced (`QVPfVisualEffectPizzaKnife`).
-class IQVPfVisualEffectPizzaKnife {
-public:
-    virtual ~IQVPfVisualEffectPizzaKnife() = default;
-    virtual void StartVisualEffect(const glm::vec3& fromPosition, const glm::vec3& toPosition,
-                                   float duration) = 0;
 };
 
 // The currency counter whose icon the fly effects land on.
@@ -140,18 +96,6 @@ public:
     virtual void ShowMoneyEarningEffect() = 0;
     // World position of the icon; the origin without one.
     virtual glm::vec3 GetMoneyIconPosition() const = 0;
-};
-
-// The pooled speech bubble of the UI canvas, pool item 38007.
-class IQVPfUIEffectChatDialog {
-public:
-    virtual ~IQVPfUIEffectChatDialog() = default;
-    virtual void SetMessage(const std::string& message) = 0;
-    // On the next frame, puts the bubble at that canvas world position.
-    virtual void SetPositionInUI(const glm::vec3& posInUI) = 0;
-    // Fades in, holds, fades out; `onComplete` (may be empty) runs just before the bubble returns to the
-    // pool, and not at all when its owner returns it early.
-    virtual void StartEffect(float delay, std::function<void()> onComplete) = 0;
 };
 
 } // namespace game

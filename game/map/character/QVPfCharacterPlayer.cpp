@@ -397,7 +397,7 @@ void QVPfCharacterPlayer::Cleanup() {
     ClearDialog<IQVPfUIQueryHireStaff>(_dlgQueryHireStaff);
     ClearDialog<IQVPfUIQueryStaffWorkstation>(_dlgQueryStaffWorkstation);
     ClearDialog<IQVPfUIMenuServeTableApp>(_uiMenuServeTableApp);
-    ClearDialog<IQVPfUIDestroyable>(_uiPendingCircle);
+    _ClearPendingCircle();
     _TryToClearCheckoutTutorial();
     _TryToClearPaymentMethod();
     ClearDialog<IQVPfUIQueryCloseCafe>(_uiCloseStore);

@@ -145,6 +145,7 @@ protected:
     void _TryToCreateUITipBoxInfo(QVPfInteractableObjectBase* tipBox);
     void _TryToClearUIContainerBoxContents();
     void _TryToClearUIContainerBoxItemCount();
+    void _ClearPendingCircle();
     void _TryToClearUITipBoxContents();
     bool _CanShowTutorialDirectionToTarget() const;
     // The saved tip of the counter a tip box belongs to; 0 without a save.
@@ -364,7 +365,7 @@ protected:
     engine::Ref<engine::Component> _uiCloseStore;
     engine::Ref<engine::Component> _uiDailyReport;
     engine::Ref<engine::Component> _uiQueryCollectTipBox;
-    engine::Ref<engine::Component> _uiPendingCircle;
+    engine::Ref<QVObjectPoolItemBase> _uiPendingCircle;
     engine::Ref<engine::Component> _uiContainerBoxItemCount;
     engine::Ref<engine::Component> _uiContainerBoxContents;
     engine::Ref<engine::Component> _uiTipBoxContents;

@@ -120,9 +120,13 @@ bool QVPfCharacterPlayer::_HandleInteratableActionStartMenuServeTable(Facility* 
     return true;
 }
 
-bool QVPfCharacterPlayer::_HandleInteractableActionStopCashierDeskCheckout(Facility* counter) {
-    if (auto* circle = dynamic_cast<IQVPfUIDestroyable*>(_uiPendingCircle.get())) circle->DestroySelf();
+void QVPfCharacterPlayer::_ClearPendingCircle() {
+    if (QVObjectPoolItemBase* circle = _uiPendingCircle.get()) circle->DestroySelf(0.0f, 0.0f);
     _uiPendingCircle = {};
+}
+
+bool QVPfCharacterPlayer::_HandleInteractableActionStopCashierDeskCheckout(Facility* counter) {
+    _ClearPendingCircle();
     if (!_LeaveFacility(counter, true)) return false;
     _playerCheckoutStatus = QVPlayerCheckoutStatus::None;
     _currentCounter = {};
@@ -133,8 +137,7 @@ bool QVPfCharacterPlayer::_HandleInteractableActionStopCashierDeskCheckout(Facil
 }
 
 bool QVPfCharacterPlayer::_HandleInteractableActionUnccupyMachine(Facility* machine) {
-    if (auto* circle = dynamic_cast<IQVPfUIDestroyable*>(_uiPendingCircle.get())) circle->DestroySelf();
-    _uiPendingCircle = {};
+    _ClearPendingCircle();
     if (!_LeaveFacility(machine, false)) return false;
     _currentMachine = {};
     if (IQVPfUIInteractableActions* menu = _ActionMenu()) menu->ShowInteractableButtons(true);

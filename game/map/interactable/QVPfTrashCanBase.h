@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviourtree/BehaviourTreeServices.h"
 #include "game/map/interactable/QVPfStaffOccupyFacilityBase.h"
 #include "game/map/store/StoreFixtureServices.h"
 
@@ -9,7 +10,9 @@ namespace game {
 
 // A trash can. It does not decide what happens to a thrown box: it reports the box it was told to expect,
 // once that very box falls in, to the handler the store sets.
-class QVPfTrashCanBase : public QVPfStaffOccupyFacilityBase, public IQVPfTrashCanBase {
+class QVPfTrashCanBase : public QVPfStaffOccupyFacilityBase,
+                         public IQVPfTrashCanBase,
+                         public IQVTrashCanWorkingPoint {
 public:
     using ThrowAwayHandler = std::function<void(QVPfTrashCanBase* can, QVPfInteractableObjectBase* thrown)>;
 
@@ -19,6 +22,11 @@ public:
 
     void onTriggerEnter(engine::Collider& other) override { _OnContact(&other); }
     void onCollisionEnter(const engine::Collision& collision) override;
+
+    // Where staff stand to empty a tray or throw a box away, for the staff trees as for the facility code.
+    engine::Transform* GetStaffWorkingPoint() override {
+        return QVPfStaffOccupyFacilityBase::GetStaffWorkingPoint();
+    }
 
     void OnEnterRaycastTarget() override { OpenTrashCan(true, 0.0f); }
     void OnExitRaycastTarget() override { CloseTrashCan(true); }

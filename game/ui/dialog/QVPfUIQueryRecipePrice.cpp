@@ -7,6 +7,8 @@
 #include "game/managers/Managers.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/managers/locale/QVLocaleHandler.h"
+#include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/dialog/DialogButtons.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -89,6 +91,9 @@ void QVPfUIQueryRecipePrice::_OnButtonConfirmMenuPrice(QVPfUIOrderAppPageManageM
     if (energyPrice > 0) orderapp::AddEnergy(-energyPrice);
     if (Managers::HasInstance())
         if (AudioManager* audio = Managers::Instance()->Audio()) audio->PlaySfxUpgraded();
+    QVGameManager* manager = QVGameManager::Instance();
+    if (QVGameManagerStock* stock = manager ? manager->Stock() : nullptr)
+        stock->NotifyMenuPriceChanged(card->RecipeType());
     _ProcessExit(true);
 }
 

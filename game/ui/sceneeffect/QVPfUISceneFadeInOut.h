@@ -6,13 +6,14 @@
 #include "engine/data/FieldList.h"
 #include "engine/ui/Image.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
+#include "game/managers/services/UIEffectServices.h"
 
 #include <glm/vec4.hpp>
 
 namespace game {
 
 // The pooled full-screen cover (pool item 40002): covers the screen, then clears it, on scaled time.
-class QVPfUISceneFadeInOut : public QVObjectPoolItemBase {
+class QVPfUISceneFadeInOut : public QVObjectPoolItemBase, public IQVPfUISceneFadeInOut {
 public:
     static void describe(engine::FieldList<QVPfUISceneFadeInOut>& fields) {
         using T = QVPfUISceneFadeInOut;
@@ -27,7 +28,7 @@ public:
     }
 
     // Ignored while an effect runs; with autoDestroy the fade returns to the pool 0.1 s after clearing.
-    void StartEffect(bool autoDestroy);
+    void StartEffect(bool autoDestroy) override;
     bool IsShowing() const { return _showing; }
 
     void InitializeObjectPool() override {}

@@ -1,6 +1,7 @@
 #include "game/ui/tabmenu/QVPfUITabMenuControl.h"
 
 #include "engine/ui/LayoutRebuilder.h"
+#include "game/effect/ui/QVPfUIEffectChatDialog.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/SpriteManager.h"
@@ -198,9 +199,11 @@ void QVPfUITabMenuControl::_ShowComingSoon(QVPfUITabMenuItem& item) {
     if (!managers || !managers->ObjectPool()) return;
     auto* bubbleItem = managers->ObjectPool()->PopupObject<QVObjectPoolItemBase>(
         QVObjectPoolItemType::QVPfUIEffectChatDialog, nullptr);
-    auto* bubble = dynamic_cast<IQVPfUIEffectChatDialog*>(bubbleItem);
-    if (!bubble && bubbleItem) bubble = bubbleItem->getComponent<IQVPfUIEffectChatDialog>();
-    if (!bubble) return;
+    auto* bubble = dynamic_cast<QVPfUIEffectChatDialog*>(bubbleItem);
+    if (!bubble) {
+        if (bubbleItem) bubbleItem->DestroySelf(0.0f, 0.0f);
+        return;
+    }
     _dlgChatCommingSoon = bubbleItem;
     const std::string message =
         QVLocaleHandler::HasInstance()

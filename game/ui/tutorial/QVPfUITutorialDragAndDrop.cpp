@@ -8,16 +8,11 @@
 
 namespace game {
 
-engine::Ref<engine::Component> QVPfUITutorialDragAndDrop::_RefOf(IDragPosition* part) {
-    return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(part));
-}
-
-void QVPfUITutorialDragAndDrop::StartTutorial(IDragPosition* from, IDragPosition* to, float delayTime) {
+void QVPfUITutorialDragAndDrop::StartTutorial(engine::Transform* from, engine::Transform* to,
+                                              float delayTime) {
     if (_stage != QVDragAndDropStage::None) return;
-    partFrom = from;
-    partTo = to;
-    _partFromRef = _RefOf(from);
-    _partToRef = _RefOf(to);
+    partFrom = engine::Ref<engine::Transform>(from);
+    partTo = engine::Ref<engine::Transform>(to);
     _delayTime = delayTime;
     _EnterStage(QVDragAndDropStage::Delay);
 }
@@ -26,8 +21,7 @@ void QVPfUITutorialDragAndDrop::StopTutorial() {
     if (_stage == QVDragAndDropStage::None) return;
     _ShowHand(false);
     _stage = QVDragAndDropStage::None;
-    partFrom = partTo = nullptr;
-    _partFromRef = _partToRef = engine::Ref<engine::Component>();
+    partFrom = partTo = engine::Ref<engine::Transform>();
     _elapsed = _delayTime = 0.0f;
     if (_onTutorialStop) {
         auto onStop = _onTutorialStop;
@@ -49,7 +43,7 @@ void QVPfUITutorialDragAndDrop::DestroySelf(float, float) {
 }
 
 bool QVPfUITutorialDragAndDrop::_PartsAlive() const {
-    return partFrom && partTo && _partFromRef && _partToRef;
+    return partFrom && partTo;
 }
 
 void QVPfUITutorialDragAndDrop::_ShowHand(bool bShow) {
@@ -76,14 +70,14 @@ void QVPfUITutorialDragAndDrop::update() {
     switch (_stage) {
     case S::Delay:
         if (_elapsed < _delayTime) break;
-        SetPositionInWorld(partFrom->GetCenterPosition());
+        SetPositionInWorld(partFrom->position());
         _ShowHand(true);
         _EnterStage(S::Move);
         break;
     case S::Move: {
         const float t = _moveDuration > 0.0f ? std::min(_elapsed / _moveDuration, 1.0f) : 1.0f;
-        const glm::vec3 from = partFrom->GetCenterPosition();
-        SetPositionInWorld(from + (partTo->GetCenterPosition() - from) * t);
+        const glm::vec3 from = partFrom->position();
+        SetPositionInWorld(from + (partTo->position() - from) * t);
         if (t >= 1.0f) _EnterStage(S::FinalStage);
         break;
     }
@@ -94,7 +88,7 @@ void QVPfUITutorialDragAndDrop::update() {
         break;
     case S::BreakTimeForNext:
         if (_elapsed < _breakTimeForNextIteration) break;
-        SetPositionInWorld(partFrom->GetCenterPosition());
+        SetPositionInWorld(partFrom->position());
         _ShowHand(true);
         _EnterStage(S::Move);
         break;

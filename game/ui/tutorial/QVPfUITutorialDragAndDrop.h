@@ -4,7 +4,6 @@
 #include "engine/data/ExtraFieldConverters.h"
 #include "engine/data/FieldList.h"
 #include "game/framework/objectpool/QVObjectPoolItemBase.h"
-#include "game/ui/tutorial/IDragPosition.h"
 
 #include <functional>
 
@@ -36,8 +35,8 @@ public:
             .field("_autoDestroyOnTouch", &T::_autoDestroyOnTouch);
     }
 
-    // Each part must be a component of a live object, so the hand can tell when it goes.
-    void StartTutorial(IDragPosition* from, IDragPosition* to, float delayTime);
+    // Each part is given by the transform at its centre; the hand stops when either part goes.
+    void StartTutorial(engine::Transform* from, engine::Transform* to, float delayTime);
     void StopTutorial();
     void SetOnStopTutorial(std::function<void()> callback) { _onTutorialStop = std::move(callback); }
     void SetPositionInWorld(const glm::vec3& position);
@@ -51,7 +50,6 @@ public:
     void update() override;
 
 private:
-    static engine::Ref<engine::Component> _RefOf(IDragPosition* part);
     bool _PartsAlive() const;
     void _ShowHand(bool bShow);
     void _EnterStage(QVDragAndDropStage stage);
@@ -62,10 +60,8 @@ private:
     bool _autoDestroyOnTouch = false;
     QVDragAndDropStage _stage = QVDragAndDropStage::None;
     std::function<void()> _onTutorialStop;
-    IDragPosition* partFrom = nullptr;
-    IDragPosition* partTo = nullptr;
-    engine::Ref<engine::Component> _partFromRef;
-    engine::Ref<engine::Component> _partToRef;
+    engine::Ref<engine::Transform> partFrom;
+    engine::Ref<engine::Transform> partTo;
     float _elapsed = 0.0f;
     float _delayTime = 0.0f;
 };

@@ -22,7 +22,7 @@ public:
 
 class TrashCanDouble : public TestInteractable, public game::IQVTrashCanWorkingPoint {
 public:
-    engine::Transform* GetStaffWorkingPoint() const override { return nullptr; }
+    engine::Transform* GetStaffWorkingPoint() override { return nullptr; }
 };
 
 class BoxDouble : public TestInteractable, public game::IQVContainerBoxContents {

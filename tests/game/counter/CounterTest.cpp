@@ -1,12 +1,15 @@
 #include "tests/game/counter/ServingTestSupport.h"
 
+#include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveTutorial.h"
+#include "game/managers/Managers.h"
 #include "game/map/interactable/Counter/QVPfCounterDelivery.h"
 #include "game/map/interactable/Counter/QVPfCounterFront.h"
 #include "game/map/interactable/Counter/QVPfCustomerTray.h"
 #include "game/map/interactable/Counter/QVPfPosDevice.h"
-#include "game/map/interactable/InteractableServices.h"
 #include "game/map/interactable/QVPfFoodBase.h"
 #include "game/map/interactable/TipBox/QVPfTipBox.h"
+#include "game/ui/tutorial/QVPfUITutorialTap.h"
 
 namespace servingtest {
 namespace {
@@ -178,20 +181,10 @@ TEST_F(CounterTest, TheTraysTutorialHandShowsOnAtMostThreeOccasions) {
     auto* tray =
         pool->PopupObject<game::QVPfCustomerTray>(game::QVObjectPoolItemType::QVPfCustomerTray, nullptr);
     ASSERT_NE(tray, nullptr);
-    int shown = 0;
-    std::vector<engine::Transform*> targets;
-    auto& services = game::InteractableTutorialServices::Current();
-    services.shownCount = [&shown](int id) { return id == 202 ? shown : 0; };
-    services.showTapPointer = [&targets](engine::Transform* target) {
-        targets.push_back(target);
-        return true;
-    };
-    services.addShownCount = [&shown](int) { ++shown; };
     for (int i = 0; i < 5; ++i)
         tray->TryToShowTutorialHandForClick();
-    EXPECT_EQ(shown, 3);
-    ASSERT_EQ(targets.size(), 3u);
-    EXPECT_EQ(targets[0]->gameObject().name(), "Hand");
+    EXPECT_EQ(game::Managers::Instance()->Archive()->Tutorial().GetTutorialShowCountForTutorialID(202), 3);
+    EXPECT_EQ(engine().findObjectsOfType<game::QVPfUITutorialTap>().size(), 3u);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "engine/navigation/NavMeshObstacleBox.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveTutorial.h"
+#include "game/managers/Managers.h"
 #include "game/map/outline/QVOutlineRendererBacked.h"
+#include "game/ui/tutorial/QVPfUITutorialTap.h"
 
 namespace worldtest {
 namespace {
@@ -199,17 +203,9 @@ public:
     }
 };
 
+// The holder's own tutorial file and pool serve the pointer: the count is saved, the pointer is the pool's.
 TEST_F(InteractableObjectTest, OneOffTapPointerCountsUpToItsMaximum) {
-    buildHolder();
-    int shown = 0;
-    std::vector<engine::Transform*> targets;
-    auto& services = game::InteractableTutorialServices::Current();
-    services.shownCount = [&](int) { return shown; };
-    services.showTapPointer = [&](engine::Transform* t) {
-        targets.push_back(t);
-        return true;
-    };
-    services.addShownCount = [&](int) { ++shown; };
+    game::ArchiveTutorial& tutorials = buildHolder()->Archive()->Tutorial();
     engine::GameObject* object =
         build("Cup", [](engine::GameObject& o) { o.addComponent<TutorialInteractable>(); });
     auto* cup = object->getComponent<TutorialInteractable>();
@@ -218,11 +214,8 @@ TEST_F(InteractableObjectTest, OneOffTapPointerCountsUpToItsMaximum) {
     EXPECT_TRUE(cup->show(&cup->transform(), 401, 2));
     EXPECT_TRUE(cup->show(&cup->transform(), 401, 2));
     EXPECT_FALSE(cup->show(&cup->transform(), 401, 2));
-    EXPECT_EQ(shown, 2);
-    EXPECT_EQ(targets.size(), 2u);
-    services.showTapPointer = [](engine::Transform*) { return false; };
-    EXPECT_FALSE(cup->show(&cup->transform(), 401, 9));
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(401), 2);
+    EXPECT_EQ(engine().findObjectsOfType<game::QVPfUITutorialTap>().size(), 2u);
 }
 
 } // namespace

@@ -1,23 +1,34 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveTutorial.h"
+#include "game/archive/IStoreSimulation.h"
+#include "game/behaviourtree/BehaviourTreeServices.h"
+#include "game/controller/QVSceneManager.h"
+#include "game/framework/base/ManagersLink.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/input/QVInputHandler3DClick.h"
 #include "game/managers/Managers.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/map/gamemanager/QVGameManagerOrder.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPaymentMethod.h"
+#include "game/map/interactable/InteractableServices.h"
+#include "game/map/interactable/Machine/MachineStockLinks.h"
 #include "game/map/interactable/Machine/QVPfMachinePizza.h"
 #include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
 #include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
+#include "game/map/interactable/QVPfTrashCanBase.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/npc/QVCustomerWaitLine.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
@@ -26,7 +37,10 @@
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/checkout/QVPfUICheckoutMethodBase.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
+#include "game/ui/orderapp/OrderAppServices.h"
+#include "game/ui/sceneeffect/QVPfUISceneFadeInOut.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
+#include "game/ui/tutorial/QVPfUITutorialTap.h"
 #include "tests/support/PlaySceneFixture.h"
 
 #include <algorithm>
@@ -383,6 +397,184 @@ TEST_F(MainRoadTest, APaidOrderOutlivesTheGameClosingUntilItsCustomerTakesIt) {
     game::ArchiveCityDataCustomerWaitingMenu& orders = city()->CustomerWaitingMenu();
     EXPECT_FALSE(orders.MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front, orderID));
     EXPECT_EQ(orders.GetCustomerWaitingMenuOf(QVType::MenuServeTable_Front, orderID), nullptr);
+}
+
+// Each load of the play scene covers the rebuilt store with the pool's fade, which clears and goes back to
+// the pool: a second load reuses the same fade.
+TEST_F(MainRoadTest, EachLoadOfThePlaySceneFadesInWithThePoolsOneFade) {
+    auto fades = [&] { return run->findObjectsOfType<game::QVPfUISceneFadeInOut>(true); };
+    ASSERT_EQ(fades().size(), 1u) << "the first load's fade";
+    const engine::Ref<game::QVPfUISceneFadeInOut> first(fades().front());
+    EXPECT_FALSE(first->gameObject().activeInHierarchy()) << "back in the pool once clear";
+
+    game::QVSceneManager::LoadPlay();
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        run->runFrames(1);
+        for (game::QVPfUISceneFadeInOut* fade : fades())
+            if (auto* image = fade->gameObject().getComponentInChildren<engine::Image>(true))
+                highest = std::max(highest, image->alpha());
+    }
+    ASSERT_EQ(run->scenes().activeSceneName(), "scene_play");
+    EXPECT_GT(highest, 0.9f) << "the rebuilt store is covered before it shows";
+    ASSERT_EQ(fades().size(), 1u);
+    EXPECT_EQ(fades().front(), first.get()) << "the second load took the parked fade";
+    EXPECT_FALSE(first->gameObject().activeInHierarchy());
+    EXPECT_FALSE(first->IsShowing());
+}
+
+// The open sign's one-time pointer is the pool's tap pointer, counted in the tutorial file.
+TEST_F(MainRoadTest, TheOpenSignShowsThePoolsTapPointerOnce) {
+    act(Action::Construct_Store,
+        dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
+    tapThroughFirstRunScreens();
+    auto* sign = dynamic_cast<game::QVPfSignBoardOpen*>(store()->OpenSign());
+    ASSERT_NE(sign, nullptr);
+    game::ArchiveTutorial& tutorials = game::Managers::Instance()->Archive()->Tutorial();
+    if (!sign->TutorialTapPointer()) {
+        ASSERT_EQ(tutorials.GetTutorialShowCountForTutorialID(401), 0);
+        sign->TryToShowTutorialHandForClick();
+    }
+    engine::GameObject* pointer = sign->TutorialTapPointer();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_NE(pointer->getComponent<game::QVPfUITutorialTap>(), nullptr);
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(401), 1);
+    sign->ShowOutline(true, true);
+    run->runFrames(2);
+    EXPECT_TRUE(pointer->activeSelf()) << "shown while the sign is aimed at";
+
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    run->runFrames(2);
+    EXPECT_EQ(sign->TutorialTapPointer(), nullptr) << "gone with the first flip";
+    sign->TryToShowTutorialHandForClick();
+    EXPECT_EQ(sign->TutorialTapPointer(), nullptr) << "shown once already";
+}
+
+// The staff and customer trees read the shipped counters, trash cans and boxes through the trees' own
+// object interfaces.
+TEST_F(MainRoadTest, TheTreesReadTheShippedObjectsThroughTheirInterfaces) {
+    act(Action::Construct_Store,
+        dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
+    tapThroughFirstRunScreens();
+    auto* desk = dynamic_cast<game::IQVCounterGoOutPoints*>(store()->CounterFront1());
+    ASSERT_NE(desk, nullptr);
+    EXPECT_NE(desk->GetCustomerGoOutPoint(0), nullptr);
+    EXPECT_EQ(desk->GetCustomerGoOutPoint(-1), nullptr);
+
+    const auto cans = run->findObjectsOfType<game::QVPfTrashCanBase>();
+    ASSERT_FALSE(cans.empty());
+    for (game::QVPfTrashCanBase* can : cans) {
+        auto* working = dynamic_cast<game::IQVTrashCanWorkingPoint*>(can);
+        ASSERT_NE(working, nullptr);
+        EXPECT_NE(working->GetStaffWorkingPoint(), nullptr);
+    }
+
+    auto* box =
+        dynamic_cast<game::IQVContainerBoxContents*>(stock().FindContainerBoxWith(QVType::Ingredient_Dough));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->IsItemSpaceEmpty());
+    EXPECT_EQ(box->ItemSpaceItemType(), QVType::Ingredient_Dough);
+}
+
+// A customer still queueing behind the counter's head leaves soon after the store closes, giving up its
+// place in the line, while the head, whose payment is under way, stays to finish it.
+TEST_F(MainRoadTest, ACustomerQueueingBehindTheHeadLeavesSoonAfterClosing) {
+    act(Action::Construct_Store,
+        dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
+    tapThroughFirstRunScreens();
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    act(Action::Counter_StartCheckout, nullptr, QVType::Counter_FrontDesk1);
+    ASSERT_TRUE(player->IsOccupyingCashierDesk());
+    auto* desk = dynamic_cast<game::QVPfCounterBase*>(store()->CounterFront1());
+    ASSERT_NE(desk, nullptr);
+    auto* line = dynamic_cast<game::QVCustomerWaitLine*>(desk->WaitLine());
+    ASSERT_NE(line, nullptr);
+    game::QVPfNPCCustomer* second = nullptr;
+    for (int frame = 0; frame < 60 * 600 && !second; ++frame) {
+        run->runFrames(1);
+        if (player->PlayerCheckoutStatus() != game::QVPlayerCheckoutStatus::Checkout_WaitPayFromCustomer)
+            continue;
+        for (game::QVPfNPCCustomer* c : run->findObjectsOfType<game::QVPfNPCCustomer>())
+            if (line->GetOccupyedPointIndex(&c->gameObject()) >= 1) second = c;
+    }
+    ASSERT_NE(second, nullptr) << "no customer queued behind the head asked to pay";
+    auto* head = dynamic_cast<game::QVPfNPCCustomer*>(desk->PendingCustomer());
+    ASSERT_NE(head, nullptr);
+    game::QVPfPaymentMethod* payment = head->PaymentMethod();
+    ASSERT_NE(payment, nullptr);
+    payment->OnClickCollider(payment->gameObject().getComponentInChildren<engine::Collider>());
+    run->runFrames(2);
+    ASSERT_EQ(player->PlayerCheckoutStatus(), game::QVPlayerCheckoutStatus::Checkout_WaitPaymentComplete);
+    const engine::Ref<game::QVPfNPCCustomer> queued(second);
+
+    game::QVGameManagerDayAndNight& clock = *game::QVGameManager::Instance()->DayAndNight();
+    clock.ResetElapsedSecondsWith(clock.GetCurrentSeconds() + clock.RemainedSecondsToClosingTime() + 1.0f);
+    run->runFor(5.0);
+    EXPECT_EQ(line->GetOccupyedPointIndex(&head->gameObject()), 0) << "the paying head keeps its place";
+    const bool left = !queued || !queued->gameObject().activeInHierarchy() ||
+                      (line->GetOccupyedPointIndex(&queued->gameObject()) < 0 &&
+                       queued->CurrentStatus() == game::QVCustomerStatus::GoExit);
+    EXPECT_TRUE(left) << "still queueing 5 s after closing";
+}
+
+// Whether the shipped documents that other work is completing already set the fields below. Switch it on
+// once the station cameras and the furniture's install areas are in the documents.
+constexpr bool kAwaitedShippedFieldsLanded = false;
+
+// After the real start-up and a played stretch of an open store, every per-run service and hook the game
+// reads is filled and the references the shipped content sets are there. Slots that may stay empty, each
+// with why:
+// - CustomerVisitServices' `visits` and `orderSource`: stand-ins a run may install; without one the game
+//   manager's customer sub-manager and the stock registry answer themselves.
+TEST_F(MainRoadTest, AfterAPlayedStretchEveryServiceHookAndShippedReferenceIsSet) {
+    act(Action::Construct_Store,
+        dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign()));
+    tapThroughFirstRunScreens();
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    run->runFor(60.0);
+
+    const auto& tutorials = game::InteractableTutorialServices::Current();
+    EXPECT_TRUE(tutorials.shownCount);
+    EXPECT_TRUE(tutorials.addShownCount);
+    EXPECT_TRUE(tutorials.showTapPointer);
+    EXPECT_TRUE(tutorials.showStayingTapPointer);
+    EXPECT_NE(game::BehaviourTreeServices::Current().store, nullptr);
+    const auto& machines = game::MachineStockLinks::Current();
+    EXPECT_TRUE(machines.notifyPurchasableItemChanged);
+    EXPECT_TRUE(machines.findExternalStorageToFillWith);
+    EXPECT_TRUE(machines.groupObjectGetConnectedPizzaOvenFor);
+    EXPECT_TRUE(machines.createNewIngredientInMachine);
+    EXPECT_TRUE(machines.tryToShowTutorialForOrderAppButton);
+    EXPECT_TRUE(game::ManagersLink::HasInstance());
+    EXPECT_NE(game::IStoreSimulation::Instance(), nullptr);
+    EXPECT_NE(game::IQVGameManagerOrderBooking::Instance(), nullptr);
+    EXPECT_NE(game::IQVGameManagerOrderSpeedUp::Instance(), nullptr);
+
+    for (game::QVPfTrashCanBase* can : run->findObjectsOfType<game::QVPfTrashCanBase>())
+        EXPECT_TRUE(can->OnHandleThrowAway) << can->gameObject().name() << ": nobody handles what falls in";
+    for (game::QVPfMachineBase* machine : run->findObjectsOfType<game::QVPfMachineBase>()) {
+        if (machine->InputHandlerTap()) {
+            EXPECT_TRUE(machine->InputHandlerTap()->OnClickObject) << machine->gameObject().name();
+        }
+    }
+
+    if (!kAwaitedShippedFieldsLanded) return;
+    for (game::QVPfStaffOccupyFacilityBase* station :
+         run->findObjectsOfType<game::QVPfStaffOccupyFacilityBase>()) {
+        const QVType type = station->InteractableType();
+        if (game::QVInteractableType::IsTypeCounter(type) ||
+            game::QVInteractableType::IsInteractableTypeMenuServeTable(type) ||
+            dynamic_cast<game::QVPfMachineBase*>(station)) {
+            EXPECT_NE(station->GetVirtualCameraForPlayer(), nullptr) << station->gameObject().name();
+        }
+    }
+    for (game::QVPfInteractableObjectBase* object :
+         run->findObjectsOfType<game::QVPfInteractableObjectBase>()) {
+        if (game::QVInteractableType::CanInstallInteractableTypeAtPlace(object->InteractableType()) &&
+            !object->ParentGroupObjectRef()) {
+            EXPECT_FALSE(object->GetRaycastEdgeForInstall().empty()) << object->gameObject().name();
+        }
+    }
 }
 
 } // namespace

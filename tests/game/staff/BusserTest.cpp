@@ -101,7 +101,10 @@ private:
     bool valid(int chair) const { return chair >= 0 && chair < static_cast<int>(chairs.size()); }
 };
 
-class OutdoorCan : public game::QVPfTrashCanBase {};
+class OutdoorCan : public game::QVPfTrashCanBase {
+public:
+    void SetIndicatorPoint(engine::Transform* point) { _pointIndicator = engine::Ref<engine::Transform>(point); }
+};
 
 // The store's answers the shared tasks need: the stock's trash-can search.
 class StockQueries : public game::IQVStoreTreeQueries {
@@ -259,6 +262,9 @@ TEST_F(BusserTest, OnTheShippedTreeABusserCleansATableTakesItsTipAndGoesHomeAtCl
     canObject->transform().setPosition({-4.0f, 0.0f, 0.0f});
     auto* can = canObject->addComponent<OutdoorCan>();
     engine().finishBuild(*canObject);
+    engine::GameObject* mouth = engine().createObject("Mouth");
+    mouth->transform().setParent(&can->transform());
+    can->SetIndicatorPoint(&mouth->transform());
     stock().RegisterTrashCanForPlayer(can);
 
     CleaningTable* table = tableWithTray(3301, glm::vec3(0.0f), 3.0f);
@@ -271,8 +277,13 @@ TEST_F(BusserTest, OnTheShippedTreeABusserCleansATableTakesItsTipAndGoesHomeAtCl
     b->SetHiringStatus(QVHiringStatus::HiredPermanantly);
     const float before = money();
 
-    const int frames =
-        framesUntil([&] { return !trayHandle || !tray->gameObject().activeInHierarchy(); }, 60 * 30);
+    bool intoTheMouth = false;
+    const int frames = framesUntil(
+        [&] {
+            if (trayHandle && tray->transform().parent() == &mouth->transform()) intoTheMouth = true;
+            return !trayHandle || !tray->gameObject().activeInHierarchy();
+        },
+        60 * 30);
     if (frames < 0) {
         auto* tree = b->BehaviourTree()->tree();
         ADD_FAILURE() << "carried " << (b->CurrentTrayTrash() != nullptr) << " money " << money() - before
@@ -282,6 +293,7 @@ TEST_F(BusserTest, OnTheShippedTreeABusserCleansATableTakesItsTipAndGoesHomeAtCl
                       << b->transform().position().x << "," << b->transform().position().z;
     }
     ASSERT_GT(frames, 0) << "the tray fades into the can and goes back to the pool";
+    EXPECT_TRUE(intoTheMouth) << "the tray fades out at the can's indicator point";
     EXPECT_FLOAT_EQ(money() - before, 3.0f);
     EXPECT_EQ(table->chairs[0].staff, nullptr) << "the chair's staff slot is released";
     EXPECT_EQ(b->CurrentTrayTrash(), nullptr);

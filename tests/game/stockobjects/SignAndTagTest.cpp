@@ -4,9 +4,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/archive/ArchiveTutorial.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/map/interactable/QVPfMenuTag.h"
 #include "game/map/interactable/QVPfSignBoardOpen.h"
+#include "game/ui/tutorial/QVPfUITutorialTap.h"
+#include "tests/support/ShippedServicesTest.h"
 #include <algorithm>
 #include <cmath>
 
@@ -64,16 +67,13 @@ TEST_F(SignTest, AFlipTurnsTheShownFaceInAndDropsTheHiddenOneAfterHalfASecond) {
 }
 
 TEST_F(SignTest, TheTutorialPointerShowsWhileAimedAndGoesWithTheFirstFlip) {
-    buildHolder();
-    int shown = 0;
-    engine::GameObject* pointer = engine().createObject("Pointer");
-    auto& services = game::InteractableTutorialServices::Current();
-    services.shownCount = [&](int id) { return id == 401 ? shown : 0; };
-    services.addShownCount = [&](int id) { shown += id == 401; };
-    services.showStayingTapPointer = [&](engine::Transform*) { return pointer; };
+    game::ArchiveTutorial& tutorials = buildHolder()->Archive()->Tutorial();
     auto* sign = make<game::QVPfSignBoardOpen>(kSign);
     sign->TryToShowTutorialHandForClick();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(401), 1);
+    engine::GameObject* pointer = sign->TutorialTapPointer();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_NE(pointer->getComponent<game::QVPfUITutorialTap>(), nullptr) << "the pool's tap pointer";
     engine().runFrame();
     EXPECT_FALSE(pointer->activeSelf());
     sign->ShowOutline(true, true);
@@ -113,12 +113,14 @@ protected:
 
 TEST_F(MenuTagTest, BothScreensShowTheNameLockAndPriceAndFollowPriceChanges) {
     buildHolder();
+    ASSERT_NO_FATAL_FAILURE(testsupport::loadShippedTables(engine()));
     game::ArchiveCityDataWrapper* city = game::Managers::Instance()->Archive()->CurrentCityData();
     ASSERT_NE(city, nullptr);
     auto* t = tag();
     engine().runFrame();
-    const std::string defaultPrice = game::AfxGlobal::PriceToString(
-        city->MenuPrice().GetPriceOf(QVMenuType::PizzaCheese), false, true, true);
+    // The shipped cheese pizza: one dough (0.5), one sauce (0.3) and two cheese (0.4 each) at the market
+    // multiplier of 2.
+    const std::string defaultPrice = "$3.2";
     EXPECT_EQ(uiPrice(t), defaultPrice);
     EXPECT_EQ(worldPrice(t), defaultPrice);
     EXPECT_EQ(t->transform().find("World/Name")->gameObject().getComponent<engine::TextMesh>()->text,

@@ -73,14 +73,10 @@ TEST_F(StockOrderTest, DurationsOfTheBookingForms) {
         float expected;
     };
     const std::vector<Case> cases{
-        {"two boxes", {kDough, kCheese}, false, 0.0f, 120.0f * (0.9f - 0.5f * 2.0f / 30.0f)},
-        {"thirty boxes", std::vector<QVType>(30, kDough), false, 0.0f, 1800.0f * 0.4f},
-        {"forty boxes", std::vector<QVType>(40, kDough), false, 0.0f, 2400.0f * 0.4f},
-        {"a type without row adds nothing",
-         {kDough, QVType::None},
-         false,
-         0.0f,
-         60.0f * (0.9f - 0.5f / 15.0f)},
+        {"two boxes", {kDough, kCheese}, false, 0.0f, 104.0f},
+        {"thirty boxes", std::vector<QVType>(30, kDough), false, 0.0f, 720.0f},
+        {"forty boxes", std::vector<QVType>(40, kDough), false, 0.0f, 960.0f},
+        {"a type without row adds nothing", {kDough, QVType::None}, false, 0.0f, 52.0f},
         {"override", {kDough, kCheese}, true, 7.0f, 7.0f},
     };
     // A fresh city hands out order ids from 1001.
@@ -92,7 +88,6 @@ TEST_F(StockOrderTest, DurationsOfTheBookingForms) {
         EXPECT_NEAR(order->DeliveryDuration, c.expected, 1e-3f) << c.name;
         EXPECT_EQ(order->OrderItems, c.items) << c.name;
     }
-    EXPECT_NEAR(120.0f * (0.9f - 0.5f * 2.0f / 30.0f), 104.0f, 0.01f) << "two 60 s boxes take 104 s";
 }
 
 TEST_F(StockOrderTest, ASingleTypeBookingIsNotReducedAndTheStagingFlagMakesItImmediate) {

@@ -240,15 +240,6 @@ TEST_F(TutorialFrameworkTest, TheTargetArrowTurnsByDirectionAndFollowsItsTarget)
     EXPECT_TRUE(pivot->gameObject().activeSelf());
 }
 
-namespace {
-
-class PartDouble : public engine::Component, public game::IDragPosition {
-public:
-    glm::vec3 GetCenterPosition() const override { return transform().position(); }
-};
-
-} // namespace
-
 TEST_F(TutorialFrameworkTest, TheDragAndDropHandMovesBetweenItsPartsAndStopsWhenOneGoes) {
     using Stage = game::QVPfUITutorialDragAndDrop::QVDragAndDropStage;
     engine::GameObject* root =
@@ -257,10 +248,10 @@ TEST_F(TutorialFrameworkTest, TheDragAndDropHandMovesBetweenItsPartsAndStopsWhen
     engine::GameObject* camera = engine().createObject("Camera");
     camera->setTag(engine::Camera::kMainCameraTag);
     camera->addComponent<engine::Camera>();
-    auto* from = engine().createObject("From")->addComponent<PartDouble>();
-    auto* to = engine().createObject("To")->addComponent<PartDouble>();
-    from->transform().setPosition({0, 0, 10});
-    to->transform().setPosition({2, 0, 10});
+    engine::Transform* from = &engine().createObject("From")->transform();
+    engine::Transform* to = &engine().createObject("To")->transform();
+    from->setPosition({0, 0, 10});
+    to->setPosition({2, 0, 10});
     int stops = 0;
     hand->SetOnStopTutorial([&] { ++stops; });
 

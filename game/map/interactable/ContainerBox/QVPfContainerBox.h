@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviourtree/BehaviourTreeServices.h"
 #include "game/map/common/QVDoorBase.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxEffect.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBoxSpace.h"
@@ -15,7 +16,7 @@ class QVPfBoxStorageBase;
 
 // A cardboard stock box: its items in slots, its flaps, the actions it offers while carried, and the
 // drop tracking that saves where it came to rest.
-class QVPfContainerBox : public QVPfInteractableObjectBase {
+class QVPfContainerBox : public QVPfInteractableObjectBase, public IQVContainerBoxContents {
 public:
     // How close to the reference pose counts as still, and for how long, before the pose is saved.
     static constexpr float StableDistance = 0.1f;
@@ -58,6 +59,9 @@ public:
     bool IsBoxOpened() const { return _isBoxOpened; }
     bool IsEmptyBox() const;
     QVType GetCurrentContainingItemType() const;
+    // What the stock clerk's tree reads of the box it holds.
+    bool IsItemSpaceEmpty() const override { return IsEmptyBox(); }
+    QVType ItemSpaceItemType() const override { return GetCurrentContainingItemType(); }
     void StartTrackingTransform();
     void StopTrackingTransform() { _flagTrackingTransform = false; }
     bool IsTrackingTransform() const { return _flagTrackingTransform; }

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/EngineFieldConverters.h"
 #include "engine/data/ExtraFieldConverters.h"
+#include "game/behaviourtree/BehaviourTreeServices.h"
 #include "game/datatype/DescriptorElement.h"
 #include "game/map/interactable/QVPfStaffOccupyFacilityBase.h"
 #include "game/map/store/StoreFixtureServices.h"
@@ -23,7 +24,9 @@ class QVTaskMyGameMain;
 // A counter holds at most one pending customer with the payment that customer asked to make. It books no
 // money and saves nothing but the customer-order id it draws for a newly registered customer; the checkout
 // code of the player or the cashier reads the pending payment, drives the device and clears the counter.
-class QVPfCounterBase : public QVPfStaffOccupyFacilityBase, public IQVPfCounterBase {
+class QVPfCounterBase : public QVPfStaffOccupyFacilityBase,
+                        public IQVPfCounterBase,
+                        public IQVCounterGoOutPoints {
 public:
     using QVPaymentType = DescriptorElement::QVPaymentType;
     using QVMenuType = QVInteractableType::QVMenuType;
@@ -73,7 +76,7 @@ public:
     QVPfTipBox* TipBox() const { return _tipBox.get(); }
 
     QVPfPosDeviceBase* PosDevice() const { return _posDevice.get(); }
-    engine::Transform* GetCustomerGoOutPoint(int index) const;
+    engine::Transform* GetCustomerGoOutPoint(int index) const override;
     int GetCustomerGoOutPointCount() const { return static_cast<int>(_customerGoOutPoints.size()); }
     engine::Transform* GetCashChangePointTo() const { return _pointCashChangeTo.get(); }
     engine::Transform* GetCashChangePointFrom() const { return _pointCashChangeFrom.get(); }

@@ -80,7 +80,7 @@ bool QVPfNPCStaffBusser::TrayTrash_Trash(QVPfInteractableObjectBase* trashCan) {
 bool QVPfNPCStaffBusser::_ThrowAwayToTrashCan(QVPfInteractableObjectBase* tray,
                                               QVPfInteractableObjectBase* trashCan) {
     if (!tray || !trashCan || !staffsupport::CityData()) return false;
-    tray->transform().setParent(&trashCan->transform());
+    tray->transform().setParent(trashCan->GetIndicatorPoint());
     tray->DoLocalFadeOut(0.0f, kTrayFadeDuration, true);
     return true;
 }
