@@ -12,6 +12,7 @@
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/store/StoreFixtureServices.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
 
 #include <map>
 
@@ -144,7 +145,7 @@ void QVPfCharacterPlayer::_OnExitStaff(IQVPfNPCStaffBase* staff) {
 
 void QVPfCharacterPlayer::_ShowWhatToDo(const std::string& text) const {
     if (text.empty()) return;
-    if (IQVPfUIWhatToDo* hint = engine().findFirstObjectOfType<IQVPfUIWhatToDo>()) hint->ShowWhatToDo(text);
+    if (QVPfUIWhatToDo::HasInstance()) QVPfUIWhatToDo::Instance()->ShowWhatToDo(text);
 }
 
 void QVPfCharacterPlayer::_ShowWhatToDoKey(const char* key) const {

@@ -13,6 +13,7 @@
 #include "game/map/npc/NPCServices.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/hud/QVPfUIPaymentErrorMessage.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
 #include "game/ui/tutorial/QVPfUITutorialCheckoutChatDialog.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 
@@ -103,7 +104,7 @@ void QVPfCharacterPlayer::_HandleCheckoutWaitCustomer(float /*dt*/) {
     const float total = manager ? manager->UtilCalculateTotalPriceOfMenu(customer->MenuToOrder()) : 0.0f;
     payer->RequestPayment(total, counter, true);
     _TransitCheckoutStatusTo(QVPlayerCheckoutStatus::Checkout_WaitPayFromCustomer);
-    if (engine().findFirstObjectOfType<IQVPfUIWhatToDo>() &&
+    if (QVPfUIWhatToDo::HasInstance() &&
         TutorialCount(QVTutorialID::TapPaymentMethod) <= kCheckoutTutorialShowings) {
         _ShowWhatToDoKey(QVLocaleHandler::WhatToDoTapPaymentMethod);
         CountTutorial(QVTutorialID::TapPaymentMethod);

@@ -83,7 +83,11 @@ void AssignWorkplace(QVTaskMyGameMain* task, QVStaffType staff, QVType counter, 
 
 void QVPfCharacterPlayer::_OnTapObject(QVPfInteractableObjectBase* obj) {
     if (_simulateInputFlag || !obj || IsOccupyingSomething()) return;
-    if (obj != _currentTargetInteractable.get()) return;
+    if (obj != _currentTargetInteractable.get()) {
+        // Only the object under the reticle answers a tap; say so instead of ignoring the finger.
+        _ShowWhatToDoKey(QVLocaleHandler::MessageCanTapObjectInCenter);
+        return;
+    }
     const QVType type = obj->InteractableType();
     bool handled = true;
     if (QVInteractableType::IsInteractableKindTrayTrash(type))

@@ -7,6 +7,7 @@
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/ServiceAccess.h"
+#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/interactable/ContainerBox/QVPfADContainerBox.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/QVPfBoxStorageBase.h"
@@ -18,6 +19,7 @@
 #include "game/map/store/QVPfFurnitureInstallableArea.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/map/store/QVPfStoreSection.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
 
 #include <algorithm>
 
@@ -511,6 +513,18 @@ void QVGameManagerStock::InstallArea_Hide() {
 
 // ---- gift box ----
 
+namespace {
+
+// The hint line tells the player in green that a free box is waiting.
+void AnnounceNewGift() {
+    if (!QVPfUIWhatToDo::HasInstance() || !QVLocaleHandler::HasInstance()) return;
+    const std::string text =
+        QVLocaleHandler::Instance().GetLocalizedString(QVLocaleHandler::TextNewGiftArrived);
+    if (!text.empty()) QVPfUIWhatToDo::Instance()->ShowWhatToDo("<#00ff00>" + text + "</color>");
+}
+
+} // namespace
+
 void QVGameManagerStock::CreateNewADContainerBoxAt(QVType productType, int productCount,
                                                    engine::Transform* spawnAt, float duration) {
     if (productType == QVType::None || !spawnAt || _adContainerBox) return;
@@ -527,6 +541,7 @@ void QVGameManagerStock::CreateNewADContainerBoxAt(QVType productType, int produ
     _adContainerBox = box;
     _adContainerBoxDuration = duration;
     _adContainerBoxElapsed = 0.0f;
+    AnnounceNewGift();
 }
 
 void QVGameManagerStock::TryToPauseADContainerBoxTime() {

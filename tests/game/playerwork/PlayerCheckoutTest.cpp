@@ -1,5 +1,6 @@
 #include "game/archive/ArchiveCityDataDailyReport.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
 #include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
 
@@ -125,4 +126,13 @@ TEST_F(PlayerCheckoutTest, HintAndPaymentTutorialCountThreeShowings) {
     // The cash tutorial counts even where no bubble could be shown; the hint needs its line.
     EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(game::QVTutorialID::Checkout_Cash), 3);
     EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(game::QVTutorialID::TapPaymentMethod), 0);
+
+    // With the hint line in the scene the payment hint is counted, three showings at most.
+    ASSERT_NE(engine().createObject("WhatToDo")->addComponent<game::QVPfUIWhatToDo>(), nullptr);
+    ASSERT_TRUE(game::QVPfUIWhatToDo::HasInstance());
+    for (int visit = 0; visit < 4; ++visit) {
+        CustomerAtScreen(QVPaymentType::Cash);
+        player->_OnPaymentComplete(QVPaymentType::Cash, 2.70f);
+    }
+    EXPECT_EQ(tutorials.GetTutorialShowCountForTutorialID(game::QVTutorialID::TapPaymentMethod), 3);
 }

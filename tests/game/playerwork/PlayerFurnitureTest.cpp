@@ -13,14 +13,12 @@ using namespace playerwork;
 
 namespace {
 
-// A piece of furniture standing on one floor edge, with a fixed install box above it.
+// A piece of furniture without install edges, with a fixed install box above it.
 class Furniture : public testdoubles::FakePlaced {
 public:
-    std::vector<engine::Transform*> GetRaycastEdgeForInstall() const override { return edges; }
     engine::Bounds GetInstallAreaBounds() const override {
         return engine::Bounds(transform().position() + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.8f));
     }
-    std::vector<engine::Transform*> edges;
 };
 
 // A table whose chairs are taken, and one a busser works at.
@@ -34,11 +32,12 @@ public:
 
 class PlayerFurnitureTest : public PlayerWorkTest {
 protected:
-    // A floor install area at the origin accepting the shelf type, its top at y 0.05.
-    game::QVPfFurnitureInstallableArea* Floor() {
+    // A floor install area at the origin accepting one type, its top at y 0.05.
+    game::QVPfFurnitureInstallableArea* Floor(QVType accepted) {
         const std::string doc = R"({"name": "Floor", "components": [
             {"type": "BoxCollider", "fields": {"size": [6, 0.1, 6]}},
-            {"type": "QVPfFurnitureInstallableArea", "fields": {"_accetableTypes": [50401]}}]})";
+            {"type": "QVPfFurnitureInstallableArea", "fields": {"_accetableTypes": [)" +
+                                std::to_string(static_cast<int>(accepted)) + "]}}]}";
         auto t = std::make_shared<engine::Template>("Tests/Floor", nlohmann::json::parse(doc));
         templates.push_back(t);
         engine::GameObject* o = engine::Resources::of(engine()).instantiate(*t);
@@ -53,13 +52,15 @@ protected:
         engine().finishBuild(*o);
         return f;
     }
-    // An edge on the furniture's floor point, facing up.
-    void Edge(Furniture* f) {
-        engine::GameObject* e = engine().createObject("Edge");
-        e->transform().setParent(&f->transform(), false);
-        e->transform().setLocalPosition(glm::vec3(0.0f, 0.05f, 0.0f));
-        e->transform().setRotation(engine::eulerDegreesToQuat({-90.0f, 0.0f, 0.0f}));
-        f->edges.push_back(&e->transform());
+    // The shipped two-chair table, placed with its own install edges.
+    game::QVPfInteractableObjectBase* ShippedTable(std::uint64_t id, glm::vec3 at) {
+        engine::GameObject* o =
+            engine::Resources::of(engine()).instantiate("Prefabs/Element/QVPfTableTableAnd2Chair_1");
+        if (!o) return nullptr;
+        o->transform().setPosition(at);
+        auto* table = o->getComponent<game::QVPfInteractableObjectBase>();
+        table->SetID(id);
+        return table;
     }
     std::vector<std::shared_ptr<const engine::Template>> templates;
 };
@@ -67,37 +68,45 @@ protected:
 } // namespace
 
 TEST_F(PlayerFurnitureTest, FitsOnTheAreaUntilAnotherObjectIsInTheWay) {
-    game::QVPfFurnitureInstallableArea* floor = Floor();
+    game::QVPfFurnitureInstallableArea* floor = Floor(QVType::Table_TableAnd2Chair_1);
     ASSERT_NE(floor, nullptr);
-    Furniture* shelf = Placed(QVType::DecorationShelf_Book, 3001, glm::vec3(0.0f));
+    Furniture* shelf = Placed(QVType::Table_TableAnd2Chair_1, 3001, glm::vec3(0.0f));
     EXPECT_FALSE(player->IsInstallable(shelf, floor)) << "no edges: nothing holds it";
-    Edge(shelf);
-    ASSERT_NEAR(shelf->edges.front()->forward().y, 1.0f, 1e-4f);
-    EXPECT_TRUE(player->IsInstallable(shelf, floor));
+    shelf->gameObject().setActive(false);
 
-    Furniture* table = Placed(QVType::Table_TableAnd2Chair_1, 3002, glm::vec3(0.0f));
-    Edge(table);
-    EXPECT_FALSE(player->IsInstallable(table, floor)) << "the floor does not take tables";
+    game::QVPfInteractableObjectBase* table = ShippedTable(3002, glm::vec3(0.0f));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(player->IsInstallable(table, floor)) << "the template's own edges stand on the floor";
+    table->transform().setPosition({2.8f, 0.0f, 0.0f});
+    EXPECT_FALSE(player->IsInstallable(table, floor)) << "an edge hangs over the floor's end";
+    table->transform().setPosition(glm::vec3(0.0f));
+
+    floor->gameObject().setActive(false);
+    game::QVPfFurnitureInstallableArea* shelves = Floor(QVType::DecorationShelf_Book);
+    ASSERT_NE(shelves, nullptr);
+    EXPECT_FALSE(player->IsInstallable(table, shelves)) << "the floor does not take tables";
+    shelves->gameObject().setActive(false);
+    floor->gameObject().setActive(true);
 
     Furniture* other = Placed(QVType::DecorationShelf_Book, 3003, glm::vec3(0.5f, 0.0f, 0.0f));
     other->gameObject().addComponent<engine::BoxCollider>()->size = glm::vec3(0.5f);
     other->transform().setPosition({0.5f, 0.6f, 0.0f});
-    EXPECT_FALSE(player->IsInstallable(shelf, floor)) << "touching another interactable";
+    EXPECT_FALSE(player->IsInstallable(table, floor)) << "touching another interactable";
 }
 
 TEST_F(PlayerFurnitureTest, PlacingWritesTheWorldRecord) {
-    game::QVPfFurnitureInstallableArea* floor = Floor();
-    Furniture* shelf = Placed(QVType::DecorationShelf_Book, 3011, glm::vec3(1.0f, 0.0f, 2.0f));
-    Edge(shelf);
-    shelf->SetIsRelocating(true);
-    player->PlaceFurniture(shelf, floor);
+    game::QVPfFurnitureInstallableArea* floor = Floor(QVType::Table_TableAnd2Chair_1);
+    game::QVPfInteractableObjectBase* table = ShippedTable(3011, glm::vec3(1.0f, 0.0f, 2.0f));
+    ASSERT_NE(table, nullptr);
+    table->SetIsRelocating(true);
+    player->PlaceFurniture(table, floor);
     EXPECT_TRUE(player->Place());
     const game::QVDataTypeInteractableInfo* record = city().StockEtc().StockOf(3011);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->SelfType, QVType::DecorationShelf_Book);
+    EXPECT_EQ(record->SelfType, QVType::Table_TableAnd2Chair_1);
     EXPECT_FALSE(record->IsPlacedOnExtensionWall);
     EXPECT_NEAR(record->GetPosition().x, 1.0f, 1e-4f);
-    EXPECT_FALSE(shelf->IsRelocating());
+    EXPECT_FALSE(table->IsRelocating());
     EXPECT_FALSE(player->Place()) << "nothing is being placed any more";
 }
 
