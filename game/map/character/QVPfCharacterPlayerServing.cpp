@@ -8,8 +8,6 @@
 #include "game/tasksystem/QVTaskMyGameMain.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 
-#include <map>
-
 namespace game {
 
 using namespace playerwork;
@@ -62,17 +60,16 @@ void QVPfCharacterPlayer::_OnButtonServeMenu(IQVPfMenuServeTable* table,
         InformKey("MessageMakeMenuToServe");
         return;
     }
-
+    QVServeMenuCounts onTray;
+    for (const auto& [menu, count] : *menus)
+        onTray[menu] = count;
     const QVCustomerOrderType orderType = _GetCustomerOrderTypeDuringServing(table);
     QVServeSaveChanges changes;
-    std::map<QVMenuType, int> onTray;
-    for (const auto& [menu, count] : *menus) {
-        onTray[menu] = count;
-        for (int unit = 0; unit < count; ++unit)
-            if (!TakeMenuUnitOutOfStorage(menu, &transform(), changes))
-                engine().log().warning("serving order {}: a finished menu the save promised is in no rack; "
-                                       "served without it",
-                                       orderID);
+    // The save books a baked pizza a moment before its box reaches the rack: until the box lies there, the
+    // order is not in hand and waits, as does one whose menus the save promises but no rack holds.
+    if (!TakeMenusOutOfStorage(onTray, &transform(), changes)) {
+        InformKey("MessageMakeMenuToServe");
+        return;
     }
     serveTable->Tray_TryToPutMenuOnTray(orderID, orderType, onTray, true);
     if (AudioManager* audio = Audio()) audio->PlaySfxOrderReady();

@@ -36,8 +36,8 @@ QVPlaceStockResult PlaceOneStockItemIntoMachine(QVPfContainerBox& box,
     if (!machine->PrepTray_GetAvailableTrayToPush(QVCookingStatus::Raw, type))
         return QVPlaceStockResult::TrayFull;
 
-    auto* item =
-        dynamic_cast<QVPfCookableObjectBase*>(space->TryToPopupInventoryItem(&box.transform(), false));
+    // Taken out the way a person does: an emptied box keeps its item type, so it still offers its machine.
+    auto* item = dynamic_cast<QVPfCookableObjectBase*>(space->PopupInventoryItem(&box.transform()));
     if (!item) return QVPlaceStockResult::Refused;
     item->TryToSliceIngredient();
     if (AudioManager* audio = Audio()) audio->PlaySfxPlaceStock();

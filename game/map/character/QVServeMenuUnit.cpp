@@ -73,14 +73,48 @@ void TakeDrinkIngredients(QVMenuType menu, engine::Transform* parent, QVServeSav
     }
 }
 
+void TakeMenuUnitOutOfStorage(QVMenuType menu, engine::Transform* parent, QVServeSaveChanges& changes) {
+    if (QVInteractableType::IsMenuTypeDrink(menu))
+        TakeDrinkIngredients(menu, parent, changes);
+    else
+        TakeFinishedMenu(menu, parent, changes);
+}
+
+// The raw ingredient units the drinks of an order take: one of each ingredient its recipe lists, per drink.
+std::map<QVInteractableType::QVType, int> DrinkIngredientsOf(const QVServeMenuCounts& menus) {
+    std::map<QVInteractableType::QVType, int> needs;
+    QVStaticData* data = QVStaticData::Instance();
+    if (!data || !data->MenuInfo) return needs;
+    for (const auto& [menu, count] : menus) {
+        if (!QVInteractableType::IsMenuTypeDrink(menu) || count <= 0) continue;
+        if (const auto* row = data->MenuInfo->MenuInfoOf(menu))
+            for (const QVDataTypeIngredientType& ingredient : row->Ingredients)
+                needs[ingredient.IngredientType] += count;
+    }
+    return needs;
+}
+
 } // namespace
 
-bool TakeMenuUnitOutOfStorage(QVMenuType menu, engine::Transform* parent, QVServeSaveChanges& changes) {
-    if (QVInteractableType::IsMenuTypeDrink(menu)) {
-        TakeDrinkIngredients(menu, parent, changes);
-        return true;
-    }
-    return TakeFinishedMenu(menu, parent, changes);
+bool HasAllMenusInHand(const QVServeMenuCounts& menus) {
+    QVGameManagerStock* stock = Stock();
+    if (!stock) return false;
+    for (const auto& [menu, count] : menus)
+        if (count > 0 && !QVInteractableType::IsMenuTypeDrink(menu) &&
+            stock->CountCompletedMenuObjects(menu) < count)
+            return false;
+    for (const auto& [ingredient, count] : DrinkIngredientsOf(menus))
+        if (stock->CountRawIngredientObjects(ingredient) < count) return false;
+    return true;
+}
+
+bool TakeMenusOutOfStorage(const QVServeMenuCounts& menus, engine::Transform* parent,
+                           QVServeSaveChanges& changes) {
+    if (!HasAllMenusInHand(menus)) return false;
+    for (const auto& [menu, count] : menus)
+        for (int unit = 0; unit < count; ++unit)
+            TakeMenuUnitOutOfStorage(menu, parent, changes);
+    return true;
 }
 
 void WriteServeSaveChanges(const QVServeSaveChanges& changes) {

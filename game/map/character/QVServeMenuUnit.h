@@ -2,6 +2,8 @@
 
 #include "game/datatype/QVInteractableType.h"
 
+#include <map>
+
 namespace engine {
 class Transform;
 }
@@ -14,13 +16,21 @@ struct QVServeSaveChanges {
     bool completedMenu = false;
 };
 
-// Takes one unit of a menu out of storage for serving and books it in the save (not yet written):
-// a finished menu from a machine's rack (the machine save) or else from an external rack (the completed-menu
-// save), a drink as one raw ingredient of each of its recipe's ingredients from a drink machine's prep trays
-// (the machine save). The taken objects are destroyed. False when no storage held a finished menu; a drink
-// takes what it finds. The player and the hired cashier serve through this.
-bool TakeMenuUnitOutOfStorage(QVInteractableType::QVMenuType menu, engine::Transform* parent,
-                              QVServeSaveChanges& changes);
+// The units of each menu an order holds.
+using QVServeMenuCounts = std::map<QVInteractableType::QVMenuType, int>;
+
+// Whether every unit of the menus can be taken in hand now, judged from the objects rather than from the
+// save (which books a baked pizza before its box reaches the rack): a finished menu on a machine's or an
+// outside rack, a drink as one raw unit of each of its recipe's ingredients in the machines' prep trays.
+bool HasAllMenusInHand(const QVServeMenuCounts& menus);
+
+// Takes every unit of the menus out of storage for serving and books each in the save (not yet written): a
+// finished menu from a machine's rack (the machine save) or else from an outside rack (the completed-menu
+// save), a drink's raw ingredients from the prep trays (the machine save). The taken objects are destroyed.
+// Only an order held whole goes: false, with nothing taken, unless every unit is in hand. The player and
+// the staff serve through this.
+bool TakeMenusOutOfStorage(const QVServeMenuCounts& menus, engine::Transform* parent,
+                           QVServeSaveChanges& changes);
 
 // Writes the save files the serve changed, each once.
 void WriteServeSaveChanges(const QVServeSaveChanges& changes);

@@ -143,15 +143,32 @@ bool QVPfStorageSpace::HasMenuInSpace(QVMenuType menuType, QVPfCookableObjectBas
     return false;
 }
 
+int QVPfStorageSpace::CountMenuItems(QVMenuType menuType) const {
+    if (menuType == QVMenuType::None) return 0;
+    int count = 0;
+    for (const auto& [index, item] : _retainedMenus)
+        if (item && MenuTypeOf(item.get()) == menuType) ++count;
+    return count;
+}
+
+// A full space still takes an object past its last regular slot, at the index equal to the number held;
+// once a box past the last slot has left while a later one stays, that index can be taken, and the object
+// goes to the next free index above it rather than being refused.
+int QVPfStorageSpace::_PushIndexFor(int indexToPush) const {
+    if (indexToPush >= 0) return indexToPush;
+    const int empty = GetEmptyPushIndex();
+    if (empty >= 0) return empty;
+    int index = static_cast<int>(_retainedMenus.size());
+    while (_retainedMenus.contains(index))
+        ++index;
+    return index;
+}
+
 bool QVPfStorageSpace::TryToPushMenuItem(int indexToPush, QVPfCookableObjectBase* item, bool useOffsetPos,
                                          const glm::vec3& offsetPos, bool useOffsetAngle,
                                          const glm::vec3& offsetAngle, bool withEffect) {
     if (!item) return false;
-    int index = indexToPush;
-    if (index < 0) {
-        index = GetEmptyPushIndex();
-        if (index < 0) index = static_cast<int>(_retainedMenus.size());
-    }
+    const int index = _PushIndexFor(indexToPush);
     if (_retainedMenus.contains(index)) return false;
     glm::vec3 position = LocalPositionOf(index);
     if (useOffsetPos) position += offsetPos;

@@ -34,6 +34,8 @@ public:
     int FindIndexForObjectInSpace(const QVPfCookableObjectBase* obj) const;
     bool IsFull() const { return static_cast<int>(_retainedMenus.size()) >= _MaxAccepableCount(); }
     bool HasMenuInSpace(QVMenuType menuType, QVPfCookableObjectBase*& menuObject, int& pushPointIndex) const;
+    // Held objects of that menu type.
+    int CountMenuItems(QVMenuType menuType) const;
     const engine::OrderedDictionary<int, engine::Ref<QVPfCookableObjectBase>>& GetAllRetainedMenus() const {
         return _retainedMenus;
     }
@@ -52,6 +54,7 @@ public:
 
 private:
     int _MaxAccepableCount() const;
+    int _PushIndexFor(int indexToPush) const;
     void _Verify();
     void _RefillEmptyIndices();
     QVPfCookableObjectBase* _TakeOut(int index, engine::Transform* parent);

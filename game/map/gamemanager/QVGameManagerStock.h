@@ -185,6 +185,11 @@ public:
                                                     IQVPfPrepTrayBase*& prepTray) const;
     bool FindMachineStorageToPopUpCompletedMenu(QVMenuType menu, IQVPfMachineBase*& machine,
                                                 QVPfStorageBase*& storage) const;
+    // What a server can take in hand now, as objects rather than as the save books them: the finished menus
+    // of that type on the machines' own racks and on the racks outside them, and the raw units of that
+    // ingredient in the machines' prep trays.
+    int CountCompletedMenuObjects(QVMenuType menu) const;
+    int CountRawIngredientObjects(QVType ingredient) const;
     bool FindMachineToCook(QVMenuType menu, bool forBaking, IQVPfMachineBase*& machine) const;
     bool FindNearestMachine(const glm::vec3& position, QVType machineType, IQVPfMachineBase*& machine) const;
     bool TryOccupyTableByCustomer(IQVPfNPCCustomer* customer, IQVPfTableBase*& table, int& chairIndex) const;

@@ -11,6 +11,8 @@
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/ContainerBox/QVPfContainerBox.h"
 #include "game/map/interactable/QVPfBoxStorageContainer.h"
+#include "game/map/interactable/QVPfStorageBase.h"
+#include "game/map/interactable/QVPfStorageContainer.h"
 #include "game/map/interactable/QVPfTrashCanBase.h"
 #include "game/map/npc/NPCServices.h"
 #include "game/staticdata/QVStaticData.h"
@@ -287,6 +289,37 @@ bool QVGameManagerStock::FindMachineStorageToPopUpCompletedMenu(QVMenuType menu,
         return true;
     }
     return false;
+}
+
+int QVGameManagerStock::CountCompletedMenuObjects(QVMenuType menu) const {
+    if (menu == QVMenuType::None) return 0;
+    int count = 0;
+    for (const auto& [id, held] : _machineAllCache) {
+        IQVPfMachineBase* machine = held.get();
+        if (!machine) continue;
+        for (int index = 0; QVPfStorageBase* storage = machine->CompletedMenuStorage_GetStorageOf(index);
+             ++index)
+            count += storage->CountMenuObjects(menu);
+    }
+    for (const auto& [id, rack] : _storageContainerCaches) {
+        if (!rack) continue;
+        for (int index = 0; index < rack->GetStorageCount(); ++index)
+            if (QVPfStorageBase* storage = rack->GetStorageOf(index))
+                count += storage->CountMenuObjects(menu);
+    }
+    return count;
+}
+
+int QVGameManagerStock::CountRawIngredientObjects(QVType ingredient) const {
+    int count = 0;
+    for (const auto& [id, held] : _machineAllCache) {
+        IQVPfMachineBase* machine = held.get();
+        if (!machine) continue;
+        for (const IQVPfPrepTrayBase* tray :
+             machine->PrepTray_GetAvailableTrayToPopup(QVCookingStatus::Raw, ingredient))
+            if (tray) count += tray->GetContainingIngredientCount();
+    }
+    return count;
 }
 
 bool QVGameManagerStock::FindMachineToCook(QVMenuType menu, bool forBaking,

@@ -92,6 +92,11 @@ bool QVPfStorageBase::HasMenuInSpace(QVMenuType menuType, QVPfCookableObjectBase
     return space && space->HasMenuInSpace(menuType, menuObject, pushPointIndex);
 }
 
+int QVPfStorageBase::CountMenuObjects(QVMenuType menuType) const {
+    const QVPfStorageSpace* space = _storageSpace.get();
+    return space ? space->CountMenuItems(menuType) : 0;
+}
+
 bool QVPfStorageBase::_CanPlaceStockInStorage(QVType stockItem,
                                               const QVPfInteractableObjectBase* target) const {
     if (stockItem == QVType::None || !target) return false;

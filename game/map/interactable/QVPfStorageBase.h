@@ -53,6 +53,8 @@ public:
     bool TryToPushMenuItem(int indexToPush, QVPfCookableObjectBase* menuItem, bool withEffect);
     bool IsStorageFull() const;
     bool HasMenuInSpace(QVMenuType menuType, QVPfCookableObjectBase*& menuObject, int& pushPointIndex) const;
+    // Menu objects of that type on the rack now; 0 without a storage space.
+    int CountMenuObjects(QVMenuType menuType) const;
     bool _CanPlaceStockInStorage(QVType stockItem, const QVPfInteractableObjectBase* target) const;
 
     QVPfStorageSpace* StorageSpace() const { return _storageSpace.get(); }

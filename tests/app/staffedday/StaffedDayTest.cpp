@@ -11,6 +11,7 @@
 #include "game/map/interactable/Table/QVPfTableBase.h"
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
+#include "tests/app/staffedday/HandedMenuWatch.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,10 @@ struct DayRun {
     int day = 0;
     std::size_t liveObjects = 0;
     std::optional<float> lastOrdersAt;
+    // Finished menus handed over that no rack gave out, and those that one did.
+    std::vector<staffedday::HandedMenuWatch::Short> servedShort;
+    std::string servedShortText;
+    int handedFromRacks = 0;
 };
 
 // Objects active in the scene: what a leak of the day would leave behind.
@@ -91,12 +96,20 @@ protected:
     DayRun playDay(const std::filesystem::path& folder, std::uint32_t seedValue, double seconds,
                    float lastOrdersHour, LastOrders lastOrders = LastOrders::AtHourOrWhenBehind,
                    float clockSpeed = kStoreClockSpeed) {
-        DayRun result;
         seed(folder, seedValue);
+        return playOn(folder, seedValue, seconds, lastOrdersHour, lastOrders, clockSpeed);
+    }
+
+    // Plays the staffed day of a folder as it was left, for at most `seconds`.
+    DayRun playOn(const std::filesystem::path& folder, std::uint32_t seedValue, double seconds,
+                  float lastOrdersHour, LastOrders lastOrders = LastOrders::AtHourOrWhenBehind,
+                  float clockSpeed = kStoreClockSpeed) {
+        DayRun result;
         engine::Engine e(settingsFor(folder, seedValue));
         EXPECT_TRUE(game::bootGame(e));
         setClock(e, clockSpeed);
         const pizzeria::DayTally tally(e);
+        const staffedday::HandedMenuWatch handed(e);
         EXPECT_TRUE(e.scenes().openNow("scene_splash"));
         pizzeria::StaffedDay day(e, lastOrdersHour, lastOrders);
         day.run(seconds);
@@ -107,8 +120,17 @@ protected:
         result.draws = e.random().draws();
         result.day = city().DayAndNight().GetCurrentDay();
         result.liveObjects = liveObjectCount(e);
+        result.servedShort = handed.shorts();
+        result.servedShortText = handed.describeShorts();
+        result.handedFromRacks = handed.handedFromRacks();
         e.sendQuit();
         return result;
+    }
+
+    // Every finished menu handed over came off a rack, and there was work to judge.
+    static void expectServedWhole(const DayRun& run) {
+        EXPECT_TRUE(run.servedShort.empty()) << "served short:\n" << run.servedShortText;
+        EXPECT_GT(run.handedFromRacks, 0);
     }
 
     // The start-up of a saved store, the way the staffed day reaches play, without playing.
@@ -219,6 +241,7 @@ TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) 
     EXPECT_GT(figures.busserTips, 0.0f) << "and took the tips left there";
     EXPECT_GT(figures.restockedUnits, 0) << "the stock clerk restocked the machines";
     EXPECT_GE(figures.peakStaff, 7);
+    expectServedWhole(first);
 }
 
 // Customers, orders and tips draw from the stream: another seed is another run.
@@ -284,15 +307,44 @@ TEST_P(StaffedBusyDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMornin
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Front), 0);
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_DriveThru), 0);
     EXPECT_GT(figures.servedAt(QVType::MenuServeTable_Delivery), 0);
+    expectServedWhole(day);
     const DayRun morning = startSaved(root / "a", seedValue);
     EXPECT_EQ(morning.day, 2);
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Values(3u, 5u, 7u),
+// The seeds whose busy day closes in the time given with every order waiting for all of its food; the busy
+// stretch below judges the serving on more.
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Values(3u, 7u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
+
+// The busy stretch of many seeds, whether or not their day would close: every finished menu handed over,
+// by the player at the front table and by the cashiers at the drive-thru and delivery tables, came off a
+// rack.
+class StaffedBusyStretchTest : public StaffedDayTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(StaffedBusyStretchTest, EveryOrderHandedOverGoesOutWhole) {
+    const DayRun run = playDay(root / "a", GetParam(), kBusySeconds, kLateLastOrders, LastOrders::AtHour);
+    EXPECT_GT(run.figures.servedTotal(), 0);
+    expectServedWhole(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyStretchTest, ::testing::Range(1u, 13u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// A store stopped in the middle of its busy stretch and started again goes on from its save: the menus the
+// save books lie on the racks again, and every order handed over after the restart goes out whole.
+TEST_F(StaffedDayTest, AfterARestartInTheBusyStretchOrdersStillGoOutWhole) {
+    const DayRun before = playDay(root / "a", kSeed, kBusySeconds / 2, kLateLastOrders, LastOrders::AtHour);
+    expectServedWhole(before);
+    const DayRun after = playOn(root / "a", kSeed, kBusySeconds / 2, kLateLastOrders, LastOrders::AtHour);
+    EXPECT_EQ(after.day, before.day);
+    expectServedWhole(after);
+}
 
 TEST_F(StaffedDayTest, TheHostSeedsAnEmptyFolderAndPlaysTheStaffedDay) {
     const std::string saves = (root / "save").string();

@@ -121,5 +121,47 @@ TEST_F(OvenTest, AFullStoreWithPizzasWaitedForPushesPastTheLastRack) {
     EXPECT_EQ(last->GetAllRetainedMenus()->size(), before + 1);
 }
 
+// The last rack full and two boxes past its last slot; the first of them leaves while the second stays, so
+// the slot the held count names is taken. The next finished pizza still lands, on the next free slot, and
+// the save books no pizza more than the racks hold.
+TEST_F(OvenTest, APizzaFinishedAfterABoxPastTheLastSlotLeftLandsAndIsBookedOnce) {
+    auto* pool = game::Managers::Instance()->ObjectPool();
+    auto land = [&](int index) {
+        game::QVPfStorageBase* rack = oven->CompletedMenuStorage_GetStorageOf(index);
+        ASSERT_TRUE(rack->TryToPushMenuItem(
+            -1, pool->PopupFoodWrapper<game::QVPfFoodWrapper>(QVMenuType::PizzaCheese, nullptr), false));
+        city->StockMachine().CompletedMenu_Push(OvenID, index, QVMenuType::PizzaCheese, false);
+    };
+    for (int index = 0; index < 2; ++index)
+        while (!oven->CompletedMenuStorage_GetStorageOf(index)->IsStorageFull())
+            ASSERT_NO_FATAL_FAILURE(land(index));
+    game::QVPfStorageBase* last = oven->CompletedMenuStorage_GetStorageOf(1);
+    const int slots = static_cast<int>(last->GetAllRetainedMenus()->size());
+    ASSERT_NO_FATAL_FAILURE(land(1));
+    ASSERT_NO_FATAL_FAILURE(land(1));
+    ASSERT_NE(last->TryToPopupMenuItem(slots, nullptr), nullptr);
+    city->StockMachine().CompletedMenu_RemoveMenu(OvenID, 1, QVMenuType::PizzaCheese, false);
+    auto held = [&] {
+        return oven->CompletedMenuStorage_GetStorageOf(0)->CountMenuObjects(QVMenuType::PizzaCheese) +
+               last->CountMenuObjects(QVMenuType::PizzaCheese);
+    };
+    const int before = held();
+    ASSERT_EQ(city->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), before);
+
+    // Enough pizzas waited for that the full store still takes one more.
+    city->MenuPrice().AcquireMenu(QVMenuType::PizzaCheese, false);
+    city->CustomerWaitingMenu().AddCustomerWaitingMenu(
+        QVType::MenuServeTable_Front, 8, 8, game::DescriptorElement::QVCustomerType::Customer1, 10.0f, 0.0f,
+        0.0f, std::vector<QVMenuType>(static_cast<std::size_t>(before + 1), QVMenuType::PizzaCheese), false);
+    baking(0, 30.0);
+    runSeconds(0.6);
+    takeOutAndWait();
+    for (int i = 0; i < 3; ++i)
+        tap(*oven, *desk());
+    runSeconds(1.0);
+    EXPECT_EQ(held(), before + 1) << "the box landed";
+    EXPECT_EQ(city->StockMachine().CompletedMenu_GetMenuCount(OvenID, QVMenuType::PizzaCheese), held());
+}
+
 } // namespace
 } // namespace machinetest

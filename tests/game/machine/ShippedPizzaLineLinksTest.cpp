@@ -4,7 +4,10 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/GameState.h"
+#include "game/input/QVInputHandler3DClick.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/Machine/MachineStockLinks.h"
@@ -12,7 +15,10 @@
 #include "game/map/interactable/Machine/QVPfMachinePizzaOven.h"
 #include "game/map/interactable/Machine/QVPfPrepTrayBase.h"
 #include "game/map/interactable/QVPfInteractableObjectGroup.h"
+#include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfPizza.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 #include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 
 #include <algorithm>
@@ -26,6 +32,10 @@ using QVCookingStatus = game::QVInteractableType::QVCookingStatus;
 
 struct StationAccess : game::QVPfMachinePizza {
     static auto requestOrderApp() { return &StationAccess::_TryToRequestTutorialForOrderAppButton; }
+};
+
+struct PlayerAccess : game::QVPfCharacterPlayer {
+    static auto serve() { return &PlayerAccess::_OnButtonServeMenu; }
 };
 
 // The shipped play scene after the real start-up on a fresh save, with the store's default pizza group.
@@ -48,6 +58,35 @@ protected:
     }
 
     game::MachineStockLinks& links() { return game::MachineStockLinks::Current(); }
+
+    // A tap on a part of the occupied machine, as the machine's tap handler takes it.
+    void tap(game::QVPfMachineBase& machine, game::QVPfInteractableObjectBase& part) {
+        auto* collider = part.gameObject().getComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        ASSERT_TRUE(machine.InputHandlerTap() && machine.InputHandlerTap()->OnClickObject);
+        machine.InputHandlerTap()->OnClickObject(collider);
+    }
+    // A pizza baked long enough at an oven point, in the world and in the save.
+    void bakedInTheOven(QVMenuType menu) {
+        auto* pizza =
+            game::Managers::Instance()->ObjectPool()->PopupMenu<game::QVPfPizza>(menu, false, nullptr);
+        ASSERT_NE(pizza, nullptr);
+        pizza->SetCookingStatus(QVCookingStatus::Cooking);
+        pizza->SetCookingStartTime(pizza->CookingStartTime().addSeconds(-600.0));
+        game::QVDataTypeIngredientType record(menu, QVCookingStatus::Cooking);
+        record.IngredientCount = 0;
+        record.CookingStartTime = pizza->CookingStartTime();
+        city()->StockMachine().Grill_PushIngredient(oven->ID(), 0, 0, record, false);
+        ASSERT_TRUE(oven->Grill_TryToPushIngredientAt(0, 0, pizza, false, 0.0f));
+    }
+    static game::ArchiveCityDataWrapper* city() {
+        return game::Managers::Instance()->Archive()->CurrentCityData();
+    }
+    // Shows the hidden store of a fresh save around an object.
+    static void showAround(engine::Component& part) {
+        for (engine::Transform* t = &part.transform(); t; t = t->parent())
+            t->gameObject().setActive(true);
+    }
 
     game::QVGameManagerStock* stock = nullptr;
     game::QVPfMachinePizza* station = nullptr;
@@ -121,6 +160,53 @@ TEST_F(ShippedPizzaLineLinksTest, AnOccupiedMachineReachesTheTasksOrderAppPointe
     EXPECT_NE(run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>(), nullptr);
     EXPECT_EQ(game::GameState::Current().TempTutorial_OrderApp_IngredientToOrder,
               static_cast<std::int32_t>(QVType::Ingredient_Dough));
+}
+
+// The third cut books the boxed pizza on the oven's rack at once, and the box lands there half a second
+// later: a serve asked for in between is refused with the reason shown and takes nothing; once the box lies
+// on the rack the order goes out with it, booked off once.
+TEST_F(ShippedPizzaLineLinksTest, APizzaBookedBeforeItsBoxLandsIsServedOnlyOnceItLiesOnTheRack) {
+    auto* player = dynamic_cast<game::QVPfCharacterPlayer*>(task->MainCharacter());
+    auto* front =
+        dynamic_cast<game::QVPfMenuServeTable*>(stock->MenuServeTable_Get(QVType::MenuServeTable_Front));
+    ASSERT_TRUE(player && front);
+    showAround(*oven);
+    showAround(*front);
+    ASSERT_NO_FATAL_FAILURE(bakedInTheOven(QVMenuType::PizzaCheese));
+    run->runFor(0.6);
+    ASSERT_TRUE(oven->Occupy(player));
+    ASSERT_NO_FATAL_FAILURE(tap(*oven, *oven->OvenOven()));
+    run->runFor(1.0);
+    ASSERT_TRUE(oven->SliceDesk_HasMenu());
+    for (int cut = 0; cut < 3; ++cut)
+        ASSERT_NO_FATAL_FAILURE(tap(*oven, *oven->PizzaSliceDesk()));
+    ASSERT_EQ(city()->CompletedMenu_GetCount(QVMenuType::PizzaCheese), 1) << "booked at the third cut";
+    ASSERT_EQ(stock->CountCompletedMenuObjects(QVMenuType::PizzaCheese), 0) << "the box is on its way";
+
+    city()->CustomerWaitingMenu().AddCustomerWaitingMenu(QVType::MenuServeTable_Front, 77, 9,
+                                                         game::DescriptorElement::QVCustomerType::Customer1,
+                                                         7.3f, 0.0f, 0.0f, {QVMenuType::PizzaCheese}, false);
+    auto* row = game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfUIMenuServeTableAppItem>(
+        game::QVObjectPoolItemType::QVPfUIMenuServeTableAppItem, nullptr);
+    ASSERT_NE(row, nullptr);
+    game::QVPfUIMenuServeTableAppItem::MenuCounts menus;
+    menus[QVMenuType::PizzaCheese] = 1;
+    row->SetOrderedMenuType(77, menus);
+    auto handled = [] {
+        return city()->CustomerWaitingMenu().MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Front, 77);
+    };
+    (player->*PlayerAccess::serve())(front, row);
+    EXPECT_FALSE(handled());
+    EXPECT_EQ(front->Tray_PeekTray(77), nullptr);
+    EXPECT_EQ(city()->CompletedMenu_GetCount(QVMenuType::PizzaCheese), 1) << "nothing unbooked";
+
+    run->runFor(1.0);
+    ASSERT_EQ(stock->CountCompletedMenuObjects(QVMenuType::PizzaCheese), 1) << "the box landed";
+    (player->*PlayerAccess::serve())(front, row);
+    EXPECT_TRUE(handled());
+    EXPECT_NE(front->Tray_PeekTray(77), nullptr);
+    EXPECT_EQ(stock->CountCompletedMenuObjects(QVMenuType::PizzaCheese), 0);
+    EXPECT_EQ(city()->CompletedMenu_GetCount(QVMenuType::PizzaCheese), 0);
 }
 
 } // namespace

@@ -46,10 +46,30 @@ protected:
         return box;
     }
     game::QVGameManagerStock& stock_() { return stock(); }
+    testdoubles::FakePrepTray* colaTray = nullptr;
     void Carry(game::QVPfInteractableObjectBase* obj) {
         player->Aim(obj);
         ASSERT_TRUE(player->_OnInvokeInteractionTypeResult(Action::CommonPickUp));
         ASSERT_EQ(player->CurrentHoldingInteractable(), obj);
+    }
+    // A drink machine with one raw cola tray, with its save record when `saved`.
+    testdoubles::FakeMachine* ColaMachine(std::uint64_t id, bool saved) {
+        engine::GameObject* object = engine().createForBuild("Drinks");
+        auto* machine = object->addComponent<testdoubles::FakeMachine>();
+        machine->setType(QVType::DrinkMachine_Drink);
+        machine->SetID(id);
+        colaTray = object->addComponent<testdoubles::FakePrepTray>();
+        colaTray->type = QVType::Ingredient_Cola;
+        machine->trays.push_back({Raw::Raw, colaTray});
+        engine().finishBuild(*object);
+        if (saved) SaveMachine(id);
+        return machine;
+    }
+    void SaveMachine(std::uint64_t id) {
+        auto record = std::make_shared<game::QVArchiveTypeMachineData>();
+        record->ID = id;
+        record->SelfType = QVType::DrinkMachine_Drink;
+        city().StockMachine().AddMachine(record, false);
     }
     engine::GameObject* Wall(float z) {
         engine::GameObject* wall = engine().createObject("Wall");
@@ -131,14 +151,8 @@ TEST_F(PlayerCarryingTest, PlacingADrinkIsBookedMachineSaveFirst) {
     game::QVPfContainerBox* box = Box(703, QVType::ContainerBox_Cola, QVType::Ingredient_Cola, 2);
     box->OpenBox(false);
     player->Hold(box);
-    engine::GameObject* object = engine().createForBuild("Drinks");
-    auto* machine = object->addComponent<testdoubles::FakeMachine>();
-    machine->setType(QVType::DrinkMachine_Drink);
-    machine->SetID(8100);
-    auto* tray = object->addComponent<testdoubles::FakePrepTray>();
-    tray->type = QVType::Ingredient_Cola;
-    machine->trays.push_back({Raw::Raw, tray});
-    engine().finishBuild(*object);
+    testdoubles::FakeMachine* machine = ColaMachine(8100, false);
+    testdoubles::FakePrepTray* tray = colaTray;
     player->Aim(machine);
     int announced = 0;
     game::Messenger::AddListener<QVMenuType, int>(
@@ -151,12 +165,27 @@ TEST_F(PlayerCarryingTest, PlacingADrinkIsBookedMachineSaveFirst) {
     EXPECT_EQ(city().StockContainerBox().GetStockCount(703), 2);
     EXPECT_EQ(announced, 0);
 
-    auto record = std::make_shared<game::QVArchiveTypeMachineData>();
-    record->ID = 8100;
-    record->SelfType = QVType::DrinkMachine_Drink;
-    city().StockMachine().AddMachine(record, false);
+    SaveMachine(8100);
     player->PlaceItem();
     EXPECT_EQ(tray->count, 2);
     EXPECT_EQ(city().StockContainerBox().GetStockCount(703), 1);
     EXPECT_EQ(announced, 1) << "a drink counts as a finished menu";
+}
+
+// The last item placed from a box leaves it typed: the empty box still offers its machine, and placing from
+// it again places nothing.
+TEST_F(PlayerCarryingTest, ABoxEmptiedIntoItsMachineKeepsItsTypeAndStillOffersTheMachine) {
+    game::QVPfContainerBox* box = Box(704, QVType::ContainerBox_Cola, QVType::Ingredient_Cola, 1);
+    box->OpenBox(false);
+    player->Hold(box);
+    testdoubles::FakeMachine* machine = ColaMachine(8101, true);
+    player->Aim(machine);
+    player->PlaceItem();
+    ASSERT_EQ(colaTray->count, 1);
+    EXPECT_TRUE(box->IsEmptyBox());
+    EXPECT_EQ(box->ContainerBoxSpace()->CurrentInventoryItemType(), QVType::Ingredient_Cola);
+    EXPECT_EQ(box->GetInteractableActionsForHolding(machine),
+              (std::vector<Action>{Action::BoxPlaceItem, Action::BoxClose, Action::CommonDrop}));
+    player->PlaceItem();
+    EXPECT_EQ(colaTray->count, 1);
 }

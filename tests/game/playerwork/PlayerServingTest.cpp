@@ -1,4 +1,7 @@
+#include "game/map/interactable/QVPfStorageBase.h"
+#include "game/map/interactable/QVPfStorageContainer.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfFoodWrapper.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableAppItem.h"
 #include "tests/game/playerwork/PlayerWorkSupport.h"
 
@@ -69,12 +72,39 @@ TEST_F(PlayerServingTest, RefusalsChangeNothing) {
     EXPECT_FALSE(Handled(QVType::MenuServeTable_DriveThru, 22));
 }
 
-TEST_F(PlayerServingTest, ServedOrderGoesOutEvenWhenAPromisedUnitIsInNoRack) {
-    PromiseFinished(2);
+// The oven books a baked pizza a moment before its box reaches the rack: an order whose menus the save
+// promises but the racks do not yet hold waits, with the reason shown, and goes out once they lie there.
+TEST_F(PlayerServingTest, AnOrderIsServedOnlyWithEveryMenuInHand) {
+    auto* rack = game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfStorageContainer>(
+        game::QVObjectPoolItemType::QVPfStorageRackPizza, nullptr);
+    ASSERT_NE(rack, nullptr);
+    rack->SetID(7000);
+    ASSERT_TRUE(stock().AddOrUpdateInstallableInventoryItem(rack, true, false));
+    game::QVPfStorageBase* shelf = rack->GetStorageOf(0);
+    ASSERT_NE(shelf, nullptr);
+    auto landBox = [&] {
+        auto* box = game::Managers::Instance()->ObjectPool()->PopupFoodWrapper<game::QVPfFoodWrapper>(
+            QVMenuType::PizzaCheese, nullptr);
+        ASSERT_TRUE(shelf->TryToPushMenuItem(-1, box, false));
+    };
+    // Two booked on the rack's first shelf, one of them still on its way there.
+    for (int i = 0; i < 2; ++i)
+        city().CompletedMenu().AddCompletedMenu(7000, 0, QVMenuType::PizzaCheese, false);
+    landBox();
     auto* row = Order(QVType::MenuServeTable_Front, 41, 2);
+    player->_OnButtonServeMenu(front, row);
+    EXPECT_TRUE(Informed("MessageMakeMenuToServe"));
+    EXPECT_FALSE(Handled(QVType::MenuServeTable_Front, 41));
+    EXPECT_EQ(front->Tray_PeekTrayFor(41), nullptr);
+    EXPECT_EQ(shelf->CountMenuObjects(QVMenuType::PizzaCheese), 1) << "nothing was taken";
+    EXPECT_EQ(city().CompletedMenu_GetCount(QVMenuType::PizzaCheese), 2) << "nor unbooked";
+
+    landBox();
     player->_OnButtonServeMenu(front, row);
     EXPECT_TRUE(Handled(QVType::MenuServeTable_Front, 41));
     EXPECT_NE(front->Tray_PeekTrayFor(41), nullptr);
+    EXPECT_EQ(shelf->CountMenuObjects(QVMenuType::PizzaCheese), 0);
+    EXPECT_EQ(city().CompletedMenu_GetCount(QVMenuType::PizzaCheese), 0) << "each box unbooked once";
     EXPECT_EQ(
         city().CustomerWaitingMenu().MenuServeTable_GetOrderTypeOfOrderID(QVType::MenuServeTable_Front, 41),
         OrderType::ToGo)

@@ -1,8 +1,12 @@
 #include "engine/data/Documents.h"
 #include "engine/data/Resources.h"
+#include "game/managers/ObjectPoolManager.h"
 #include "game/map/interactable/Counter/QVPfCounterFront.h"
 #include "game/map/interactable/Counter/QVPfPosDevice.h"
+#include "game/map/interactable/QVPfStorageBase.h"
+#include "game/map/interactable/QVPfStorageContainer.h"
 #include "game/map/interactable/ServeTable/QVPfMenuServeTable.h"
+#include "game/map/interactable/StaffOccupyFacility/QVPfFoodWrapper.h"
 #include "game/map/npc/staff/QVPfNPCStaffCashier.h"
 #include "tests/game/staff/StaffTestSupport.h"
 #include "tests/support/NeighbourDoubles.h"
@@ -136,6 +140,50 @@ TEST_F(CashierTest, ATemporaryCashierServingAtTheDriveThruLeavesWhenItsHireEndsA
     EXPECT_GT(framesUntil([&] { return cashier->MoveStatus() == MoveStatus::Move; }, 60), 0) << "within 1 s";
     ASSERT_GT(framesUntil([&] { return cashier->HiringStatus() == QVHiringStatus::JobSeeking; }, 60 * 20), 0);
     EXPECT_FALSE(table->IsOccupiedByStaff()) << "the pick-up table's staff slot is free again";
+}
+
+// The save books a baked pizza a moment before its box reaches the rack, and may promise a menu no rack
+// holds: a serving cashier waits until every menu of the order lies on a rack, then takes each box once.
+TEST_F(CashierTest, AServingCashierWaitsUntilEveryMenuOfTheOrderIsOnARack) {
+    game::QVPfMenuServeTable* table = driveThruTable();
+    ASSERT_NE(table, nullptr);
+    auto* rack = game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfStorageContainer>(
+        game::QVObjectPoolItemType::QVPfStorageRackPizza, nullptr);
+    ASSERT_NE(rack, nullptr);
+    rack->SetID(7000);
+    ASSERT_TRUE(
+        game::QVGameManager::Instance()->Stock()->AddOrUpdateInstallableInventoryItem(rack, true, false));
+    game::QVPfStorageBase* shelf = rack->GetStorageOf(0);
+    ASSERT_NE(shelf, nullptr);
+    auto landBox = [&] {
+        auto* box = game::Managers::Instance()->ObjectPool()->PopupFoodWrapper<game::QVPfFoodWrapper>(
+            QVMenuType::PizzaCheese, nullptr);
+        ASSERT_TRUE(shelf->TryToPushMenuItem(-1, box, false));
+    };
+    city().CompletedMenu().AddCompletedMenu(7000, 0, QVMenuType::PizzaCheese, false);
+    city().CompletedMenu().AddCompletedMenu(7000, 0, QVMenuType::PizzaCheese, false);
+    landBox();
+    city().CustomerWaitingMenu().AddCustomerWaitingMenu(
+        QVType::MenuServeTable_DriveThru, 61, 9, game::DescriptorElement::QVCustomerType::Customer1, 14.6f,
+        0.0f, 0.0f, {QVMenuType::PizzaCheese, QVMenuType::PizzaCheese}, false);
+    auto handled = [&] {
+        return city().CustomerWaitingMenu().MenuServeTable_HasOrderInTable(QVType::MenuServeTable_DriveThru,
+                                                                           61);
+    };
+    game::QVPfNPCStaffCashier* cashier = hire(QVStaffType::Cashier2, QVType::Counter_DriveThru1, false);
+    ASSERT_NE(cashier, nullptr);
+    ASSERT_GT(framesUntil([&] { return cashier->CashierStatus() == CashierStatus::MenuServeTable_Serving; },
+                          60 * 20),
+              0);
+    EXPECT_EQ(framesUntil(handled, 60 * 12), -1) << "two serving periods with one box of two";
+    EXPECT_EQ(shelf->CountMenuObjects(QVMenuType::PizzaCheese), 1);
+    EXPECT_EQ(table->Tray_PeekTray(61), nullptr);
+
+    landBox();
+    ASSERT_GT(framesUntil(handled, 60 * 6), 0);
+    EXPECT_NE(table->Tray_PeekTray(61), nullptr);
+    EXPECT_EQ(shelf->CountMenuObjects(QVMenuType::PizzaCheese), 0);
+    EXPECT_EQ(city().CompletedMenu_GetCount(QVMenuType::PizzaCheese), 0) << "each box unbooked once";
 }
 
 } // namespace

@@ -115,6 +115,18 @@ TEST_F(RackTest, AFullRackTakesPushesPastItsLastSlot) {
     EXPECT_EQ(r->GetEmptyPushIndex(), -1);
     EXPECT_FALSE(r->TryToPushMenuItem(0, pizzaBox(), false));
     EXPECT_FALSE(r->TryToPushMenuItem(-1, nullptr, false));
+    EXPECT_EQ(r->CountMenuObjects(QVMenuType::PizzaCheese), 6);
+
+    // The fifth leaves while the sixth stays: five are held and slot 5 is taken, so each next box goes to
+    // the first free slot past the count rather than being refused.
+    ASSERT_EQ(r->TryToPopupMenuItem(4, nullptr), fifth);
+    auto* seventh = pizzaBox();
+    EXPECT_TRUE(r->TryToPushMenuItem(-1, seventh, false));
+    EXPECT_EQ(r->FindIndexForObjectInStorage(seventh), 6);
+    auto* eighth = pizzaBox();
+    EXPECT_TRUE(r->TryToPushMenuItem(-1, eighth, false));
+    EXPECT_EQ(r->FindIndexForObjectInStorage(eighth), 7);
+    EXPECT_EQ(r->CountMenuObjects(QVMenuType::PizzaCheese), 7);
 }
 
 TEST_F(RackTest, SearchesTakeTheLowerRackAndStopLinkingAtAGap) {

@@ -433,8 +433,16 @@ bool QVPfMachineFryer::_ProcessTapCookedTray(QVPfPrepTrayBase* tray, bool byPlay
     bool isOwnRack = false;
     QVPfStorageBase* rack = _ChooseRackFor(menu, isOwnRack);
     if (!rack) return false;
+    // The side is booked only once its pack lies on the rack; a pack the rack refuses leaves the fried item
+    // on its tray.
+    QVPfCookableObjectBase* pack = _PlaceMenuOnRack(menu, *peeked, *rack);
+    if (!pack) return false;
     QVPfCookableObjectBase* item = tray->PopupInventoryItemInContainerSpace(&transform(), false, true);
-    if (!item) return false;
+    if (!item) {
+        rack->TryToPopupMenuItem(rack->FindIndexForObjectInStorage(pack), nullptr);
+        pack->DestroySelf(0.0f, 0.0f);
+        return false;
+    }
     ArchiveCityDataStockMachine& machines = city->StockMachine();
     machines.PopupIngredient(ID(), item->GetCookingStatus(), item->InteractableType(), false);
     if (isOwnRack) {
@@ -445,6 +453,7 @@ bool QVPfMachineFryer::_ProcessTapCookedTray(QVPfPrepTrayBase* tray, bool byPlay
         city->CompletedMenu().AddCompletedMenu(containerID, rack->StorageIndex, menu, true);
         machines.Save();
     }
+    item->DestroySelf(0.0f, 0.0f);
     Messenger::Broadcast<QVMenuType, int>(GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, menu, 1);
     _UserTask_TryToProcess(QVTask::Task_CookMenu, QVType::None, menu);
     if (const QVStaticTaskInfoData* row = _CurrentQuestRow();
@@ -453,23 +462,27 @@ bool QVPfMachineFryer::_ProcessTapCookedTray(QVPfPrepTrayBase* tray, bool byPlay
         _AddTutorialShownCount(TutorialMachineFryerCookMenu, true);
     _Tutorial_TryToShowTutorial(byPlayer);
     _TryToShowUIFillTrayByRV(byPlayer);
-    _PlaceMenuVisual(menu, item, rack);
     return true;
 }
 
-void QVPfMachineFryer::_PlaceMenuVisual(QVMenuType menu, QVPfCookableObjectBase* friedItem,
-                                        QVPfStorageBase* rack) {
+// The finished side's pack, made where the fried item lies, with its lid opened to close a moment later,
+// moving onto the rack at its first free slot; null when the pool gives none or the rack refuses it.
+QVPfCookableObjectBase* QVPfMachineFryer::_PlaceMenuOnRack(QVMenuType menu,
+                                                           const QVPfCookableObjectBase& friedItem,
+                                                           QVPfStorageBase& rack) {
     ObjectPoolManager* pool = machinepool::Pool();
-    auto* menuObject = pool ? pool->PopupMenu<QVPfMenuObjectBase>(menu, false, &transform()) : nullptr;
-    if (menuObject) {
-        menuObject->transform().setPositionAndRotation(friedItem->transform().position(),
-                                                       friedItem->transform().rotation());
-        menuObject->transform().setLocalScale(glm::vec3(1.0f));
-        menuObject->OpenLid(0.0f);
-        startRoutine(_CloseLidLater(engine::Ref<QVPfCookableObjectBase>(menuObject), 0.5f));
+    auto* pack = pool ? pool->PopupMenu<QVPfMenuObjectBase>(menu, false, &transform()) : nullptr;
+    if (!pack) return nullptr;
+    pack->transform().setPositionAndRotation(friedItem.transform().position(),
+                                             friedItem.transform().rotation());
+    pack->transform().setLocalScale(glm::vec3(1.0f));
+    pack->OpenLid(0.0f);
+    if (!rack.TryToPushMenuItem(-1, pack, true)) {
+        pack->DestroySelf(0.0f, 0.0f);
+        return nullptr;
     }
-    friedItem->DestroySelf(0.0f, 0.0f);
-    if (menuObject) rack->TryToPushMenuItem(-1, menuObject, true);
+    startRoutine(_CloseLidLater(engine::Ref<QVPfCookableObjectBase>(pack), 0.5f));
+    return pack;
 }
 
 engine::Routine QVPfMachineFryer::_CloseLidLater(engine::Ref<QVPfCookableObjectBase> menuObject,

@@ -69,7 +69,8 @@ private:
     void _StartFrying(QVPfMachineFryerFryer* basket, bool byPlayer);
     void _MoveFriedItemsToTrays(QVPfMachineFryerFryer* basket, bool byPlayer);
     QVPfStorageBase* _ChooseRackFor(QVMenuType menu, bool& isOwnRack) const;
-    void _PlaceMenuVisual(QVMenuType menu, QVPfCookableObjectBase* friedItem, QVPfStorageBase* rack);
+    QVPfCookableObjectBase* _PlaceMenuOnRack(QVMenuType menu, const QVPfCookableObjectBase& friedItem,
+                                             QVPfStorageBase& rack);
     engine::Routine _CloseLidLater(engine::Ref<QVPfCookableObjectBase> menuObject, float delay);
     void _ShowDiscardDialog(QVPfMachineFryerFryer* basket);
     void _CloseDiscardDialog();

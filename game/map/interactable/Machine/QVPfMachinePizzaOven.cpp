@@ -284,8 +284,26 @@ engine::Routine QVPfMachinePizzaOven::_CoroutineShowPushPizzaWrapperOnStorage(
     co_await engine::WaitForSeconds{0.25f};
     if (!foodWrapper || !storage) co_return;
     if (QVPfMenuObjectBase* pizza = foodWrapper->PopupFood(nullptr)) pizza->DestroySelf(0.0f, 0.0f);
-    storage->TryToPushMenuItem(-1, foodWrapper.get(), true);
+    if (!storage->TryToPushMenuItem(-1, foodWrapper.get(), true)) {
+        // Booked at the last cut but refused by the rack: the save keeps no pizza the racks do not hold.
+        _UnbookFinishedMenu(*storage, menu);
+        engine().log().warning("pizza oven {}: the rack refused a finished box; its booking is undone", ID());
+        foodWrapper->DestroySelf(0.0f, 0.0f);
+        co_return;
+    }
     Messenger::Broadcast<QVMenuType, int>(GameEvent::EVENT_NEW_COMPLETED_MENU_ADDED, menu, 1);
+}
+
+void QVPfMachinePizzaOven::_UnbookFinishedMenu(const QVPfStorageBase& storage, QVMenuType menu) {
+    ArchiveCityDataWrapper* city = _CurrentCity();
+    if (!city) return;
+    const QVPfStorageContainer* container = storage.StorageContainerRef.get();
+    if (container && container == _defaultCompletedMenuStorageContainer.get()) {
+        city->StockMachine().CompletedMenu_RemoveMenu(ID(), storage.StorageIndex, menu, true);
+        return;
+    }
+    city->CompletedMenu().ConsumeCompletedMenuAmount(container ? container->ID() : 0, storage.StorageIndex,
+                                                     menu, true);
 }
 
 // ---- Baking

@@ -73,6 +73,7 @@ private:
     bool _ProcessTapPizzaSliceDesk(QVPfInteractableObjectBase* tapObject, bool byPlayer);
     engine::Routine _ShowVisualMovePizzaInToSliceDesk(engine::Ref<QVPfFoodWrapper> pizzaWrapper,
                                                       engine::Ref<QVPfMenuObjectBase> pizza);
+    void _UnbookFinishedMenu(const QVPfStorageBase& storage, QVMenuType menu);
     engine::Routine _CoroutineShowPushPizzaWrapperOnStorage(float delay,
                                                             engine::Ref<QVPfFoodWrapper> foodWrapper,
                                                             engine::Ref<QVPfStorageBase> storage);

@@ -359,7 +359,8 @@ std::uint64_t Cashier::_ChooseOrderToServe() const {
             ++need[menu];
         for (const auto& [menu, count] : need)
             if (city->CompletedMenu_GetCount(menu) < count) return false;
-        return true;
+        // Booked is not enough: a baked pizza is booked a moment before its box reaches the rack.
+        return HasAllMenusInHand(need);
     };
     if (tableType == QVType::MenuServeTable_DriveThru) {
         // The cars queue in order: only the oldest order counts, those already on the table included.
@@ -392,15 +393,14 @@ bool Cashier::_ServeOrder(std::uint64_t orderID) {
     const QVType tableType = table->MenuServeTableType();
     const auto* record = city->CustomerWaitingMenu().GetCustomerWaitingMenuOf(tableType, orderID);
     if (!record) return false;
-    std::map<QVMenuType, int> counts;
+    QVServeMenuCounts counts;
     for (QVMenuType menu : record->OrderedMenu)
         ++counts[menu];
     if (counts.empty()) return false;
-    InvokeAnim(QVNPCAnimType::Staff_Chef_Work);
+    // An order goes out whole or waits for the next try.
     QVServeSaveChanges changes;
-    for (const auto& [menu, count] : counts)
-        for (int unit = 0; unit < count; ++unit)
-            TakeMenuUnitOutOfStorage(menu, &transform(), changes);
+    if (!TakeMenusOutOfStorage(counts, &transform(), changes)) return false;
+    InvokeAnim(QVNPCAnimType::Staff_Chef_Work);
     table->Tray_TryToPutMenuOnTray(orderID, DescriptorElement::QVCustomerOrderType::ToGo, counts, true);
     city->CustomerWaitingMenu().MenuServeTable_AddHandledOrderID(
         tableType, orderID, DescriptorElement::QVCustomerOrderType::ToGo, true);
