@@ -6,6 +6,8 @@
 #include "game/controller/QVSceneManager.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/managers/Managers.h"
+#include "game/ui/checkout/QVPfUICheckoutCard.h"
+#include "game/ui/checkout/QVPfUICheckoutCash.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
@@ -31,7 +33,7 @@ using Staff = game::DescriptorElement::QVStaffType;
 
 // Screens whose templates are not laid out for the canvas yet. Their cases still run the check and fail
 // once the screen passes, so the list only ever shrinks.
-const std::vector<std::string> kNotYetLaidOut = {"ServeTableApp"};
+const std::vector<std::string> kNotYetLaidOut = {};
 
 const std::vector<Menu> kAllPizzas = {Menu::PizzaCheese,      Menu::PizzaPepperoni,     Menu::PizzaSupreme,
                                       Menu::PizzaSteak,       Menu::PizzaVeggie,        Menu::PizzaBBQChicken,
@@ -197,6 +199,26 @@ TEST_F(ScreensInPlayTest, TheServeTableAppWithSeveralOrders) {
     app->ShowDialog(table, [](game::IQVPfMenuServeTable*, game::IQVPfUIMenuServeTableApp*) {});
     run->runFor(1.0);
     expectUsable("ServeTableApp", &app->gameObject());
+}
+
+TEST_F(ScreensInPlayTest, TheCheckoutScreens) {
+    auto* card = pop<game::QVPfUICheckoutCard>(Pool::QVPfUICheckoutCard);
+    ASSERT_NE(card, nullptr);
+    card->SetTotalPrice(23.5f);
+    card->StartCheckout(nullptr, nullptr, glm::vec3(0.0f));
+    run->runFor(1.0);
+    expectUsable("CardKeypad", &card->gameObject());
+    card->StopCheckout();
+    run->runFor(1.0);
+
+    engine::GameObject* from = run->createObject("ChangeFrom");
+    engine::GameObject* to = run->createObject("ChangeTo");
+    auto* cash = pop<game::QVPfUICheckoutCash>(Pool::QVPfUICheckoutCash);
+    ASSERT_NE(cash, nullptr);
+    cash->SetTotalPrice(23.5f);
+    cash->StartCheckout(&from->transform(), &to->transform(), glm::vec3(0.2f, 0.1f, 0.0f));
+    run->runFor(1.0);
+    expectUsable("CashDrawer", &cash->gameObject());
 }
 
 TEST_F(ScreensInPlayTest, TheMainSceneReachedTheRealWay) {
