@@ -104,10 +104,8 @@ void Managers::_Initialize() {
     _layerMaskAll = -1;
     engine().app().screenNeverSleeps = true;
     _FetchModules();
-    // The balance tables name tasks and recipes through the localisation handler from here on, and the
-    // screens that fill their texts as they wake find the player's language already loaded.
+    // The balance tables name tasks and recipes through the localisation handler from here on.
     QVLocaleHandler::LinkStaticData();
-    QVLocaleHandler::Instance();
     if (LevelManager* level = Level()) {
         VirtualLevels::QVVirtualLevelFileNameInfo names;
         names.ArchiveNameOrder = Define::FileNameArchiveVirtualLevelOrder;
