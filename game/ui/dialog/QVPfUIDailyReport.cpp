@@ -16,6 +16,7 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/dialog/DialogButtons.h"
 #include "game/ui/dialog/DialogServices.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 #include "game/ui/widgets/QVPfUIMoney.h"
 #include "game/ui/widgets/WidgetTweens.h"
 
@@ -150,13 +151,17 @@ void QVPfUIDailyReport::_CalculateResult() {
             progress.push_back(r.Progress_MenuVariety);
             break;
         }
-        case QVStoreRatingFactorType::StoreSize:
+        case QVStoreRatingFactorType::StoreSize: {
+            // The size is full once the store has its last section, whatever the table's upper bound.
+            const int last = tables->StoreSection ? tables->StoreSection->GetLastStoreSection() : 0;
+            const float top = last > static_cast<int>(lo) ? static_cast<float>(last) : hi;
             r.StoreSize = city->Util_GetCurrentStoreSectionLevel();
             r.StoreSize_Min = static_cast<int>(lo);
-            r.StoreSize_Max = static_cast<int>(hi);
-            r.Progress_StoreSize = Linear(static_cast<float>(r.StoreSize), lo, hi);
+            r.StoreSize_Max = static_cast<int>(top);
+            r.Progress_StoreSize = Linear(static_cast<float>(r.StoreSize), lo, top);
             progress.push_back(r.Progress_StoreSize);
             break;
+        }
         case QVStoreRatingFactorType::StoreDecoration:
             r.StoreDecorationCount = city->StockEtc().GetTotalDecoratorCount();
             r.StoreDecorationCount_Min = static_cast<int>(lo);
@@ -294,7 +299,7 @@ void QVPfUIDailyReport::_TryToShowTutorialHandClick() {
     ObjectPoolManager* pool = holder ? holder->ObjectPool() : nullptr;
     if (!archive || !pool || !_btnStartNextDay) return;
     ArchiveTutorial& tutorials = archive->Tutorial();
-    if (tutorials.GetTutorialShowCountForTutorialID(TutorialDailyReportCloseButton) != 0) return;
+    if (tutorials.GetTutorialShowCountForTutorialID(QVTutorialID::DailyReport_CloseButton) != 0) return;
     auto* item = pool->PopupObject<QVObjectPoolItemBase>(QVObjectPoolItemType::QVPfUITutorialTap, nullptr);
     auto* tap = dynamic_cast<IQVPfUITutorialTap*>(item);
     if (!tap) return;
@@ -302,7 +307,7 @@ void QVPfUIDailyReport::_TryToShowTutorialHandClick() {
     tap->SetDestroyOnMouseTouch(true);
     tap->SetTapTarget(_btnStartNextDay->GetCenterPoint());
     tap->StartTutorial(0.0f);
-    tutorials.AddTutorialShowCountForTutorialID(TutorialDailyReportCloseButton, 1, true);
+    tutorials.AddTutorialShowCountForTutorialID(QVTutorialID::DailyReport_CloseButton, 1, true);
 }
 
 void QVPfUIDailyReport::_OnButtonStartNextDay() {

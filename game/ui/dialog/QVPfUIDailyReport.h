@@ -27,9 +27,6 @@ public:
     using ExitCallback = std::function<void(IQVPfUIDailyReport*)>;
     using QVStoreRatingFactorType = DescriptorElement::QVStoreRatingFactorType;
 
-    // The tutorial whose shown count allows the pointer on the next-day button once per save.
-    static constexpr std::int32_t TutorialDailyReportCloseButton = 1002;
-
     struct _QVDailyReportResult {
         int CustomerCount = 0;
         int CustomerCarCount = 0;

@@ -4,6 +4,7 @@
 #include "game/ui/dialog/DialogButtons.h"
 #include "game/ui/dialog/DialogServices.h"
 #include "game/ui/dialog/SlideButton.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 
 namespace game {
 
@@ -46,11 +47,11 @@ void QVPfUIQueryCloseCafe::_TryToShowTutorialHandClick() {
     ArchiveManager* archive = dialog::Archive();
     if (!archive || !_btnCloseStore || _tutorialTap) return;
     ArchiveTutorial& tutorials = archive->Tutorial();
-    if (tutorials.GetTutorialShowCountForTutorialID(TutorialCloseStoreButton) != 0) return;
+    if (tutorials.GetTutorialShowCountForTutorialID(QVTutorialID::CloseStore_CloseButton) != 0) return;
     engine::Component* tap = dialog::ShowTapPointerOn(*_btnCloseStore, nullptr);
     if (!tap) return;
     _tutorialTap = engine::Ref<engine::Component>(tap);
-    tutorials.AddTutorialShowCountForTutorialID(TutorialCloseStoreButton, 1, true);
+    tutorials.AddTutorialShowCountForTutorialID(QVTutorialID::CloseStore_CloseButton, 1, true);
 }
 
 void QVPfUIQueryCloseCafe::_OnButtonCloseStore() {

@@ -19,9 +19,6 @@ namespace game {
 // only runs `OnButtonCloseStore`, and it stays open until the player drops it or the scene reloads.
 class QVPfUIQueryCloseCafe : public QVObjectPoolItemBase, public IQVPfUIQueryCloseCafe {
 public:
-    // The tutorial whose shown count allows the pointer on the button once per save.
-    static constexpr std::int32_t TutorialCloseStoreButton = 1001;
-
     static void describe(engine::FieldList<QVPfUIQueryCloseCafe>& fields) {
         using T = QVPfUIQueryCloseCafe;
         fields.inherit<QVObjectPoolItemBase>()

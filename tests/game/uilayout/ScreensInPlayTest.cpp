@@ -1,0 +1,243 @@
+#include "tests/game/uilayout/ScreenLayoutTest.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/archive/ArchiveManager.h"
+#include "game/datatype/QVDataTypeDeliveryOrderInfo.h"
+#include "game/controller/QVSceneManager.h"
+#include "game/map/store/StoreFixtureServices.h"
+#include "game/managers/Managers.h"
+#include "game/ui/checkout/QVPfUICheckoutCard.h"
+#include "game/ui/checkout/QVPfUICheckoutCash.h"
+#include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
+#include "game/ui/dialog/QVPfUIDailyReport.h"
+#include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
+#include "game/ui/dialog/QVPfUIQueryHireStaff.h"
+#include "game/ui/dialog/QVPfUIQueryRecipePrice.h"
+#include "game/ui/dialog/QVPfUIQueryStaffWorkstation.h"
+#include "game/ui/orderapp/QVPfUIDeliveryOrderApp.h"
+#include "game/ui/popup/QVPfUIChooseMenuToCook.h"
+#include "game/ui/popup/QVPfUICookingMenuRecipe.h"
+#include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using uilayouttest::ScreenLayoutTest;
+using Menu = game::QVInteractableType::QVMenuType;
+using QVType = game::QVInteractableType::QVType;
+using Pool = game::QVObjectPoolItemType;
+using Staff = game::DescriptorElement::QVStaffType;
+
+// Screens whose templates are not laid out for the canvas yet. Their cases still run the check and fail
+// once the screen passes, so the list only ever shrinks.
+const std::vector<std::string> kNotYetLaidOut = {};
+
+const std::vector<Menu> kAllPizzas = {Menu::PizzaCheese,      Menu::PizzaPepperoni,     Menu::PizzaSupreme,
+                                      Menu::PizzaSteak,       Menu::PizzaVeggie,        Menu::PizzaBBQChicken,
+                                      Menu::PizzaBuffaloChicken};
+
+// A store dialog closes on a tap beside its panel: the full-screen catcher under the panel is covered there.
+const testsupport::ScreenLayoutCheck kDialog = testsupport::ScreenLayoutCheck().allowCovered("Pivot/ButtonBorder");
+
+// The panel opens from a serve table of the store; what it lists comes from the save.
+class ServeTableStandIn : public engine::Component, public game::IQVPfMenuServeTable {
+public:
+    QVType MenuServeTableType() const override { return QVType::MenuServeTable_Front; }
+    void Refresh() override {}
+};
+
+class ScreensInPlayTest : public ScreenLayoutTest {
+protected:
+    // Checks one open screen; a screen still on the list above must fail, so it is taken off once laid out.
+    void expectUsable(const std::string& screen, engine::GameObject* root,
+                      const testsupport::ScreenLayoutCheck& check = testsupport::ScreenLayoutCheck(),
+                      bool showsButtons = true) {
+        SCOPED_TRACE(screen);
+        const ::testing::AssertionResult result = usable(root, check);
+        const bool pending = std::find(kNotYetLaidOut.begin(), kNotYetLaidOut.end(), screen) != kNotYetLaidOut.end();
+        if (pending) {
+            EXPECT_FALSE(result) << screen << " passes now: take it off the list of screens not yet laid out";
+        } else {
+            EXPECT_TRUE(result);
+        }
+        if (root && !pending && showsButtons) {
+            EXPECT_GT(check.tapTargetsTried(), 0) << screen << " shows nothing to tap";
+        }
+    }
+
+    template <class T> T* pop(Pool type) {
+        engine::GameObject* object = popScreen(type);
+        return object ? object->getComponent<T>() : nullptr;
+    }
+
+    game::ArchiveCityDataWrapper* city() const {
+        return game::Managers::Instance()->Archive()->CurrentCityData();
+    }
+};
+
+TEST_F(ScreensInPlayTest, TheHudAfterStartUp) {
+    int canvases = 0;
+    for (engine::Canvas* canvas : run->findObjectsOfType<engine::Canvas>()) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
+        ++canvases;
+        SCOPED_TRACE(canvas->gameObject().name());
+        EXPECT_TRUE(usable(&canvas->gameObject()));
+    }
+    EXPECT_GT(canvases, 0);
+}
+
+TEST_F(ScreensInPlayTest, TheStoreDialogs) {
+    auto* hire = pop<game::QVPfUIQueryHireStaff>(Pool::QVPfUIQueryHireStaff);
+    ASSERT_NE(hire, nullptr);
+    hire->ShowDialogBox(Staff::Cashier1, false, false, [](bool, bool) {});
+    run->runFor(1.0);
+    expectUsable("HireStaffDialog", &hire->gameObject(), kDialog);
+    hire->DestroySelf(0.0f, 0.0f);
+
+    auto* price = pop<game::QVPfUIQueryRecipePrice>(Pool::QVPfUIQueryRecipePrice);
+    ASSERT_NE(price, nullptr);
+    price->ShowDialogBox(Menu::PizzaCheese, false, false, [](bool, Menu, float) {});
+    run->runFor(1.0);
+    expectUsable("RecipePriceDialog", &price->gameObject(), kDialog);
+    price->DestroySelf(0.0f, 0.0f);
+
+    auto* place = pop<game::QVPfUIQueryStaffWorkstation>(Pool::QVPfUIQueryStaffWorkstation);
+    ASSERT_NE(place, nullptr);
+    place->ShowDialogBox(Staff::Cashier1, false, false, [](QVType, std::uint64_t) {});
+    run->runFor(1.0);
+    expectUsable("WorkPlaceDialog", &place->gameObject(), kDialog);
+    place->DestroySelf(0.0f, 0.0f);
+}
+
+TEST_F(ScreensInPlayTest, TheDayEndDialogsAndTheLevelUp) {
+    auto* close = pop<game::QVPfUIQueryCloseCafe>(Pool::QVPfUIQueryCloseCafe);
+    ASSERT_NE(close, nullptr);
+    close->ShowDialogBox(false, [](game::IQVPfUIQueryCloseCafe*) {});
+    run->runFor(1.0);
+    expectUsable("CloseStoreDialog", &close->gameObject());
+
+    game::ArchiveCityDataDailyReport& day = city()->DailyReport();
+    for (int i = 0; i < 12; ++i)
+        day.AddCustomerCount(false);
+    day.AddIncomeForSales(Menu::PizzaCheese, 84.0f, false);
+    day.AddExpenseForOrderedInventory(QVType::Ingredient_Cheese, 12.5f, false);
+    auto* report = pop<game::QVPfUIDailyReport>(Pool::QVPfUIDailyReport);
+    ASSERT_NE(report, nullptr);
+    report->ShowDialogBox(false, false, nullptr, [](game::IQVPfUIDailyReport*) {});
+    run->runFor(8.0);
+    expectUsable("DailyReport", &report->gameObject());
+
+    auto* levelUp = pop<game::QVPfUICafeLevelUpgraded>(Pool::QVPfUICafeLevelUpgraded);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->ShowDialogBox(3, 5, 200.0f, false, false, [](game::IQVPfUICafeLevelUpgraded*) {});
+    run->runFor(1.0);
+    expectUsable("LevelUp", &levelUp->gameObject());
+}
+
+TEST_F(ScreensInPlayTest, ThePizzaStationPopups) {
+    auto* chooser = pop<game::QVPfUIChooseMenuToCook>(Pool::QVPfUIChooseMenuToCook);
+    ASSERT_NE(chooser, nullptr);
+    chooser->SetOnButtonClickMenuToCook([](Menu) {});
+    chooser->SetAllPossibleMenuTypes({Menu::PizzaCheese});
+    chooser->ShowDialogBox(false);
+    run->runFor(1.0);
+    expectUsable("ChooserOneRecipe", &chooser->gameObject());
+    chooser->SetAllPossibleMenuTypes(kAllPizzas);
+    run->runFor(1.0);
+    expectUsable("ChooserSevenRecipes", &chooser->gameObject());
+
+    auto* recipe = pop<game::QVPfUICookingMenuRecipe>(Pool::QVPfUICookingMenuRecipe);
+    ASSERT_NE(recipe, nullptr);
+    std::vector<game::QVDataTypeIngredientType> supreme;
+    for (QVType type : {QVType::Ingredient_Dough, QVType::Ingredient_TomatoSauce, QVType::Ingredient_Cheese,
+                        QVType::Ingredient_Pepperoni, QVType::Ingredient_Mushroom})
+        supreme.emplace_back(type);
+    recipe->SetAllIngredients(Menu::PizzaSupreme, supreme);
+    recipe->ShowDialogBox(false);
+    run->runFor(1.0);
+    expectUsable("RecipeChecklist", &recipe->gameObject(), testsupport::ScreenLayoutCheck(), false);
+}
+
+TEST_F(ScreensInPlayTest, TheDeliveryOrderApp) {
+    auto order = [](int number, std::vector<Menu> fronts, std::vector<Menu> desserts) {
+        game::QVDataTypeDeliveryOrderInfo info;
+        info.OrderNumber = number;
+        info.OrderTime_Seconds = 9.0f * 3600.0f + 5.0f * 60.0f;
+        info.OrderedFrontRecipes = std::move(fronts);
+        info.OrderedDessertRecipes = std::move(desserts);
+        info.DeliveryFee = 2.5f;
+        info.AllRecipePrice = 10.0f;
+        return info;
+    };
+    auto* app = pop<game::QVPfUIDeliveryOrderApp>(Pool::QVPfUIDeliveryOrderApp);
+    ASSERT_NE(app, nullptr);
+    app->ShowDialog(std::vector<game::QVDataTypeDeliveryOrderInfo>{
+                        order(7, {Menu::PizzaCheese, Menu::PizzaPepperoni}, {Menu::SideFrenchFries}),
+                        order(12, {Menu::PizzaCheese}, {})},
+                    [](game::QVPfUIDeliveryOrderApp*) {});
+    run->runFor(1.0);
+    expectUsable("DeliveryOrderApp", &app->gameObject());
+}
+
+TEST_F(ScreensInPlayTest, TheServeTableAppWithSeveralOrders) {
+    auto* table = run->createObject("ServeTable")->addComponent<ServeTableStandIn>();
+    auto& waiting = city()->CustomerWaitingMenu();
+    const std::vector<std::vector<Menu>> orders = {
+        {Menu::PizzaCheese}, {Menu::PizzaCheese, Menu::PizzaPepperoni}, {Menu::PizzaPepperoni}};
+    std::uint64_t id = 900;
+    for (const auto& menus : orders) {
+        ++id;
+        waiting.AddCustomerWaitingMenu(table->MenuServeTableType(), id, id, game::DescriptorElement::QVCustomerType::Customer1,
+                                       10.0f, 0.0f, 0.0f, menus, false);
+    }
+    auto* app = pop<game::QVPfUIMenuServeTableApp>(Pool::QVPfUIMenuServeTableApp);
+    ASSERT_NE(app, nullptr);
+    app->SetOnButtonServeMenu([](game::IQVPfMenuServeTable*, game::IQVPfUIMenuServeTableAppItem*) {});
+    app->ShowDialog(table, [](game::IQVPfMenuServeTable*, game::IQVPfUIMenuServeTableApp*) {});
+    run->runFor(1.0);
+    expectUsable("ServeTableApp", &app->gameObject());
+}
+
+TEST_F(ScreensInPlayTest, TheCheckoutScreens) {
+    auto* card = pop<game::QVPfUICheckoutCard>(Pool::QVPfUICheckoutCard);
+    ASSERT_NE(card, nullptr);
+    card->SetTotalPrice(23.5f);
+    card->StartCheckout(nullptr, nullptr, glm::vec3(0.0f));
+    run->runFor(1.0);
+    expectUsable("CardKeypad", &card->gameObject());
+    card->StopCheckout();
+    run->runFor(1.0);
+
+    engine::GameObject* from = run->createObject("ChangeFrom");
+    engine::GameObject* to = run->createObject("ChangeTo");
+    auto* cash = pop<game::QVPfUICheckoutCash>(Pool::QVPfUICheckoutCash);
+    ASSERT_NE(cash, nullptr);
+    cash->SetTotalPrice(23.5f);
+    cash->StartCheckout(&from->transform(), &to->transform(), glm::vec3(0.2f, 0.1f, 0.0f));
+    run->runFor(1.0);
+    expectUsable("CashDrawer", &cash->gameObject());
+}
+
+TEST_F(ScreensInPlayTest, TheMainSceneReachedTheRealWay) {
+    game::QVSceneManager::LoadMain();
+    run->runFor(3.0);
+    ASSERT_EQ(run->scenes().activeSceneName(), "scene_main");
+    // The Shop and Battle titles share their place by design.
+    const testsupport::ScreenLayoutCheck check =
+        testsupport::ScreenLayoutCheck().allowOverlap("Shop/Pivot/Title", "Battle/Pivot/Title");
+    int canvases = 0;
+    int tried = 0;
+    for (engine::Canvas* canvas : run->findObjectsOfType<engine::Canvas>()) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
+        ++canvases;
+        expectUsable("MainScene", &canvas->gameObject(), check, false);
+        tried += check.tapTargetsTried();
+    }
+    EXPECT_GT(tried, 5) << "the tab bar, the shop tiles and the settings button";
+    EXPECT_GT(canvases, 0);
+}
+
+} // namespace
