@@ -275,6 +275,18 @@ bool StaffedDay::turnSignToClosed() {
     return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
 }
 
+engine::GameObject* StaffedDay::serveFaceOf(std::uint64_t orderID) const {
+    game::QVPfUIMenuServeTableApp* app = serveApp();
+    if (!app) return nullptr;
+    for (const auto& info : app->MenuServeItemInfos()) {
+        game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
+        if (!row || row->OrderID() != orderID || !row->ButtonServe()) continue;
+        engine::Transform* face = row->ButtonServe()->transform().find("Normal");
+        return face ? &face->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
 bool StaffedDay::serveCompleteRows() {
     game::QVPfUIMenuServeTableApp* app = serveApp();
     if (!app) return false;
@@ -282,8 +294,13 @@ bool StaffedDay::serveCompleteRows() {
         game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
         if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
         if (!leavesOlderStaffedOrdersTheirMenus(row->OrderID(), row->GetOrderedMenu())) continue;
-        engine::Transform* face = row->ButtonServe()->transform().find("Normal");
-        if (!face || !m_driver.tapUiWhereItAnswers(face->gameObject())) continue;
+        // The list slides in when the table is taken and its rows glide into place when one leaves: a
+        // player taps a row once it has come to rest on the screen.
+        const std::uint64_t orderID = row->OrderID();
+        if (!m_driver.waitUntilAtRest([this, orderID] { return serveFaceOf(orderID); }, kSlideSeconds))
+            continue;
+        engine::GameObject* face = serveFaceOf(orderID);
+        if (!face || !m_driver.tapUiWhereItAnswers(*face)) return false;
         ++m_serveTaps;
         // One row at a time: the list moves its rows up once a served one leaves.
         m_driver.runFrames(kRowLeaveFrames);
@@ -352,11 +369,11 @@ bool StaffedDay::leaveTable() {
     if (!player || !player->IsOccupyingMenuServeTable()) return true;
     engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
     if (!exit) return false;
-    // The list slides in when the table is taken: its exit button is tapped once it is on the screen.
-    const auto* rect = exit->getComponent<engine::RectTransform>();
-    const auto settled = [this, rect] { return !rect || m_driver.onScreen(engine::screenCenterOf(*rect)); };
-    m_driver.waitUntil(settled, kSlideSeconds);
-    if (!m_driver.tapUiWhereItAnswers(*exit)) return false;
+    // The list slides in when the table is taken: its exit button is tapped once it has come to rest.
+    m_driver.waitUntilAtRest(
+        [this] { return buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal"); }, kSlideSeconds);
+    exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
+    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) return false;
     return m_driver.waitUntil(
         [this] {
             game::QVPfCharacterPlayer* p = m_driver.player();

@@ -58,6 +58,8 @@ private:
     bool occupyFrontTable();
     // Serves the complete rows; false when nothing was tapped.
     bool serveCompleteRows();
+    // The Serve button's face of the list's row for the order; null while the list shows none.
+    engine::GameObject* serveFaceOf(std::uint64_t orderID) const;
     // An order ready to go (and not holding back an older staffed one) that the list shows no row for.
     bool readyOrderBeyondTheRows() const;
     bool levelUpShowing() const;

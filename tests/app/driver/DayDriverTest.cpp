@@ -94,7 +94,7 @@ TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     StartToPlay();
-    pizzeria::scheduleReplay(*run, recorded);
+    pizzeria::scheduleReplay(*run, std::make_shared<const pizzeria::Replay>(recorded));
     while (run->time().frameCount < drivenFrame)
         run->runFrame();
     auto* player = run->findFirstObjectOfType<game::QVPfCharacterPlayer>();
