@@ -144,6 +144,9 @@ std::string currentStoreDay() {
 bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
                  const std::string& firstScene) {
     if (!isSaveFolderEmpty(o.saveDir)) return true;
+    if (removeCutSeeding(o.saveDir))
+        std::fprintf(stderr, "pizzeria: an earlier seeding of %s was cut short; it is seeded afresh\n",
+                     o.saveDir.c_str());
     if (auto error = seedStaffedSaveFolder(settings, firstScene)) {
         std::fprintf(stderr, "pizzeria: cannot seed the staffed store: %s\n", error->c_str());
         return false;
@@ -154,10 +157,16 @@ bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
 }
 
 // Plays the staffed day; false when it stopped for another reason than the run's time running out.
-bool playStaffedDay(engine::Engine& e, const HostOptions& o, std::string& outcome) {
+bool playStaffedDay(engine::Engine& e, const HostOptions& o, const DayTally& tally, std::string& outcome) {
     StaffedDay day(e);
     const double limit = o.secondsGiven ? o.seconds : kStaffedDayLimitSeconds;
     if (day.run(limit)) {
+        // A closed day is a played one only if the store served: a day that served no one while customers
+        // could come went wrong, however it ended.
+        if (tally.figures().servedTotal() == 0 && day.customersCouldCome()) {
+            outcome = "staffed day closed without serving anyone, though customers could come";
+            return false;
+        }
         outcome = "staffed day closed";
         return true;
     }
@@ -243,7 +252,7 @@ int runHost(int argc, char** argv) {
         std::optional<std::string> dayStopped;
         bool played = true;
         if (options.staffedDay)
-            played = playStaffedDay(e, options, outcome);
+            played = playStaffedDay(e, options, tally, outcome);
         else if (options.firstDay)
             dayStopped = playFirstDay(e);
         else

@@ -163,6 +163,12 @@ bool StaffedDay::run(double seconds) {
     m_stage = Stage::Starting;
     if (!waitForPlay(std::min(seconds, kStartSeconds))) return fail("the play scene did not start");
     m_stage = Stage::Serving;
+    m_servingFrom = storeClock();
+    // A morning after a closed day finds the sign turned to closed: the player turns it to open.
+    if (!storeOpened() && !storeClosingTime() && !lastOrdersDue()) {
+        if (!turnSign(true)) return fail("the player cannot turn the open sign to open");
+        m_openedStore = true;
+    }
     while (!(storeClosingTime() && storeEmptied())) {
         if (!timeLeft()) return fail("the day did not reach its closing");
         game::QVPfCharacterPlayer* player = m_driver.player();
@@ -170,7 +176,7 @@ bool StaffedDay::run(double seconds) {
         if (!closeLevelUp()) return fail("the player cannot close the store level-up screen");
         if (m_lastOrders == LastOrders::AtHourOrWhenBehind && !m_lastOrdersCalled) watchTheKitchen();
         if (!m_lastOrdersCalled && lastOrdersDue() && storeOpened()) {
-            if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
+            if (!turnSign(false)) return fail("the player cannot turn the open sign to closed");
             m_lastOrdersCalled = true;
             m_lastOrdersCalledAt = storeClock();
         }
@@ -210,8 +216,30 @@ bool StaffedDay::lastOrdersDue() const {
     return m_lastOrders == LastOrders::AtHourOrWhenBehind && m_pace.behindFor(closingSeconds());
 }
 
+// What holds the store at a stop: the orders each pick-up table still has and the people still in the store.
+std::string StaffedDay::storeState() const {
+    using QVType = game::QVInteractableType::QVType;
+    std::string state = "at store clock " + std::to_string(static_cast<int>(storeClock() / 60.0f)) + " min";
+    if (game::ArchiveCityDataWrapper* city = game::services::CityData()) {
+        for (const auto& [table, name] : {std::pair{QVType::MenuServeTable_Front, "front"},
+                                          std::pair{QVType::MenuServeTable_DriveThru, "drive-thru"},
+                                          std::pair{QVType::MenuServeTable_Delivery, "delivery"}}) {
+            const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(table, true);
+            state += std::string(", ") + name + " " + std::to_string(waiting ? waiting->size() : 0u);
+        }
+        state += " orders waiting (" +
+                 std::to_string(city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll()) + " in all)";
+    }
+    game::QVGameManager* manager = game::services::GameManager();
+    if (const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr)
+        state += ", " + std::to_string(customers->GetCustomerCountToVisitStore()) + " customers and " +
+                 std::to_string(customers->GetCustomerCarCountInDriveThruDesk()) + " cars in the store";
+    if (levelUpShowing()) state += ", the level-up screen showing";
+    return state;
+}
+
 bool StaffedDay::fail(const std::string& why) {
-    m_failure = why;
+    m_failure = why + " (" + storeState() + ")";
     m_stage = Stage::Failed;
     return false;
 }
@@ -263,16 +291,16 @@ bool StaffedDay::occupyFrontTable() {
     return false;
 }
 
-// Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
-// and the staff can finish what was paid before they go home at closing time.
-bool StaffedDay::turnSignToClosed() {
+// The open sign opens the store in the morning; at last orders the player turns it to closed, so no new
+// customer, car or delivery order comes and the staff can finish what was paid before they go home.
+bool StaffedDay::turnSign(bool open) {
     game::QVPfStore* store = frontStore();
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
     if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
     if (!m_driver.tapObject(*sign)) return false;
-    return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
+    return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
 }
 
 engine::GameObject* StaffedDay::serveFaceOf(std::uint64_t orderID) const {
@@ -367,19 +395,27 @@ template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) co
 bool StaffedDay::leaveTable() {
     game::QVPfCharacterPlayer* player = m_driver.player();
     if (!player || !player->IsOccupyingMenuServeTable()) return true;
+    // A level gained by the last serve shows its screen over the list's exit button.
+    if (!closeLevelUp()) return false;
     engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
     if (!exit) return false;
     // The list slides in when the table is taken: its exit button is tapped once it has come to rest.
     m_driver.waitUntilAtRest(
         [this] { return buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal"); }, kSlideSeconds);
     exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) return false;
-    return m_driver.waitUntil(
+    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) {
+        m_engine.log().warning("staffed day: the pick-up list's exit button {}",
+                               exit ? "answers no tap" : "is not showing");
+        return false;
+    }
+    const bool left = m_driver.waitUntil(
         [this] {
             game::QVPfCharacterPlayer* p = m_driver.player();
             return p && !p->IsOccupyingMenuServeTable();
         },
         3.0);
+    if (!left) m_engine.log().warning("staffed day: the player still holds the pick-up table after its exit tap");
+    return left;
 }
 
 bool StaffedDay::closeStore(double seconds) {
