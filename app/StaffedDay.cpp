@@ -229,6 +229,17 @@ std::string StaffedDay::storeState() const {
         }
         state += " orders waiting (" +
                  std::to_string(city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll()) + " in all)";
+        // What the oldest front order still lacks: the finished menus of its kinds against what it holds.
+        const auto front = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(QVType::MenuServeTable_Front, true);
+        if (front && !front->empty() && front->front()) {
+            std::map<game::QVInteractableType::QVMenuType, int> menus;
+            for (game::QVInteractableType::QVMenuType menu : front->front()->OrderedMenu)
+                ++menus[menu];
+            state += "; the oldest front order holds";
+            for (const auto& [menu, count] : menus)
+                state += " " + std::to_string(count) + " of menu " + std::to_string(static_cast<int>(menu)) + " (" +
+                         std::to_string(city->CompletedMenu_GetCount(menu)) + " finished)";
+        }
     }
     game::QVGameManager* manager = game::services::GameManager();
     if (const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr)
@@ -393,29 +404,28 @@ template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) co
 }
 
 bool StaffedDay::leaveTable() {
-    game::QVPfCharacterPlayer* player = m_driver.player();
-    if (!player || !player->IsOccupyingMenuServeTable()) return true;
-    // A level gained by the last serve shows its screen over the list's exit button.
-    if (!closeLevelUp()) return false;
-    engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-    if (!exit) return false;
-    // The list slides in when the table is taken: its exit button is tapped once it has come to rest.
-    m_driver.waitUntilAtRest(
-        [this] { return buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal"); }, kSlideSeconds);
-    exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-    if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) {
-        m_engine.log().warning("staffed day: the pick-up list's exit button {}",
-                               exit ? "answers no tap" : "is not showing");
-        return false;
+    constexpr const char* kExit = "Show/Move/ButtonExit/Normal";
+    const auto atTable = [this] {
+        game::QVPfCharacterPlayer* p = m_driver.player();
+        return p && p->IsOccupyingMenuServeTable();
+    };
+    for (int attempt = 0; attempt < kWalkScreenAttempts && atTable(); ++attempt) {
+        // A level gained by a serve shows its screen over the list's exit button, even while the list
+        // slides in: it is closed first, and again when it came up meanwhile.
+        if (!closeLevelUp()) return false;
+        // The list slides in when the table is taken: its exit button is tapped once it has come to rest.
+        m_driver.waitUntilAtRest([this] { return buttonOf<game::QVPfUIMenuServeTableApp>(kExit); }, kSlideSeconds);
+        if (levelUpShowing()) continue;
+        engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>(kExit);
+        if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) {
+            m_engine.log().warning("staffed day: the pick-up list's exit button {}",
+                                   exit ? "answers no tap" : "is not showing");
+            continue;
+        }
+        if (m_driver.waitUntil([&atTable] { return !atTable(); }, 3.0)) return true;
+        m_engine.log().warning("staffed day: the player still holds the pick-up table after its exit tap");
     }
-    const bool left = m_driver.waitUntil(
-        [this] {
-            game::QVPfCharacterPlayer* p = m_driver.player();
-            return p && !p->IsOccupyingMenuServeTable();
-        },
-        3.0);
-    if (!left) m_engine.log().warning("staffed day: the player still holds the pick-up table after its exit tap");
-    return left;
+    return !atTable();
 }
 
 bool StaffedDay::closeStore(double seconds) {

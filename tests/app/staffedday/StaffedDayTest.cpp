@@ -57,6 +57,7 @@ struct DayRun {
     int day = 0;
     std::size_t liveObjects = 0;
     std::optional<float> lastOrdersAt;
+    bool openedStore = false;
 };
 
 // Objects active in the scene: what a leak of the day would leave behind.
@@ -96,9 +97,9 @@ protected:
     // `seconds`.
     DayRun playDay(const std::filesystem::path& folder, std::uint32_t seedValue, double seconds,
                    float lastOrdersHour, LastOrders lastOrders = LastOrders::AtHourOrWhenBehind,
-                   float clockSpeed = kStoreClockSpeed) {
+                   float clockSpeed = kStoreClockSpeed, bool seedFirst = true) {
         DayRun result;
-        seed(folder, seedValue);
+        if (seedFirst) seed(folder, seedValue);
         engine::Engine e(settingsFor(folder, seedValue));
         EXPECT_TRUE(game::bootGame(e));
         setClock(e, clockSpeed);
@@ -107,6 +108,7 @@ protected:
         pizzeria::StaffedDay day(e, lastOrdersHour, lastOrders);
         day.run(seconds);
         result.lastOrdersAt = day.lastOrdersCalledAt();
+        result.openedStore = day.openedStore();
         result.figures = tally.figures();
         result.stage = day.stage();
         result.failure = day.failure();
@@ -260,6 +262,18 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
+// The next morning finds the store closed: the player turns the open sign to open, and the staff and the
+// player serve the customers who come.
+TEST_F(StaffedDayTest, TheNextMorningThePlayerOpensTheStoreAndServes) {
+    const DayRun first = playDay(root / "a", kSeed, 600.0, 8.0f);
+    ASSERT_EQ(first.stage, Stage::Closed) << first.failure;
+    const DayRun next = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour,
+                                kStoreClockSpeed, false);
+    EXPECT_TRUE(next.openedStore);
+    EXPECT_GT(next.figures.checkouts, 0);
+    EXPECT_GT(next.figures.servedTotal(), 0);
+}
+
 // The seeded tables stand on the customer side, south of the service band, clear of the kitchen's passage,
 // and each chair's entering point lies on the mesh, off every wall and obstacle margin.
 TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReachable) {
@@ -282,7 +296,7 @@ TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReach
     e.sendQuit();
 }
 
-// A busy day on the shipped clock with last orders set for 18:00, over several seeds. Customers, cars and
+// A busy day on the shipped clock with last orders set for 18:00, over twelve seeds from empty folders. Customers, cars and
 // delivery orders come until the waiting orders reach their caps, and the kitchen cannot make them all by
 // closing time, when the staff go home: the player calls last orders as soon as the orders waiting would run
 // past closing at the kitchen's pace, every paid order is served, the store and the daily report close, and
@@ -308,7 +322,7 @@ TEST_P(StaffedBusyDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMornin
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Values(3u, 5u, 7u),
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Range(1u, 13u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
