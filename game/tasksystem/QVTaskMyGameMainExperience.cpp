@@ -23,6 +23,7 @@
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "game/tasksystem/QVLevelMapMyGame.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/orderapp/OrderAppServices.h"
 
 #include <cmath>
 #include <vector>
@@ -181,8 +182,10 @@ void QVTaskMyGameMain::_OnCityChangedByOrderApp(QVTabMenuItemType page, QVEvent 
         break;
     }
     case QVEvent::OrderApp_OnShowPage:
-        // The pages seen while the app is open; closing the app reads them.
-        if (page != QVTabMenuItemType::None && OrderApp()) _orderAppShownPage[page] = true;
+        // The pages the player saw while the app is open (a page shown under a hidden one is not seen);
+        // closing the app reads them.
+        if (page != QVTabMenuItemType::None && OrderApp() && OrderApp()->IsPageVisible(page))
+            _orderAppShownPage[page] = true;
         break;
     default:
         break;

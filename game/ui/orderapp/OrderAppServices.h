@@ -28,11 +28,12 @@ public:
     virtual void SetActiveTabMenu(QVTabMenuItemType menu) = 0;
     virtual void SetActiveTabMenu(QVTabMenuItemType mainMenu, QVTabMenuItemType subTabMenu) = 0;
     virtual void DestroySelf() = 0;
+    // Whether the page of that id is on the screen now (shown, and every page above it shown).
+    virtual bool IsPageVisible(QVTabMenuItemType page) const = 0;
 };
 
 // What the order app asks of the stock-order sub-manager: booking the boxes of a bought cart as one
-// delivery order. The order sub-manager registers itself while it exists; without one the cart books the
-// order straight into the city's order save file.
+// delivery order. The order sub-manager registers itself while it exists; without one nothing is booked.
 class IQVGameManagerOrderBooking {
 public:
     virtual ~IQVGameManagerOrderBooking() = default;

@@ -32,26 +32,6 @@ struct OrderBookingLink {
     IQVGameManagerOrderBooking* booking = nullptr;
 };
 
-// Without the order sub-manager: the order is queued in the save file, timed after the pending ones, with
-// the longest delivery duration of its items; queuing it also counts its boxes in the ever-ordered log.
-bool BookIntoSaveFile(const std::vector<QVInteractableType::QVType>& items) {
-    ArchiveCityDataWrapper* city = services::CityData();
-    if (items.empty() || !city) return false;
-    auto order = std::make_shared<QVDataTypeOrderInfo>();
-    order->OrderID = city->ID().GetNextOrderID();
-    order->OrderItems = items;
-    order->DeliveryBaseTime = city->Order().GetNewOrderDeliveryBaseTime();
-    QVStaticData* tables = orderapp::Tables();
-    const QVStaticDataInventoryItemInfoWrapper* info = tables ? tables->InventoryItemInfo() : nullptr;
-    float duration = 0.0f;
-    for (QVInteractableType::QVType type : items) {
-        const auto* row = info ? info->InventoryInfoItemOf(type) : nullptr;
-        if (row && row->DeliveryDuration > duration) duration = row->DeliveryDuration;
-    }
-    order->DeliveryDuration = duration;
-    return city->Order().AddNewOrder(order, true);
-}
-
 } // namespace
 
 IQVGameManagerOrderBooking* IQVGameManagerOrderBooking::Instance() {
@@ -192,9 +172,8 @@ void ShowInterstitial() {
 }
 
 bool BookStockOrder(const std::vector<QVInteractableType::QVType>& items) {
-    if (IQVGameManagerOrderBooking* booking = IQVGameManagerOrderBooking::Instance())
-        return booking->AddNewOrder(items, false, 0.0f);
-    return BookIntoSaveFile(items);
+    IQVGameManagerOrderBooking* booking = IQVGameManagerOrderBooking::Instance();
+    return booking && booking->AddNewOrder(items, false, 0.0f);
 }
 
 } // namespace orderapp

@@ -67,7 +67,7 @@ int SavedEnergy();
 // Asks the advert module for an interstitial, which applies its own time and level limits.
 void ShowInterstitial();
 
-// Books the boxes as one delivery order with the order sub-manager, else straight into the save file.
+// Books the boxes as one delivery order with the order sub-manager; false without one or when it refuses.
 bool BookStockOrder(const std::vector<QVInteractableType::QVType>& items);
 
 // Reads a boxed event parameter; `fallback` when it is absent or of another type.

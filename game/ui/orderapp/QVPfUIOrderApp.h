@@ -39,6 +39,10 @@ public:
         QVPfUIOrderAppPageBase::SetActiveTabMenu(mainMenu, subTabMenu);
     }
     void DestroySelf() override { DestroySelf(0.0f, 0.0f); }
+    bool IsPageVisible(QVTabMenuItemType page) const override {
+        const QVPfUIOrderAppPageBase* found = FindPage(page);
+        return found && found->IsPageVisible();
+    }
     void DestroySelf(float delay, float durationEffect) override;
 
     void HideDialog();

@@ -113,8 +113,8 @@ void QVPfUIOrderAppCart::_OnButtonBuy(QVPfUISimpleButton*) {
     std::vector<QVType> order;
     for (const QVCartItemData& entry : _cartItems)
         order.insert(order.end(), entry.ItemCount, entry.InventoryItemType);
-    // The booking refuses only an empty list, a missing city or a reissued id, none of which a purchase
-    // meets, so the purchase goes on whatever it answers.
+    // The order manager refuses only an empty list, a missing city or a reissued id, none of which a
+    // purchase meets, so the purchase goes on whatever it answers.
     orderapp::BookStockOrder(order);
     if (OnEventInventoryPurchased) OnEventInventoryPurchased(this, totalPrice);
     _cartItems.clear();

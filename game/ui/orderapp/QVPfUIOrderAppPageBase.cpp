@@ -224,4 +224,13 @@ const QVStaticTaskInfoData* QVPfUIOrderAppPageBase::_GetCurrentWorkingTask() con
     return orderapp::CurrentWorkingTask();
 }
 
+const QVPfUIOrderAppPageBase* QVPfUIOrderAppPageBase::FindPage(QVTabMenuItemType id) const {
+    if (_tabpageType == id) return this;
+    for (const engine::Ref<QVPfUIOrderAppPageBase>& child : _tabPages) {
+        const QVPfUIOrderAppPageBase* page = child ? child->FindPage(id) : nullptr;
+        if (page) return page;
+    }
+    return nullptr;
+}
+
 } // namespace game

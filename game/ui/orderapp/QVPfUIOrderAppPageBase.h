@@ -54,6 +54,10 @@ public:
     QVPfUIMyGameTabMenuHandler* TabMainMenu() const { return _tabMainMenu.get(); }
     QVPfUIOrderAppPageBase* CurrentTabPage() const { return _currentTabPage.get(); }
     bool IsPageShown() const { return _pivotShow && _pivotShow->gameObject().activeSelf(); }
+    // Shown and under shown parents: what the player can see.
+    bool IsPageVisible() const { return _pivotShow && _pivotShow->gameObject().activeInHierarchy(); }
+    // The page of that id in this page's tree (this page included); null when it holds none.
+    const QVPfUIOrderAppPageBase* FindPage(QVTabMenuItemType id) const;
     bool IsAwakeVerified() const { return _awakeVerified; }
     QVTabMenuItemType TutorialTargetTab() const { return _uiTutorialTargetTab; }
 

@@ -1,4 +1,5 @@
 #include "tests/game/orderapp/OrderAppFixtures.h"
+#include "tests/game/orderapp/TouchSupport.h"
 
 #include "game/ui/orderapp/QVPfUIDeliveryOrderApp.h"
 #include "game/ui/orderapp/QVPfUIDeliveryOrderAppOrderItem.h"
@@ -86,6 +87,30 @@ TEST_F(DeliveryOrderAppTest, CardsShowNumberTimeFeeTotalAndFrontLinesBeforeDesse
     EXPECT_FALSE(app->IsShowing());
     engine().runFrames(40);
     EXPECT_TRUE(app->IsObjectPooled());
+}
+
+// Laid out on the 1920 x 1080 canvas with two orders: each card's accept and decline take taps at their
+// own centres, and nothing shown runs off the screen or over another text.
+TEST_F(DeliveryOrderAppTest, EachCardsAcceptAndDeclineTakeTheirOwnTaps) {
+    ASSERT_EQ(glm::vec2(ScreenOf(engine()).high), glm::vec2(1920.0f, 1080.0f));
+    if (!engine::EventSystem::current(engine()))
+        engine().createObject("Events")->addComponent<engine::EventSystem>();
+    app->ShowDialog(std::vector<Order>{MakeOrder(7, {QVMenuType::PizzaCheese, QVMenuType::PizzaPepperoni},
+                                                 {QVMenuType::SideFrenchFries}),
+                                       MakeOrder(8, {QVMenuType::PizzaCheese}, {})},
+                    nullptr);
+    engine().runFrames(40);
+    ASSERT_EQ(cards().size(), 2u);
+    const std::vector<std::string> problems = TouchProblems(engine(), app->gameObject());
+    std::string listed;
+    for (const std::string& problem : problems)
+        listed += "  " + problem + "\n";
+    EXPECT_TRUE(problems.empty()) << listed;
+
+    TapCentre(engine(), FaceOf(*cards()[0]->ButtonAccept()));
+    TapCentre(engine(), FaceOf(*cards()[1]->ButtonDecline()));
+    EXPECT_EQ(accepted, std::vector<int>{7});
+    EXPECT_EQ(declined, std::vector<int>{8});
 }
 
 } // namespace

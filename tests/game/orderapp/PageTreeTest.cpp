@@ -77,7 +77,8 @@ TEST_F(PageTreeTest, PagesStartHiddenAndTheLaunchShowsTheChosenPages) {
     std::vector<QVTabMenuItemType> shown;
     for (const auto& e : events)
         if (e.type == Event::OrderApp_OnShowPage) shown.push_back(e.page);
-    // The hidden Bank page's first child reports itself too: the gameplay task counts only visible pages.
+    // The hidden Bank page's first child reports itself too; the gameplay task, which asks the app whether
+    // a page is on the screen, does not record it as seen.
     EXPECT_EQ(shown,
               (std::vector<QVTabMenuItemType>{QVTabMenuItemType::Manage, QVTabMenuItemType::Manage_MenuPrice,
                                               QVTabMenuItemType::Bank_Bank}));

@@ -13,6 +13,8 @@ using QVType = game::QVInteractableType::QVType;
 // The shipped template from the pool: the tree is wired, the launch pages show, a card's button fills the
 // cart and buying it books the boxes in the save.
 TEST_F(OrderAppTest, TheShippedAppOpensOnTheStoreAndABoughtCartIsBookedAsBoxes) {
+    buildGameManager();
+    engine().runFrames(1);
     city().GlobalData().StoreLevel_SetCurrentLevel(1, true);
     city().MenuPrice().AcquireMenu(game::QVInteractableType::QVMenuType::PizzaCheese, true);
     auto* app = game::Managers::Instance()->ObjectPool()->PopupObject<game::QVPfUIOrderApp>(

@@ -124,6 +124,8 @@ TEST_F(StoreCartTest, EachRowFillsItsTwoCardSlotsInCatalogueOrder) {
 }
 
 TEST_F(StoreCartTest, BuyingBooksEveryBoxAnnouncesEachAndTakesExactlyTheTotal) {
+    buildGameManager();
+    engine().runFrames(1);
     setCity(2, {QVMenuType::PizzaCheese});
     game::QVPfUIOrderAppPageStore* store = openStore(QVTabMenuItemType::Store_Procuct);
     game::QVPfUIOrderAppCart* cart = store->Cart();

@@ -13,6 +13,7 @@
 #include "game/ui/orderapp/OrderAppServices.h"
 #include "tests/support/NeighbourDoubles.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -151,6 +152,9 @@ public:
         tabs.push_back({main, sub});
     }
     void DestroySelf() override { note("order app destroyed"); }
+    bool IsPageVisible(game::QVTabMenuItemType page) const override {
+        return std::find(hidden.begin(), hidden.end(), page) == hidden.end();
+    }
 
     // The page reports itself shown, then the player closes the app.
     void showPage(game::QVTabMenuItemType page) {
@@ -165,6 +169,8 @@ public:
     CityChangedHandler cityChanged;
     std::function<void(IQVPfUIOrderApp*)> exit;
     std::vector<std::pair<game::QVTabMenuItemType, game::QVTabMenuItemType>> tabs;
+    // Pages shown under a hidden page: they report themselves but the player cannot see them.
+    std::vector<game::QVTabMenuItemType> hidden;
 };
 
 class FakeEnergyGuide : public game::QVObjectPoolItemBase, public game::IQVPfUIGuideNotEnoughEnergy {
