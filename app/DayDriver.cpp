@@ -20,7 +20,9 @@
 #include "game/map/npc/NPCServices.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace pizzeria {
 
@@ -99,6 +101,27 @@ bool DayDriver::tapScreen(const glm::vec2& point, int finger) {
     engine::InputFeeder::of(m_engine).tap(frame() + 1, point, finger, 1);
     runFrames(3);
     return true;
+}
+
+bool DayDriver::waitUntilAtRest(const std::function<engine::GameObject*()>& find, double seconds) {
+    std::optional<std::array<glm::vec2, 2>> last;
+    return waitUntil(
+        [this, &find, &last] {
+            const engine::GameObject* element = find();
+            const auto* rect = element ? element->getComponent<engine::RectTransform>() : nullptr;
+            if (!rect || !element->activeInHierarchy()) {
+                last.reset();
+                return false;
+            }
+            const auto corners = rect->worldCorners();
+            const std::array<glm::vec2, 2> now{engine::uiWorldToScreenPoint(*rect, corners[0]),
+                                               engine::uiWorldToScreenPoint(*rect, corners[2])};
+            const bool still = last && glm::distance((*last)[0], now[0]) < 0.5f &&
+                               glm::distance((*last)[1], now[1]) < 0.5f;
+            last = now;
+            return still && onScreen(now[0]) && onScreen(now[1]);
+        },
+        seconds);
 }
 
 bool DayDriver::tapUi(const engine::GameObject& element) {

@@ -39,6 +39,10 @@ public:
     // A quick tap: down in the next frame, up in the one after. A point off the screen is refused (no
     // finger can touch there): nothing is fed, the refusal is logged as an error and kept in refusal().
     bool tapScreen(const glm::vec2& point, int finger = 0);
+    // Runs frames until the UI element `find` gives (looked up afresh each frame, as a list rebuilds its
+    // rows) lies wholly on the screen and has stopped moving since the frame before, as a player waits for a
+    // sliding panel to come to rest before tapping it; false after `seconds` of game time.
+    bool waitUntilAtRest(const std::function<engine::GameObject*()>& find, double seconds);
     // Taps the centre of a UI element; false when it is not active or its centre lies off the screen.
     bool tapUi(const engine::GameObject& element);
     // Whether a finger can touch the point: within the screen, edges included.

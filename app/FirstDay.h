@@ -26,6 +26,10 @@ class DayDriver;
 // stops there and says which.
 class FirstDay {
 public:
+    // About how many simulated seconds the day takes (its recording ends at 741 s): what the host spaces its
+    // progress lines by.
+    static constexpr double kExpectedSeconds = 740.0;
+
     explicit FirstDay(DayDriver& driver);
 
     // Plays the day; false with the failed step in failure().

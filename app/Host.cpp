@@ -13,8 +13,12 @@
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
+#include "game/config/Define.h"
 #include "game/config/GameState.h"
+#include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/archive/ArchiveManager.h"
 #include "game/controller/ControllerGame.h"
+#include "game/managers/ServiceAccess.h"
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -119,10 +124,29 @@ double expectedStaffedDaySeconds() {
     return kStaffedDayStartSeconds + hours * 3600.0 / option->TimeSpeedForStore + kStaffedDayCloseSeconds;
 }
 
+// How long the run should take, for the spacing of its progress lines: --seconds (or the replay's length)
+// when given, else the day it plays.
+double expectedRunSeconds(const HostOptions& o) {
+    if (o.secondsGiven || !o.replayFile.empty()) return o.seconds;
+    if (o.staffedDay) return expectedStaffedDaySeconds();
+    if (o.firstDay) return FirstDay::kExpectedSeconds;
+    return o.seconds;
+}
+
+// The store day the save is on, as the summary line tells it.
+std::string currentStoreDay() {
+    game::ArchiveManager* archive = game::services::Archive();
+    game::ArchiveCityDataWrapper* city = archive ? archive->CurrentCityData() : nullptr;
+    return city ? "store day " + std::to_string(city->DayAndNight().GetCurrentDay()) : "no store";
+}
+
 // An empty save folder gets its staffed store first, in a run of its own.
 bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
                  const std::string& firstScene) {
     if (!isSaveFolderEmpty(o.saveDir)) return true;
+    if (removeCutSeeding(o.saveDir))
+        std::fprintf(stderr, "pizzeria: an earlier seeding of %s was cut short; it is seeded afresh\n",
+                     o.saveDir.c_str());
     if (auto error = seedStaffedSaveFolder(settings, firstScene)) {
         std::fprintf(stderr, "pizzeria: cannot seed the staffed store: %s\n", error->c_str());
         return false;
@@ -133,10 +157,16 @@ bool seedIfEmpty(const HostOptions& o, const engine::EngineSettings& settings,
 }
 
 // Plays the staffed day; false when it stopped for another reason than the run's time running out.
-bool playStaffedDay(engine::Engine& e, const HostOptions& o, std::string& outcome) {
+bool playStaffedDay(engine::Engine& e, const HostOptions& o, const DayTally& tally, std::string& outcome) {
     StaffedDay day(e);
     const double limit = o.secondsGiven ? o.seconds : kStaffedDayLimitSeconds;
     if (day.run(limit)) {
+        // A closed day is a played one only if the store served: a day that served no one while customers
+        // could come went wrong, however it ended.
+        if (tally.figures().servedTotal() == 0 && day.customersCouldCome()) {
+            outcome = "staffed day closed without serving anyone, though customers could come";
+            return false;
+        }
         outcome = "staffed day closed";
         return true;
     }
@@ -164,7 +194,7 @@ std::optional<std::string> playFirstDay(engine::Engine& e) {
 int runHost(int argc, char** argv) {
     HostOptions options;
     if (auto code = parseHostOptions(argc, argv, options)) return *code;
-    std::optional<Replay> replay;
+    std::shared_ptr<const Replay> replay;
     if (!options.replayFile.empty()) {
         if (auto error = loadReplay(options, replay)) {
             std::fprintf(stderr, "pizzeria: %s\n", error->c_str());
@@ -186,8 +216,9 @@ int runHost(int argc, char** argv) {
         std::fprintf(stderr, "pizzeria: cannot create the save folder: %s\n", options.saveDir.c_str());
         return 2;
     }
-    // A write cut short by a crash leaves its temporary file; the previous save beside it is intact.
-    engine::Files::removeLeftoverTemporaries(options.saveDir);
+    // A save cut short by a crash leaves its temporary file; the previous save beside it is intact. Only the
+    // game's own are removed: the folder may hold the user's files too.
+    engine::Files::removeLeftoverTemporaries(options.saveDir, game::Define::FileNamePrefixArchive);
 
     const auto first = firstSceneName(options.dataDir);
     if (!first) return 2;
@@ -200,22 +231,20 @@ int runHost(int argc, char** argv) {
     std::string scene;
     std::string state;
     std::string outcome;
+    std::string storeDay;
     {
         engine::Engine e(settings);
         if (!game::bootGame(e)) return 1;
         configureServices(e, options);
         registerBootScene(e);
-        if (replay) scheduleReplay(e, *replay);
+        if (replay) scheduleReplay(e, replay);
         std::optional<ReplayRecorder> recorder;
         if (!options.recordFile.empty())
             recorder.emplace(e, *settings.seed,
                              options.startTime.empty() ? settings.startInstant.toIso8601()
                                                        : options.startTime);
         const DayTally tally(e);
-        const bool dayLength = options.staffedDay && !options.secondsGiven;
-        const RunProgress progress(e, tally, [&options, dayLength] {
-            return dayLength ? expectedStaffedDaySeconds() : options.seconds;
-        });
+        RunProgress progress(e, tally, [&options] { return expectedRunSeconds(options); });
         if (!e.scenes().openNow(*first)) {
             std::fprintf(stderr, "pizzeria: the first scene \"%s\" cannot be opened\n", first->c_str());
             return 1;
@@ -223,11 +252,12 @@ int runHost(int argc, char** argv) {
         std::optional<std::string> dayStopped;
         bool played = true;
         if (options.staffedDay)
-            played = playStaffedDay(e, options, outcome);
+            played = playStaffedDay(e, options, tally, outcome);
         else if (options.firstDay)
             dayStopped = playFirstDay(e);
         else
             runFrames(e, options);
+        progress.finish();
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;
@@ -252,13 +282,14 @@ int runHost(int argc, char** argv) {
         draws = e.random().draws();
         scene = e.scenes().activeSceneName();
         state = stateName(game::GameState::Current().gameState());
+        storeDay = currentStoreDay();
         e.sendQuit();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("pizzeria: %lld frames, %.2f simulated seconds, %.2f wall seconds, %llu random values drawn; "
-                "scene %s, game state %s%s\n",
+                "scene %s, game state %s, %s%s\n",
                 static_cast<long long>(frames), simulated, wall, static_cast<unsigned long long>(draws),
-                scene.c_str(), state.c_str(), outcome.c_str());
+                scene.c_str(), state.c_str(), storeDay.c_str(), outcome.c_str());
     return 0;
 }
 

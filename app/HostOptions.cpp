@@ -7,14 +7,6 @@
 
 namespace pizzeria {
 
-namespace {
-
-// Ten years of simulated time: far more than any run, and small enough that seconds x fps frames fit.
-constexpr long long kMaxSecondsWhole = 10LL * 366 * 24 * 3600;
-constexpr double kMaxSeconds = static_cast<double>(kMaxSecondsWhole);
-
-} // namespace
-
 std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
     CLI::App app{"pizzeria: runs the pizza-shop game headless, frame by frame."};
     app.add_option("--data", o.dataDir, "folder of the game's data (scenes, templates, tables, strings)")
@@ -28,17 +20,17 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
                 // Checked as a number, so "nan" and "1e300" are refused without echoing them at length.
                 double value = 0.0;
                 if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0 ||
-                    value > kMaxSeconds)
-                    return "must be a number of seconds from 0 to " + std::to_string(kMaxSecondsWhole);
+                    value > kMaxRunSeconds)
+                    return "must be a number of seconds from 0 to " + std::to_string(kMaxRunSecondsWhole);
                 return {};
             },
             "SECONDS"));
-    app.add_option("--fps", o.fps, "frames per simulated second")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    app.add_option("--seed", o.seed, "pin the random stream (game code can then not reseed it)");
-    app.add_option("--start-time", o.startTime,
-                   "UTC instant a simulated run starts at, ISO 8601 (default 2026-01-01T09:00:00Z)");
+    CLI::Option* fps = app.add_option("--fps", o.fps, "frames per simulated second")
+                           ->capture_default_str()
+                           ->check(CLI::Range(1, 1000));
+    CLI::Option* seed = app.add_option("--seed", o.seed, "pin the random stream (game code can then not reseed it)");
+    CLI::Option* start = app.add_option(
+        "--start-time", o.startTime, "UTC instant a simulated run starts at, ISO 8601 (default 2026-01-01T09:00:00Z)");
     app.add_flag("--realtime", o.realtime, "pace frames to the wall clock and follow the wall clock's time");
     app.add_option("--log-level", o.logLevel, "info, warning, error or off")
         ->capture_default_str()
@@ -50,7 +42,10 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
                    "append every analytics event to this file, one JSON line each");
     CLI::Option* replay = app.add_option(
         "--replay", o.replayFile,
-        "play a recorded run (JSON); its seed, fps, start time and screen replace the defaults");
+        "play a recorded run (JSON); its seed, fps, start time and screen pin the run, so --seed, --fps and "
+        "--start-time cannot be given with it");
+    // The run would not be the recorded one: refused rather than silently overridden or ignored.
+    replay->excludes(seed)->excludes(fps)->excludes(start);
     app.add_option("--record", o.recordFile,
                    "write the touches fed during the run to this file, as a replay");
     CLI::Option* staffed = app.add_flag("--staffed-day", o.staffedDay,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RunLength.h"
 #include "engine/core/Engine.h"
 
 #include <optional>

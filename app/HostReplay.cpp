@@ -5,16 +5,17 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 
+#include <memory>
+
 #include <span>
 
 namespace pizzeria {
 
-std::optional<std::string> loadReplay(HostOptions& o, std::optional<Replay>& replay) {
-    const auto text = engine::Files::readAllText(o.replayFile);
-    if (!text) return "--replay: cannot read " + o.replayFile;
+std::optional<std::string> loadReplay(HostOptions& o, std::shared_ptr<const Replay>& replay) {
     std::string error;
-    replay = parseReplay(*text, error);
-    if (!replay) return "--replay: " + o.replayFile + ": " + error;
+    auto read = readReplayFile(o.replayFile, error);
+    if (!read) return "--replay: " + o.replayFile + ": " + error;
+    replay = std::make_shared<const Replay>(std::move(*read));
     o.seed = replay->seed;
     o.fps = replay->fps;
     o.startTime = replay->startTime;
@@ -22,11 +23,20 @@ std::optional<std::string> loadReplay(HostOptions& o, std::optional<Replay>& rep
     return std::nullopt;
 }
 
-void scheduleReplay(engine::Engine& e, const Replay& replay) {
-    engine::Screen::of(e).setSize(replay.screenWidth, replay.screenHeight);
-    engine::InputFeeder& feeder = engine::InputFeeder::of(e);
-    for (const ReplayEvent& event : replay.events)
-        feeder.at(event.frame, event.toRawEvent());
+void scheduleReplay(engine::Engine& e, std::shared_ptr<const Replay> replay) {
+    engine::Screen::of(e).setSize(replay->screenWidth, replay->screenHeight);
+    // The feeder is handed each frame's events at the end of the frame before, not the whole recording at
+    // once: it looks through all it holds every frame, and a long recording would make every frame slow.
+    auto next = std::make_shared<std::size_t>(0);
+    const auto feedNextFrame = [&e, replay, next] {
+        engine::InputFeeder& feeder = engine::InputFeeder::of(e);
+        const std::int64_t due = e.time().frameCount + 1;
+        const auto& events = replay->events;
+        for (; *next < events.size() && events[*next].frame <= due; ++*next)
+            feeder.at(events[*next].frame, events[*next].toRawEvent());
+    };
+    feedNextFrame();
+    if (*next < replay->events.size()) e.addPhaseHandler(engine::FramePhase::LateUpdate, feedNextFrame);
 }
 
 ReplayRecorder::ReplayRecorder(engine::Engine& e, std::uint32_t seed, const std::string& startTime)

@@ -15,10 +15,10 @@ namespace pizzeria {
 
 // Reads the --replay file and lets it pin the run: seed, frame rate, start instant and, without
 // --seconds, a length of one second past its last event. An error text when the file is unusable.
-std::optional<std::string> loadReplay(HostOptions& options, std::optional<Replay>& replay);
+std::optional<std::string> loadReplay(HostOptions& options, std::shared_ptr<const Replay>& replay);
 
-// Sets the replay's screen and schedules its events on the engine's input feeder.
-void scheduleReplay(engine::Engine& engine, const Replay& replay);
+// Sets the replay's screen and feeds its events to the engine's input feeder as the run reaches them.
+void scheduleReplay(engine::Engine& engine, std::shared_ptr<const Replay> replay);
 
 // Collects the events the feeder applies during a run, to be written out as a replay.
 class ReplayRecorder {

@@ -11,8 +11,9 @@ namespace pizzeria {
 
 // One fed pointer event: applied at the start of engine frame `frame` (1 is the first frame).
 struct ReplayEvent {
-    enum class Device { Touch, Mouse };
-    enum class Phase { Down, Move, Up };
+    // Small, so that a long recording held in memory stays well below its file's size.
+    enum class Device : std::uint8_t { Touch, Mouse };
+    enum class Phase : std::uint8_t { Down, Move, Up };
 
     std::int64_t frame = 1;
     Device device = Device::Touch;
@@ -47,8 +48,12 @@ struct Replay {
     std::int64_t lastFrame() const { return events.empty() ? 0 : events.back().frame; }
 };
 
-// Reads a replay document; nothing, with the reason in `error`, for anything but a well-formed one.
+// Reads a replay document; nothing, with the reason in `error`, for anything but a well-formed one. The
+// document is read as a stream of tokens into the events, never held as a tree, and a frame beyond the
+// longest run the host plays (kMaxRunSeconds at the replay's fps) is refused.
 std::optional<Replay> parseReplay(const std::string& text, std::string& error);
+// The same, read from the file as it goes, so only the events are held; an error when it cannot be read.
+std::optional<Replay> readReplayFile(const std::string& path, std::string& error);
 std::string replayToJson(const Replay& replay);
 
 } // namespace pizzeria

@@ -8,6 +8,7 @@
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace pizzeria {
@@ -22,16 +23,22 @@ RunProgress::~RunProgress() {
 }
 
 void RunProgress::onFrame() {
+    if (m_logged >= kLines - 1) return;
     if (m_total <= 0.0) {
         m_total = m_length ? m_length() : 0.0;
         if (m_total <= 0.0) return;
-        m_step = m_total / 10.0;
-        m_next = m_step;
     }
-    const double now = m_engine.time().unscaledTime;
-    if (now < m_next) return;
-    while (m_next <= now)
-        m_next += m_step;
+    // Half a frame of slack: the frame that ends a run of the whole length reaches it only up to rounding.
+    const double now = m_engine.time().unscaledTime + 0.5 / m_engine.settings().fps;
+    const int due = std::min(kLines - 1, static_cast<int>(now / (m_total / kLines)));
+    if (due <= m_logged) return;
+    m_logged = due;
+    m_engine.log().info("{}", line());
+}
+
+void RunProgress::finish() {
+    if (m_logged >= kLines) return;
+    m_logged = kLines;
     m_engine.log().info("{}", line());
 }
 

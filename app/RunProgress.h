@@ -11,11 +11,15 @@ namespace pizzeria {
 
 class DayTally;
 
-// Logs one line at every tenth of a run: simulated time, store day and clock, money, checkouts and served
-// orders. The run's length may become known only once the game's tables are loaded: `length` is asked
-// each frame until it answers more than zero.
+// Logs ten lines over a run: simulated time, store day and clock, money, checkouts and served orders. The
+// first nine come at each tenth of its expected length, the tenth when it ends (finish()), so the last line
+// always shows where the run ended, however long it took. The length may become
+// known only once the game's tables are loaded: `length` is asked each frame until it answers more than
+// zero.
 class RunProgress {
 public:
+    static constexpr int kLines = 10;
+
     RunProgress(engine::Engine& engine, const DayTally& tally, std::function<double()> length);
     ~RunProgress();
     RunProgress(const RunProgress&) = delete;
@@ -23,6 +27,8 @@ public:
 
     // The line as it stands now.
     std::string line() const;
+    // Logs the last line, unless it was logged already.
+    void finish();
 
 private:
     void onFrame();
@@ -30,9 +36,9 @@ private:
     engine::Engine& m_engine;
     const DayTally& m_tally;
     std::function<double()> m_length;
-    double m_step = 0.0;
-    double m_next = 0.0;
     double m_total = 0.0;
+    // The tenths of the run logged so far; the tenth line makes it kLines.
+    int m_logged = 0;
     int m_handler = -1;
 };
 

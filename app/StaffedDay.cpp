@@ -163,6 +163,12 @@ bool StaffedDay::run(double seconds) {
     m_stage = Stage::Starting;
     if (!waitForPlay(std::min(seconds, kStartSeconds))) return fail("the play scene did not start");
     m_stage = Stage::Serving;
+    m_servingFrom = storeClock();
+    // A morning after a closed day finds the sign turned to closed: the player turns it to open.
+    if (!storeOpened() && !storeClosingTime() && !lastOrdersDue()) {
+        if (!turnSign(true)) return fail("the player cannot turn the open sign to open");
+        m_openedStore = true;
+    }
     while (!(storeClosingTime() && storeEmptied())) {
         if (!timeLeft()) return fail("the day did not reach its closing");
         game::QVPfCharacterPlayer* player = m_driver.player();
@@ -170,7 +176,7 @@ bool StaffedDay::run(double seconds) {
         if (!closeLevelUp()) return fail("the player cannot close the store level-up screen");
         if (m_lastOrders == LastOrders::AtHourOrWhenBehind && !m_lastOrdersCalled) watchTheKitchen();
         if (!m_lastOrdersCalled && lastOrdersDue() && storeOpened()) {
-            if (!turnSignToClosed()) return fail("the player cannot turn the open sign to closed");
+            if (!turnSign(false)) return fail("the player cannot turn the open sign to closed");
             m_lastOrdersCalled = true;
             m_lastOrdersCalledAt = storeClock();
         }
@@ -210,8 +216,41 @@ bool StaffedDay::lastOrdersDue() const {
     return m_lastOrders == LastOrders::AtHourOrWhenBehind && m_pace.behindFor(closingSeconds());
 }
 
+// What holds the store at a stop: the orders each pick-up table still has and the people still in the store.
+std::string StaffedDay::storeState() const {
+    using QVType = game::QVInteractableType::QVType;
+    std::string state = "at store clock " + std::to_string(static_cast<int>(storeClock() / 60.0f)) + " min";
+    if (game::ArchiveCityDataWrapper* city = game::services::CityData()) {
+        for (const auto& [table, name] : {std::pair{QVType::MenuServeTable_Front, "front"},
+                                          std::pair{QVType::MenuServeTable_DriveThru, "drive-thru"},
+                                          std::pair{QVType::MenuServeTable_Delivery, "delivery"}}) {
+            const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(table, true);
+            state += std::string(", ") + name + " " + std::to_string(waiting ? waiting->size() : 0u);
+        }
+        state += " orders waiting (" +
+                 std::to_string(city->CustomerWaitingMenu().GetCountForCustomerWaitingMenuForAll()) + " in all)";
+        // What the oldest front order still lacks: the finished menus of its kinds against what it holds.
+        const auto front = city->CustomerWaitingMenu().GetAllCustomerWaitingMenu(QVType::MenuServeTable_Front, true);
+        if (front && !front->empty() && front->front()) {
+            std::map<game::QVInteractableType::QVMenuType, int> menus;
+            for (game::QVInteractableType::QVMenuType menu : front->front()->OrderedMenu)
+                ++menus[menu];
+            state += "; the oldest front order holds";
+            for (const auto& [menu, count] : menus)
+                state += " " + std::to_string(count) + " of menu " + std::to_string(static_cast<int>(menu)) + " (" +
+                         std::to_string(city->CompletedMenu_GetCount(menu)) + " finished)";
+        }
+    }
+    game::QVGameManager* manager = game::services::GameManager();
+    if (const game::QVGameManagerCustomer* customers = manager ? manager->Customer() : nullptr)
+        state += ", " + std::to_string(customers->GetCustomerCountToVisitStore()) + " customers and " +
+                 std::to_string(customers->GetCustomerCarCountInDriveThruDesk()) + " cars in the store";
+    if (levelUpShowing()) state += ", the level-up screen showing";
+    return state;
+}
+
 bool StaffedDay::fail(const std::string& why) {
-    m_failure = why;
+    m_failure = why + " (" + storeState() + ")";
     m_stage = Stage::Failed;
     return false;
 }
@@ -263,16 +302,28 @@ bool StaffedDay::occupyFrontTable() {
     return false;
 }
 
-// Last orders: the player turns the open sign to closed, so no new customer, car or delivery order comes
-// and the staff can finish what was paid before they go home at closing time.
-bool StaffedDay::turnSignToClosed() {
+// The open sign opens the store in the morning; at last orders the player turns it to closed, so no new
+// customer, car or delivery order comes and the staff can finish what was paid before they go home.
+bool StaffedDay::turnSign(bool open) {
     game::QVPfStore* store = frontStore();
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
     if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
     if (!m_driver.tapObject(*sign)) return false;
-    return m_driver.waitUntil([] { return !storeOpened(); }, 3.0);
+    return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
+}
+
+engine::GameObject* StaffedDay::serveFaceOf(std::uint64_t orderID) const {
+    game::QVPfUIMenuServeTableApp* app = serveApp();
+    if (!app) return nullptr;
+    for (const auto& info : app->MenuServeItemInfos()) {
+        game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
+        if (!row || row->OrderID() != orderID || !row->ButtonServe()) continue;
+        engine::Transform* face = row->ButtonServe()->transform().find("Normal");
+        return face ? &face->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 bool StaffedDay::serveCompleteRows() {
@@ -282,8 +333,13 @@ bool StaffedDay::serveCompleteRows() {
         game::QVPfUIMenuServeTableAppItem* row = info.MenuServeItem.get();
         if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
         if (!leavesOlderStaffedOrdersTheirMenus(row->OrderID(), row->GetOrderedMenu())) continue;
-        engine::Transform* face = row->ButtonServe()->transform().find("Normal");
-        if (!face || !m_driver.tapUiWhereItAnswers(face->gameObject())) continue;
+        // The list slides in when the table is taken and its rows glide into place when one leaves: a
+        // player taps a row once it has come to rest on the screen.
+        const std::uint64_t orderID = row->OrderID();
+        if (!m_driver.waitUntilAtRest([this, orderID] { return serveFaceOf(orderID); }, kSlideSeconds))
+            continue;
+        engine::GameObject* face = serveFaceOf(orderID);
+        if (!face || !m_driver.tapUiWhereItAnswers(*face)) return false;
         ++m_serveTaps;
         // One row at a time: the list moves its rows up once a served one leaves.
         m_driver.runFrames(kRowLeaveFrames);
@@ -348,21 +404,28 @@ template <class T> engine::GameObject* StaffedDay::buttonOf(const char* path) co
 }
 
 bool StaffedDay::leaveTable() {
-    game::QVPfCharacterPlayer* player = m_driver.player();
-    if (!player || !player->IsOccupyingMenuServeTable()) return true;
-    engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>("Show/Move/ButtonExit/Normal");
-    if (!exit) return false;
-    // The list slides in when the table is taken: its exit button is tapped once it is on the screen.
-    const auto* rect = exit->getComponent<engine::RectTransform>();
-    const auto settled = [this, rect] { return !rect || m_driver.onScreen(engine::screenCenterOf(*rect)); };
-    m_driver.waitUntil(settled, kSlideSeconds);
-    if (!m_driver.tapUiWhereItAnswers(*exit)) return false;
-    return m_driver.waitUntil(
-        [this] {
-            game::QVPfCharacterPlayer* p = m_driver.player();
-            return p && !p->IsOccupyingMenuServeTable();
-        },
-        3.0);
+    constexpr const char* kExit = "Show/Move/ButtonExit/Normal";
+    const auto atTable = [this] {
+        game::QVPfCharacterPlayer* p = m_driver.player();
+        return p && p->IsOccupyingMenuServeTable();
+    };
+    for (int attempt = 0; attempt < kWalkScreenAttempts && atTable(); ++attempt) {
+        // A level gained by a serve shows its screen over the list's exit button, even while the list
+        // slides in: it is closed first, and again when it came up meanwhile.
+        if (!closeLevelUp()) return false;
+        // The list slides in when the table is taken: its exit button is tapped once it has come to rest.
+        m_driver.waitUntilAtRest([this] { return buttonOf<game::QVPfUIMenuServeTableApp>(kExit); }, kSlideSeconds);
+        if (levelUpShowing()) continue;
+        engine::GameObject* exit = buttonOf<game::QVPfUIMenuServeTableApp>(kExit);
+        if (!exit || !m_driver.tapUiWhereItAnswers(*exit)) {
+            m_engine.log().warning("staffed day: the pick-up list's exit button {}",
+                                   exit ? "answers no tap" : "is not showing");
+            continue;
+        }
+        if (m_driver.waitUntil([&atTable] { return !atTable(); }, 3.0)) return true;
+        m_engine.log().warning("staffed day: the player still holds the pick-up table after its exit tap");
+    }
+    return !atTable();
 }
 
 bool StaffedDay::closeStore(double seconds) {

@@ -49,6 +49,10 @@ public:
     // Why the day stopped short; empty while it has not.
     const std::string& failure() const { return m_failure; }
     int serveTaps() const { return m_serveTaps; }
+    // Whether the player opened the store this morning (a seeded store opens already open).
+    bool openedStore() const { return m_openedStore; }
+    // Whether customers could come: play began before last orders were due.
+    bool customersCouldCome() const { return m_servingFrom && *m_servingFrom < m_lastOrdersSeconds; }
     // The store-clock second at which the player called last orders; none before.
     std::optional<float> lastOrdersCalledAt() const { return m_lastOrdersCalledAt; }
     DayDriver& driver() { return m_driver; }
@@ -58,6 +62,8 @@ private:
     bool occupyFrontTable();
     // Serves the complete rows; false when nothing was tapped.
     bool serveCompleteRows();
+    // The Serve button's face of the list's row for the order; null while the list shows none.
+    engine::GameObject* serveFaceOf(std::uint64_t orderID) const;
     // An order ready to go (and not holding back an older staffed one) that the list shows no row for.
     bool readyOrderBeyondTheRows() const;
     bool levelUpShowing() const;
@@ -68,10 +74,11 @@ private:
     void watchTheKitchen();
     bool lastOrdersDue() const;
     bool leaveTable();
-    bool turnSignToClosed();
+    bool turnSign(bool open);
     bool closeStore(double seconds);
     bool closeReport(double seconds);
     bool fail(const std::string& why);
+    std::string storeState() const;
     bool timeLeft() const;
 
     game::QVPfStore* frontStore() const;
@@ -89,6 +96,8 @@ private:
     float m_lastOrdersSeconds;
     LastOrders m_lastOrders;
     bool m_lastOrdersCalled = false;
+    bool m_openedStore = false;
+    std::optional<float> m_servingFrom;
     std::optional<float> m_lastOrdersCalledAt;
     std::set<std::uint64_t> m_servedOrders;
     StaffedDayPace m_pace;

@@ -259,8 +259,15 @@ std::optional<std::string> seedStaffedStore(engine::Engine& e) {
     return std::nullopt;
 }
 
-std::optional<std::string> seedStaffedSaveFolder(const engine::EngineSettings& settings,
-                                                 const std::string& firstScene) {
+namespace {
+
+std::filesystem::path stagingFolderOf(const std::string& folder) {
+    std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();
+    return path.parent_path() / (path.filename().string() + ".seeding");
+}
+
+std::optional<std::string> seedInto(const engine::EngineSettings& settings, const std::string& firstScene) {
     constexpr double kPlayReadySeconds = 5.0;
     engine::Engine e(settings);
     if (!game::bootGame(e)) return "the game does not boot";
@@ -270,6 +277,40 @@ std::optional<std::string> seedStaffedSaveFolder(const engine::EngineSettings& s
     auto error = seedStaffedStore(e);
     e.sendQuit();
     return error;
+}
+
+} // namespace
+
+bool removeCutSeeding(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path staging = stagingFolderOf(folder);
+    if (!std::filesystem::exists(staging, error)) return false;
+    std::filesystem::remove_all(staging, error);
+    return true;
+}
+
+std::optional<std::string> seedStaffedSaveFolder(const engine::EngineSettings& settings,
+                                                 const std::string& firstScene) {
+    // The store is seeded beside the folder and moved into place whole: a seeding cut short leaves the
+    // folder as it was, never a half-seeded store that the next run would play.
+    const std::string target = settings.persistentDataPath;
+    const std::filesystem::path staging = stagingFolderOf(target);
+    removeCutSeeding(target);
+    std::error_code fsError;
+    std::filesystem::create_directories(staging, fsError);
+    if (fsError) return "cannot create " + staging.string() + ": " + fsError.message();
+    engine::EngineSettings stagingSettings = settings;
+    stagingSettings.persistentDataPath = staging.string();
+    if (auto error = seedInto(stagingSettings, firstScene)) {
+        removeCutSeeding(target);
+        return error;
+    }
+    // The folder holds no file (it may hold empty folders): it gives way to the seeded one.
+    if (!isSaveFolderEmpty(target)) return target + " is no longer empty; the seeded store is left in " + staging.string();
+    std::filesystem::remove_all(target, fsError);
+    std::filesystem::rename(staging, target, fsError);
+    if (fsError) return "cannot move the seeded store into " + target + ": " + fsError.message();
+    return std::nullopt;
 }
 
 } // namespace pizzeria

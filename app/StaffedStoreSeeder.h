@@ -19,9 +19,14 @@ bool isSaveFolderEmpty(const std::string& folder);
 std::optional<std::string> seedStaffedStore(engine::Engine& engine);
 
 // Boots a run on `settings` (its save folder should be empty), opens `firstScene`, lets the real start-up
-// reach the play scene, seeds the staffed store and quits the way the host does, leaving the save folder
-// seeded. An error text when the play scene is not reached or the seeding fails.
+// reach the play scene, seeds the staffed store and quits the way the host does. The run plays in a folder
+// beside the save folder (its name + ".seeding"), which then takes the save folder's place, so a seeding
+// cut short leaves the save folder as it was. An error text when the play scene is not reached or the
+// seeding fails.
 std::optional<std::string> seedStaffedSaveFolder(const engine::EngineSettings& settings,
                                                  const std::string& firstScene);
+
+// Removes what a seeding of `folder` that was cut short left beside it; true when there was any.
+bool removeCutSeeding(const std::string& folder);
 
 } // namespace pizzeria

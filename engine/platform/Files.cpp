@@ -156,7 +156,7 @@ std::string Files::join(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
-int Files::removeLeftoverTemporaries(const std::string& folder) {
+int Files::removeLeftoverTemporaries(const std::string& folder, const std::string& prefix) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return 0;
@@ -166,7 +166,8 @@ int Files::removeLeftoverTemporaries(const std::string& folder) {
         if (ec) break;
         const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
-        if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
         if (!entry.is_regular_file(ec)) continue;
         if (fs::remove(entry.path(), ec)) ++removed;
     }

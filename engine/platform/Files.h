@@ -45,8 +45,9 @@ public:
     static bool rename(const std::string& from, const std::string& to);
     static bool createDirectories(const std::string& path);
     static std::string join(const std::string& folder, const std::string& name);
-    // Removes the temporary files an interrupted write left in `folder` (not below it); returns how many.
-    static int removeLeftoverTemporaries(const std::string& folder);
+    // Removes the temporary files interrupted writes of files named `prefix`... left in `folder` (not below
+    // it): `<prefix>...` + ".tmp", nothing else that merely ends so. Returns how many.
+    static int removeLeftoverTemporaries(const std::string& folder, const std::string& prefix);
     // The temporary file a write of `path` goes through.
     static std::string temporaryOf(const std::string& path);
 

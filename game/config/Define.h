@@ -7,7 +7,8 @@ namespace game {
 // Global constants shared by the whole game.
 class Define {
 public:
-    // Save-file names inside the persistent data folder.
+    // Save-file names inside the persistent data folder; every one starts with the prefix.
+    static constexpr const char* FileNamePrefixArchive = "vexdata_";
     static constexpr const char* FileNameArchiveAppInfo = "vexdata_appinfo";
     static constexpr const char* FileNameArchiveOption = "vexdata_op";
     static constexpr const char* FileNameArchiveItems = "vexdata_it";

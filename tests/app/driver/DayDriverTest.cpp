@@ -78,6 +78,30 @@ TEST_F(DayDriverTest, StopsWalkingWhileAScreenCoversTheStick) {
     EXPECT_TRUE(driver->walkTo(start + glm::vec3(1.5f, 0.0f, 3.0f), 0.4f, 20.0)) << "walks once it is gone";
 }
 
+// A panel that slides in is tapped only once it has come to rest wholly on the screen: the wait holds while
+// it moves or lies partly off the screen, and ends on the first still frame after it stops.
+TEST_F(DayDriverTest, WaitsForASlidingPanelToComeToRest) {
+    engine::RectTransform* root = engine::createUiObject(*run, "Panel");
+    root->gameObject().addComponent<engine::Canvas>()->setSortingOrder(1000);
+    engine::RectTransform* panel = engine::createUiObject(*run, "Slide", &root->transform());
+    panel->setSizeDelta({200.0f, 100.0f});
+    panel->setAnchoredPosition({1500.0f, 0.0f});
+    panel->gameObject().addComponent<engine::Image>();
+    int framesToMove = 30;
+    const int handler = run->addPhaseHandler(engine::FramePhase::Tweens, [&] {
+        if (framesToMove > 0 && --framesToMove >= 0)
+            panel->setAnchoredPosition(panel->anchoredPosition() - glm::vec2(50.0f, 0.0f));
+    });
+    const std::int64_t start = driver->frame();
+    EXPECT_TRUE(driver->waitUntilAtRest([&] { return &panel->gameObject(); }, 3.0));
+    EXPECT_GE(driver->frame() - start, 30) << "not while it slides";
+    EXPECT_LE(driver->frame() - start, 33) << "but as soon as it stopped";
+    panel->setAnchoredPosition({2500.0f, 0.0f});
+    EXPECT_FALSE(driver->waitUntilAtRest([&] { return &panel->gameObject(); }, 0.5)) << "at rest off the screen";
+    EXPECT_FALSE(driver->waitUntilAtRest([] { return nullptr; }, 0.2)) << "nothing to wait for";
+    run->removePhaseHandler(handler);
+}
+
 // What the driver feeds is what a recording holds: played back on a fresh run it walks the same way.
 TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
     pizzeria::Replay recorded;
@@ -94,7 +118,7 @@ TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     StartToPlay();
-    pizzeria::scheduleReplay(*run, recorded);
+    pizzeria::scheduleReplay(*run, std::make_shared<const pizzeria::Replay>(recorded));
     while (run->time().frameCount < drivenFrame)
         run->runFrame();
     auto* player = run->findFirstObjectOfType<game::QVPfCharacterPlayer>();

@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 #include "app/Host.h"
+#include "app/RunLength.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/platform/Files.h"
 
@@ -111,6 +112,41 @@ TEST(ReplayFileTest, MalformedFilesAreRefusedWithAReason) {
     EXPECT_FALSE(pizzeria::parseReplay(mouse.dump(), error));
 }
 
+// The reader takes the members in any order, skips what it does not know however nested, and keeps the
+// last of a repeated key, as a parsed tree would.
+TEST(ReplayFileTest, ReadsMembersInAnyOrderAndSkipsUnknownOnes) {
+    const std::string text = R"({"events":[{"x":1,"note":{"a":[1,{"b":2}]},"frame":3,"device":"touch",
+        "phase":"down","finger":0,"y":2,"frame":4}],"extra":[[{}],{"events":5}],"screen":[800,600],
+        "fps":60,"seed":7,"startTime":"2026-01-01T09:00:00Z","format":"pizzeria-replay","version":1})";
+    std::string error;
+    const auto read = pizzeria::parseReplay(text, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->seed, 7u);
+    EXPECT_EQ(read->screenWidth, 800);
+    ASSERT_EQ(read->events.size(), 1u);
+    EXPECT_EQ(read->events[0].frame, 4);
+    EXPECT_EQ(read->events[0].y, 2.0f);
+    for (const std::string& bad : {validWith("events", "[[1]]"), validWith("events", "[3]"),
+                                   validWith("screen", "[[800],600]"), validWith("screen", "{\"w\":1}"),
+                                   std::string("[") + validWith("", "") + "]", validWith("", "") + "x"}) {
+        EXPECT_FALSE(pizzeria::parseReplay(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+// A replay asks for a run one second past its last event: no longer than --seconds may ask for.
+TEST(ReplayFileTest, FramesBeyondTheLongestRunAreRefused) {
+    const std::int64_t longest = pizzeria::kMaxRunSecondsWhole * 60 - 60;
+    std::string error;
+    EXPECT_TRUE(pizzeria::parseReplay(eventWith("frame", std::to_string(longest)), error)) << error;
+    EXPECT_FALSE(pizzeria::parseReplay(eventWith("frame", std::to_string(longest + 1)), error));
+    EXPECT_NE(error.find("beyond the longest run"), std::string::npos) << error;
+    for (const std::int64_t frame : {std::int64_t{1} << 40, std::int64_t{1000000000000000}}) {
+        EXPECT_FALSE(pizzeria::parseReplay(eventWith("frame", std::to_string(frame)), error)) << frame;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 class HostReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,12 +190,49 @@ TEST_F(HostReplayTest, PlayedReplayIsRecordedAgainEventForEvent) {
     EXPECT_EQ(recorded->events, replay.events);
 }
 
+// A bad replay, one asking for a longer run than the host plays, or one given with what it pins itself, is
+// refused before anything runs.
 TEST_F(HostReplayTest, BadReplayStopsTheHostWithCodeTwo) {
     const std::string in = (folder / "bad.json").string();
     std::ofstream(in) << validWith("version", "9");
     EXPECT_EQ(host({"--replay", in}), 2);
     EXPECT_EQ(host({"--replay", (folder / "missing.json").string()}), 2);
+    const std::string far = (folder / "far.json").string();
+    std::ofstream(far) << eventWith("frame", "1000000000000");
+    EXPECT_EQ(host({"--replay", far}), 2);
+    const std::string good = (folder / "good.json").string();
+    std::ofstream(good) << validWith("", "");
+    for (const std::vector<std::string>& pinned : {std::vector<std::string>{"--seed", "3"},
+                                                   std::vector<std::string>{"--fps", "30"},
+                                                   std::vector<std::string>{"--start-time", "2026-02-01T09:00:00Z"}}) {
+        std::vector<std::string> args{"--replay", good};
+        args.insert(args.end(), pinned.begin(), pinned.end());
+        EXPECT_EQ(host(args), 2) << pinned[0];
+    }
     EXPECT_FALSE(std::filesystem::exists(folder / "save"));
+}
+
+// An accepted replay runs to one second past its last event, frame for frame; the summary names the day.
+TEST_F(HostReplayTest, AnAcceptedReplayRunsASecondPastItsLastEvent) {
+    const std::string in = (folder / "in.json").string();
+    std::ofstream(in) << pizzeria::replayToJson(twoTaps());
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(host({"--replay", in}), 0);
+    const std::string summary = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(summary.find("pizzeria: 39 frames, 1.30 simulated seconds"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("store day"), std::string::npos) << summary;
+}
+
+// The host removes only the temporaries its own saves leave in the save folder.
+TEST_F(HostReplayTest, TheHostKeepsTheUsersTemporaryFiles) {
+    std::filesystem::create_directories(folder / "save");
+    std::ofstream(folder / "save" / "report-draft.tmp") << "the user's";
+    std::ofstream(folder / "save" / "vexdata_op.tmp") << "half a save";
+    const std::string in = (folder / "in.json").string();
+    std::ofstream(in) << pizzeria::replayToJson(twoTaps());
+    ASSERT_EQ(host({"--replay", in}), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "save" / "report-draft.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save" / "vexdata_op.tmp"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/Files.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
@@ -13,9 +14,14 @@
 #include "game/staticdata/QVStaticData.h"
 #include "tests/app/staffedday/HandedMenuWatch.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -56,6 +62,7 @@ struct DayRun {
     std::vector<staffedday::HandedMenuWatch::Short> servedShort;
     std::string servedShortText;
     int handedFromRacks = 0;
+    bool openedStore = false;
 };
 
 // Objects active in the scene: what a leak of the day would leave behind.
@@ -114,6 +121,7 @@ protected:
         pizzeria::StaffedDay day(e, lastOrdersHour, lastOrders);
         day.run(seconds);
         result.lastOrdersAt = day.lastOrdersCalledAt();
+        result.openedStore = day.openedStore();
         result.figures = tally.figures();
         result.stage = day.stage();
         result.failure = day.failure();
@@ -181,6 +189,19 @@ protected:
         return e.scenes().activeSceneName() == "scene_play";
     }
 
+    // Runs the host's staffed day on `folder` (log off, seed 3) with more arguments.
+    static int host(const std::string& folder, std::vector<std::string> more) {
+        std::vector<std::string> args{"pizzeria", "--data",      std::string(PIZZERIA_SOURCE_DIR) + "/data",
+                                      "--save-dir", folder,      "--log-level",
+                                      "off",        "--seed",    "3",
+                                      "--staffed-day"};
+        args.insert(args.end(), more.begin(), more.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        return pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
+    }
+
     // The settle time StaffedDay gives the play scene before it plays.
     static constexpr double kSettle = 3.0;
     std::filesystem::path root;
@@ -217,7 +238,7 @@ TEST_F(StaffedDayTest, TwoRunsOfOneSeedLeaveIdenticalSavesAndTheStaffDoTheWork) 
     const DayRun first = playDay(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
     const DayRun second = playDay(root / "b", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
     EXPECT_EQ(first.stage, Stage::Failed) << "the busy stretch ends before closing";
-    EXPECT_EQ(first.failure, "the day did not reach its closing");
+    EXPECT_TRUE(first.failure.starts_with("the day did not reach its closing")) << first.failure;
 
     const auto a = filesOf(root / "a");
     const auto b = filesOf(root / "b");
@@ -264,6 +285,17 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
+// The next morning finds the store closed: the player turns the open sign to open, and the staff and the
+// player serve the customers who come.
+TEST_F(StaffedDayTest, TheNextMorningThePlayerOpensTheStoreAndServes) {
+    const DayRun first = playDay(root / "a", kSeed, 600.0, 8.0f);
+    ASSERT_EQ(first.stage, Stage::Closed) << first.failure;
+    const DayRun next = playOn(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
+    EXPECT_TRUE(next.openedStore);
+    EXPECT_GT(next.figures.checkouts, 0);
+    EXPECT_GT(next.figures.servedTotal(), 0);
+}
+
 // The seeded tables stand on the customer side, south of the service band, clear of the kitchen's passage,
 // and each chair's entering point lies on the mesh, off every wall and obstacle margin.
 TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReachable) {
@@ -286,7 +318,7 @@ TEST_F(StaffedDayTest, TheSeededTablesStandOnTheCustomerSideWithTheirChairsReach
     e.sendQuit();
 }
 
-// A busy day on the shipped clock with last orders set for 18:00, over several seeds. Customers, cars and
+// A busy day on the shipped clock with last orders set for 18:00, over twelve seeds from empty folders. Customers, cars and
 // delivery orders come until the waiting orders reach their caps, and the kitchen cannot make them all by
 // closing time, when the staff go home: the player calls last orders as soon as the orders waiting would run
 // past closing at the kitchen's pace, every paid order is served, the store and the daily report close, and
@@ -313,9 +345,7 @@ TEST_P(StaffedBusyDayTest, ABusyDayWithLastOrdersAt18ClosesAndReloadsToTheMornin
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
 }
 
-// The seeds whose busy day closes in the time given with every order waiting for all of its food; the busy
-// stretch below judges the serving on more.
-INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Values(3u, 7u),
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedBusyDayTest, ::testing::Range(1u, 13u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
@@ -344,6 +374,74 @@ TEST_F(StaffedDayTest, AfterARestartInTheBusyStretchOrdersStillGoOutWhole) {
     const DayRun after = playOn(root / "a", kSeed, kBusySeconds / 2, kLateLastOrders, LastOrders::AtHour);
     EXPECT_EQ(after.day, before.day);
     expectServedWhole(after);
+// A seeding killed at any of its writes leaves the save folder without a file, and the next run seeds it
+// afresh and says so. Each cut runs in a process of its own (this program, running the disabled test below),
+// which stops dead at its n-th write as a kill would stop it; the cuts run eight at a time.
+constexpr int kCutExitCode = 77;
+std::atomic<int> g_writesLeft{0};
+
+TEST_F(StaffedDayTest, DISABLED_SeedingCutAtAWrite) {
+    const char* cutAt = std::getenv("PIZZERIA_SEEDING_CUT_AT");
+    const char* folder = std::getenv("PIZZERIA_SEEDING_FOLDER");
+    ASSERT_TRUE(cutAt && folder);
+    g_writesLeft = std::atoi(cutAt);
+    engine::Files::syscalls().write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
+        if (--g_writesLeft == 0) std::_Exit(kCutExitCode);
+        return ::write(fd, buffer, count);
+    };
+    const auto error = pizzeria::seedStaffedSaveFolder(settingsFor(folder, kSeed), "scene_splash");
+    ASSERT_FALSE(error) << *error;
+}
+
+TEST_F(StaffedDayTest, ASeedingCutAtAnyWriteLeavesTheFolderEmptyAndIsSeededAfresh) {
+    const auto cutRun = [this](int write) {
+        const std::filesystem::path folder = root / ("cut" + std::to_string(write));
+        std::filesystem::create_directories(folder);
+        const std::string command = "PIZZERIA_SEEDING_CUT_AT=" + std::to_string(write) +
+                                    " PIZZERIA_SEEDING_FOLDER=" + folder.string() +
+                                    " /proc/" + std::to_string(::getpid()) +
+                                    "/exe --gtest_also_run_disabled_tests "
+                                    "--gtest_filter=StaffedDayTest.DISABLED_SeedingCutAtAWrite >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    constexpr int kParallel = 8;
+    int cuts = 0;
+    bool completed = false;
+    for (int first = 1; !completed && first < 2000; first += kParallel) {
+        std::vector<std::future<int>> runs;
+        for (int write = first; write < first + kParallel; ++write)
+            runs.push_back(std::async(std::launch::async, cutRun, write));
+        for (int i = 0; i < kParallel; ++i) {
+            const int code = runs[i].get();
+            const std::filesystem::path folder = root / ("cut" + std::to_string(first + i));
+            if (code == 0) {
+                completed = true;
+                EXPECT_FALSE(pizzeria::isSaveFolderEmpty(folder.string())) << "the uncut seeding";
+                continue;
+            }
+            ASSERT_EQ(code, kCutExitCode) << "write " << first + i;
+            ++cuts;
+            EXPECT_TRUE(pizzeria::isSaveFolderEmpty(folder.string())) << "cut at write " << first + i;
+        }
+    }
+    ASSERT_TRUE(completed);
+    EXPECT_GT(cuts, 30) << "every save file of the seeded store is written at least once";
+
+    // The next run finds the cut seeding beside the folder, says so and seeds it whole.
+    const std::filesystem::path cut = root / "cut1";
+    ASSERT_TRUE(std::filesystem::exists(root / "cut1.seeding"));
+    ::testing::internal::CaptureStderr();
+    const int code = host(cut.string(), {"--seconds", "1"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(said.find("cut short"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(root / "cut1.seeding"));
+    engine::Engine e(settingsFor(cut, kSeed));
+    ASSERT_TRUE(openThePlayScene(e));
+    EXPECT_TRUE(city().Task().IsAllTaskCleared());
+    EXPECT_GE(game::Managers::Instance()->Archive()->Items().GetMoney(), 50000.0f);
+    e.sendQuit();
 }
 
 TEST_F(StaffedDayTest, TheHostSeedsAnEmptyFolderAndPlaysTheStaffedDay) {

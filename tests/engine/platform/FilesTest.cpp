@@ -153,14 +153,21 @@ TEST_F(FilesTest, ReplacedFilesAreLetGoOnceTheirSuccessorsAreSynced) {
     EXPECT_EQ(openDescriptors(), before);
 }
 
+// Only the temporaries of the folder's own saves go: a user's file that merely ends in .tmp stays.
 TEST_F(FilesTest, TemporariesACrashLeftInTheSaveFolderAreRemoved) {
-    write("save", "kept");
-    write("save.tmp", "half");
-    std::filesystem::create_directory(path("folder.tmp"));
-    write("notes.tmpl", "kept");
-    EXPECT_EQ(Files::removeLeftoverTemporaries(m_folder.string()), 1);
-    EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
-    EXPECT_TRUE(std::filesystem::is_directory(path("folder.tmp")));
-    EXPECT_EQ(Files::readAllText(path("save")), "kept");
-    EXPECT_EQ(Files::readAllText(path("notes.tmpl")), "kept");
+    write("game_save", "kept");
+    write("game_save.tmp", "half");
+    write("game_new.tmp", "half of a first save");
+    std::filesystem::create_directory(path("game_folder.tmp"));
+    write("game_notes.tmpl", "kept");
+    write("report-draft.tmp", "the user's");
+    write("game_.tmp", "no save name");
+    EXPECT_EQ(Files::removeLeftoverTemporaries(m_folder.string(), "game_"), 2);
+    EXPECT_FALSE(std::filesystem::exists(path("game_save.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(path("game_new.tmp")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("game_folder.tmp")));
+    EXPECT_EQ(Files::readAllText(path("game_save")), "kept");
+    EXPECT_EQ(Files::readAllText(path("game_notes.tmpl")), "kept");
+    EXPECT_EQ(Files::readAllText(path("report-draft.tmp")), "the user's");
+    EXPECT_EQ(Files::readAllText(path("game_.tmp")), "no save name");
 }
