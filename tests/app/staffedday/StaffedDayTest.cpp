@@ -374,6 +374,8 @@ TEST_F(StaffedDayTest, AfterARestartInTheBusyStretchOrdersStillGoOutWhole) {
     const DayRun after = playOn(root / "a", kSeed, kBusySeconds / 2, kLateLastOrders, LastOrders::AtHour);
     EXPECT_EQ(after.day, before.day);
     expectServedWhole(after);
+}
+
 // A seeding killed at any of its writes leaves the save folder without a file, and the next run seeds it
 // afresh and says so. Each cut runs in a process of its own (this program, running the disabled test below),
 // which stops dead at its n-th write as a kill would stop it; the cuts run eight at a time.
