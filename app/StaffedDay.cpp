@@ -334,10 +334,11 @@ bool StaffedDay::serveCompleteRows() {
         if (!row || !row->HasAllMenu() || !row->GetVisibleClickable() || !row->ButtonServe()) continue;
         if (!leavesOlderStaffedOrdersTheirMenus(row->OrderID(), row->GetOrderedMenu())) continue;
         // The list slides in when the table is taken and its rows glide into place when one leaves: a
-        // player taps a row once it has come to rest on the screen.
+        // player taps a row once it has come to rest on the screen. The wait runs frames, which may rebuild
+        // the list, so the row is looked up afresh and the list's old entries are not read again.
         const std::uint64_t orderID = row->OrderID();
         if (!m_driver.waitUntilAtRest([this, orderID] { return serveFaceOf(orderID); }, kSlideSeconds))
-            continue;
+            return false;
         engine::GameObject* face = serveFaceOf(orderID);
         if (!face || !m_driver.tapUiWhereItAnswers(*face)) return false;
         ++m_serveTaps;
