@@ -12,6 +12,8 @@
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIGuideNotEnoughEnergy.h"
 #include "game/ui/dialog/QVPfUIQueryCollectTipBox.h"
+#include "game/ui/dialog/QVPfUIQueryExitFacility.h"
+#include "game/ui/dialog/QVPfUISetting.h"
 #include "game/ui/dialog/QVPfUIQueryUnlockNewCounter.h"
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
 #include "game/ui/dialog/QVPfUIQueryHireStaff.h"
@@ -139,6 +141,22 @@ TEST_F(ScreensInPlayTest, TheCounterTipBoxAndEnergyDialogs) {
     guide->ShowDialogBox(true, false, [](bool) {});
     run->runFor(1.0);
     expectUsable("NotEnoughEnergyGuide", &guide->gameObject(), kDialog);
+}
+
+TEST_F(ScreensInPlayTest, TheLeaveButtonAndTheSettings) {
+    auto* leave = pop<game::QVPfUIQueryExitFacility>(Pool::QVPfUIQueryExitFacility);
+    ASSERT_NE(leave, nullptr);
+    leave->ShowDialogBox(game::QVInteractableType::QVInteractionType::Counter_StopCheckout, std::any(),
+                         [](game::IQVPfUIQueryExitFacility*) {});
+    run->runFor(1.0);
+    expectUsable("LeaveButton", &leave->gameObject());
+    leave->DestroySelf(0.0f, 0.0f);
+
+    auto* settings = pop<game::QVPfUISetting>(Pool::QVPfUISetting);
+    ASSERT_NE(settings, nullptr);
+    settings->ShowUI(true, false, [] {});
+    run->runFor(1.0);
+    expectUsable("Settings", &settings->gameObject());
 }
 
 TEST_F(ScreensInPlayTest, TheDayEndDialogsAndTheLevelUp) {
