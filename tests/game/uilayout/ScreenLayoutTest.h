@@ -1,14 +1,9 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "engine/input/InputFeeder.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiGeometry.h"
 #include "game/framework/objectpool/QVObjectPoolItemType.h"
 #include "tests/support/PlaySceneFixture.h"
 #include "tests/support/ScreenLayoutCheck.h"
-
-#include <string>
 
 namespace uilayouttest {
 
@@ -27,16 +22,6 @@ protected:
         return testsupport::screenIsUsable(*run, root, check);
     }
 
-    // A finger's tap at the centre of an object's rectangle, then time for what it opens to settle.
-    void tap(const engine::GameObject& object, double settle = 1.0) {
-        const auto* rect = object.getComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << object.name();
-        engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, engine::screenCenterOf(*rect));
-        run->runFor(settle);
-    }
-
-    // An object by its path from a scene root whose name is the path's first part, active or not.
-    engine::GameObject* find(const std::string& path) const;
     // A pooled screen, taken from the pool the way its openers take it; null when the pool has none.
     engine::GameObject* popScreen(game::QVObjectPoolItemType type) const;
 };

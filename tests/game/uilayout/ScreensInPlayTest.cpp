@@ -10,6 +10,11 @@
 #include "game/ui/checkout/QVPfUICheckoutCash.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
+#include "game/ui/dialog/QVPfUIGuideNotEnoughEnergy.h"
+#include "game/ui/dialog/QVPfUIQueryCollectTipBox.h"
+#include "game/ui/dialog/QVPfUIQueryExitFacility.h"
+#include "game/ui/dialog/QVPfUISetting.h"
+#include "game/ui/dialog/QVPfUIQueryUnlockNewCounter.h"
 #include "game/ui/dialog/QVPfUIQueryCloseCafe.h"
 #include "game/ui/dialog/QVPfUIQueryHireStaff.h"
 #include "game/ui/dialog/QVPfUIQueryRecipePrice.h"
@@ -48,6 +53,9 @@ public:
     QVType MenuServeTableType() const override { return QVType::MenuServeTable_Front; }
     void Refresh() override {}
 };
+
+// The tip box the collect dialog was opened from; the dialog only hands it back.
+class TipBoxStandIn : public engine::Component {};
 
 class ScreensInPlayTest : public ScreenLayoutTest {
 protected:
@@ -110,6 +118,45 @@ TEST_F(ScreensInPlayTest, TheStoreDialogs) {
     run->runFor(1.0);
     expectUsable("WorkPlaceDialog", &place->gameObject(), kDialog);
     place->DestroySelf(0.0f, 0.0f);
+}
+
+TEST_F(ScreensInPlayTest, TheCounterTipBoxAndEnergyDialogs) {
+    auto* counter = pop<game::QVPfUIQueryUnlockNewCounter>(Pool::QVPfUIQueryUnlockNewCounter);
+    ASSERT_NE(counter, nullptr);
+    counter->ShowDialogBox(QVType::Counter_FrontDesk2, false, false, [] {});
+    run->runFor(1.0);
+    expectUsable("NewCounterDialog", &counter->gameObject(), kDialog);
+    counter->DestroySelf(0.0f, 0.0f);
+
+    auto* tipBox = run->createObject("TipBox")->addComponent<TipBoxStandIn>();
+    auto* tips = pop<game::QVPfUIQueryCollectTipBox>(Pool::QVPfUIQueryCollectTipBox);
+    ASSERT_NE(tips, nullptr);
+    tips->ShowDialogBox(12.5f, 40.0f, tipBox, false, false, [](bool, engine::Component*) {});
+    run->runFor(1.0);
+    expectUsable("TipBoxDialog", &tips->gameObject(), kDialog);
+    tips->DestroySelf(0.0f, 0.0f);
+
+    auto* guide = pop<game::QVPfUIGuideNotEnoughEnergy>(Pool::QVPfUIGuideNotEnoughEnergy);
+    ASSERT_NE(guide, nullptr);
+    guide->ShowDialogBox(true, false, [](bool) {});
+    run->runFor(1.0);
+    expectUsable("NotEnoughEnergyGuide", &guide->gameObject(), kDialog);
+}
+
+TEST_F(ScreensInPlayTest, TheLeaveButtonAndTheSettings) {
+    auto* leave = pop<game::QVPfUIQueryExitFacility>(Pool::QVPfUIQueryExitFacility);
+    ASSERT_NE(leave, nullptr);
+    leave->ShowDialogBox(game::QVInteractableType::QVInteractionType::Counter_StopCheckout, std::any(),
+                         [](game::IQVPfUIQueryExitFacility*) {});
+    run->runFor(1.0);
+    expectUsable("LeaveButton", &leave->gameObject());
+    leave->DestroySelf(0.0f, 0.0f);
+
+    auto* settings = pop<game::QVPfUISetting>(Pool::QVPfUISetting);
+    ASSERT_NE(settings, nullptr);
+    settings->ShowUI(true, false, [] {});
+    run->runFor(1.0);
+    expectUsable("Settings", &settings->gameObject());
 }
 
 TEST_F(ScreensInPlayTest, TheDayEndDialogsAndTheLevelUp) {
