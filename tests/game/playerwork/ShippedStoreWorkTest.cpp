@@ -8,11 +8,11 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
+#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerStock.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
-#include "game/managers/locale/QVLocaleHandler.h"
 #include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "game/ui/hud/QVPfUIWhatToDo.h"
 

@@ -275,8 +275,9 @@ TEST_F(ShippedStoreContentTest, EachSectionCarriesItsInstallAreasAndExactlyOneIs
     std::vector<std::string> storeWide;
     for (auto* area : store->GetAllFurnitureInstallableAreaInStore())
         storeWide.push_back(area->gameObject().name());
-    EXPECT_EQ(storeWide,
-              (std::vector<std::string>{"IA_KitchenW", "IA_KitchenE", "IA_BackOfHouse", "IA_Bev1"}));
+    // The kitchen strip runs unbroken along the back wall, under the pizza group between its two ends.
+    EXPECT_EQ(storeWide, (std::vector<std::string>{"IA_KitchenW", "IA_KitchenC", "IA_KitchenE",
+                                                   "IA_BackOfHouse", "IA_Bev1"}));
     for (auto* zone : city->gameObject().getComponentsInChildren<game::QVPfUnInstallableArea>(true))
         EXPECT_TRUE(zone->GetCollider() && zone->GetCollider()->isTrigger) << zone->gameObject().name();
 }
