@@ -314,13 +314,6 @@ public:
     virtual QVInteractableType::QVInteractionType CurrentHandActionMenu() const = 0;
 };
 
-// The what-to-do hint line (`QVPfUIWhatToDo`).
-class IQVPfUIWhatToDo {
-public:
-    virtual ~IQVPfUIWhatToDo() = default;
-    virtual void ShowWhatToDo(const std::string& text) = 0;
-};
-
 // The tutorial line from the player to a quest target (`QVPfUITutorialDirectionToTarget`).
 class IQVPfUITutorialDirectionToTarget {
 public:

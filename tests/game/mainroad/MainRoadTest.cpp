@@ -517,9 +517,8 @@ TEST_F(MainRoadTest, ACustomerQueueingBehindTheHeadLeavesSoonAfterClosing) {
     EXPECT_TRUE(left) << "still queueing 5 s after closing";
 }
 
-// Whether the shipped documents that other work is completing already set the fields below. Switch it on
-// once the station cameras and the furniture's install areas are in the documents.
-constexpr bool kAwaitedShippedFieldsLanded = false;
+// The stations' player cameras are not placed in the shipped documents yet: switch this on once they are.
+constexpr bool kStationCamerasPlaced = false;
 
 // After the real start-up and a played stretch of an open store, every per-run service and hook the game
 // reads is filled and the references the shipped content sets are there. Slots that may stay empty, each
@@ -558,7 +557,18 @@ TEST_F(MainRoadTest, AfterAPlayedStretchEveryServiceHookAndShippedReferenceIsSet
         }
     }
 
-    if (!kAwaitedShippedFieldsLanded) return;
+    for (game::QVPfInteractableObjectBase* object :
+         run->findObjectsOfType<game::QVPfInteractableObjectBase>()) {
+        // A rack inside a machine moves with its machine, which carries the edges.
+        engine::Transform* parent = object->transform().parent();
+        const bool partOfAnother =
+            parent && parent->gameObject().getComponentInParent<game::QVPfInteractableObjectBase>();
+        if (game::QVInteractableType::CanInstallInteractableTypeAtPlace(object->InteractableType()) &&
+            !object->ParentGroupObjectRef() && !partOfAnother) {
+            EXPECT_FALSE(object->GetRaycastEdgeForInstall().empty()) << object->gameObject().name();
+        }
+    }
+    if (!kStationCamerasPlaced) return;
     for (game::QVPfStaffOccupyFacilityBase* station :
          run->findObjectsOfType<game::QVPfStaffOccupyFacilityBase>()) {
         const QVType type = station->InteractableType();
@@ -566,13 +576,6 @@ TEST_F(MainRoadTest, AfterAPlayedStretchEveryServiceHookAndShippedReferenceIsSet
             game::QVInteractableType::IsInteractableTypeMenuServeTable(type) ||
             dynamic_cast<game::QVPfMachineBase*>(station)) {
             EXPECT_NE(station->GetVirtualCameraForPlayer(), nullptr) << station->gameObject().name();
-        }
-    }
-    for (game::QVPfInteractableObjectBase* object :
-         run->findObjectsOfType<game::QVPfInteractableObjectBase>()) {
-        if (game::QVInteractableType::CanInstallInteractableTypeAtPlace(object->InteractableType()) &&
-            !object->ParentGroupObjectRef()) {
-            EXPECT_FALSE(object->GetRaycastEdgeForInstall().empty()) << object->gameObject().name();
         }
     }
 }

@@ -154,13 +154,12 @@ const std::map<std::string, std::string>& plainImplementers() {
     return plain;
 }
 
-// Implementers whose shipped instances other work is adding to the documents. Each moves out of this list
+// Implementers whose shipped instances the documents do not place yet. Each moves out of this list
 // once the documents place it; the scan then requires a document to name it.
 const std::map<std::string, std::string>& awaitedInShippedContent() {
     static const std::map<std::string, std::string> awaited = {
-        {"IQVPfInstallArea", "the install areas of the movable furniture"},
-        {"IQVCMHandlerFreeLook", "the player cameras of the stations"},
-        {"IQVPfUIWhatToDo", "the HUD's what-to-do line"},
+        {"IQVCMHandlerFreeLook",
+         "the player cameras of the stations, not yet placed in the store's documents"},
     };
     return awaited;
 }
