@@ -1,6 +1,6 @@
 // Cost of the in-play HUD's frame with its widgets live: the shipped play scene's UI loaded on the shipped
 // tables and save, the playing menu shown, and the list of orders waiting at the pick-up tables holding 2
-// or 20 orders (2 or all 11 menus as rows). Timed apart: an idle frame, and a frame in which a finished menu
+// or 20 orders over up to 11 menus (the "rows" counter says how many rows the list shows). Timed apart: an idle frame, and a frame in which a finished menu
 // is announced, so the list counts its rows again and lays itself out afresh.
 
 #include "bench/RatioReporter.h"
@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/Documents.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/datatype/QVInteractableType.h"
 #include "game/framework/eventsystem/GameEvent.h"
@@ -18,12 +19,14 @@
 #include "game/staticdata/QVStaticData.h"
 #include "game/staticdata/QVStaticDataInventoryItemInfoWrapper.h"
 #include "game/ui/hud/QVPfUIMenuPlaying.h"
+#include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -73,9 +76,13 @@ public:
         nlohmann::json roots = nlohmann::json::array();
         for (const nlohmann::json& root : scene["objects"])
             if (root["name"] == "UI") roots.push_back(root);
-        if (!engine::loadDocument(engine(), nlohmann::json{{"objects", roots}}, "scene_play UI").ok())
+        const engine::DocumentResult loaded =
+            engine::loadDocument(engine(), nlohmann::json{{"objects", roots}}, "scene_play UI");
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s\n", loaded.error ? loaded.error->message.c_str() : "?");
             return false;
-        engine::GameObject* panel = engine().find("UI/MenuPlaying");
+        }
+        engine::GameObject* panel = inactiveChild("UI", "MenuPlaying");
         if (!panel) return false;
         panel->setActive(true);
         auto* menu = panel->getComponent<game::QVPfUIMenuPlaying>();
@@ -97,7 +104,23 @@ public:
         engine().runFrames(2);
     }
 
+    // How many rows the list of waiting orders shows.
+    std::size_t shownRows() {
+        engine::GameObject* list = inactiveChild("UI", "MenuPlaying/LayoutLeft/PendingCustomerOrder");
+        auto* pending = list ? list->getComponent<game::QVPfUIPendingCustomerOrder>() : nullptr;
+        return pending && pending->ListView() ? pending->ListView()->shownItems().size() : 0;
+    }
+
 private:
+    // The panel starts inactive, which the engine's own find passes over.
+    engine::GameObject* inactiveChild(const std::string& root, const std::string& child) {
+        for (engine::Transform* top : engine().roots()) {
+            if (top->gameObject().name() != root) continue;
+            if (engine::Transform* found = top->find(child)) return &found->gameObject();
+        }
+        return nullptr;
+    }
+
     void buildServices() {
         engine::GameObject* holder = engine().createForBuild("Managers");
         testsupport::addServiceModules(*holder);
@@ -120,6 +143,7 @@ bool prepare(benchmark::State& state, HudRun& run) {
         return false;
     }
     run.addWaitingOrders(state.range(0));
+    state.counters["rows"] = static_cast<double>(run.shownRows());
     return true;
 }
 
