@@ -2,12 +2,15 @@
 // through its save parts, the staff at work and the player serving the front pick-up table by touches.
 // Spawning is set so the store fills to 20 customers, 3 cars and 8 staff. Reports how many simulated
 // seconds run per wall second, the slowest frame with the store-clock time it came at (over the whole run and
-// after start-up), and how many frames took over a millisecond.
+// after start-up), how many frames took over a millisecond, and the share of the wall time each part of the
+// frame took ("pct_" counters, in per cent): the engine's frame sections, and "pct_driver" for what the
+// player's driver does between frames, which is the benchmark's cost rather than the game's.
 
 #include "app/DayTally.h"
 #include "app/StaffedDay.h"
 #include "app/StaffedStoreSeeder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "game/map/gamemanager/QVGameManager.h"
 #include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/registry/GameBoot.h"
@@ -66,6 +69,15 @@ engine::EngineSettings settingsFor(const std::filesystem::path& folder) {
     return s;
 }
 
+void reportShares(benchmark::State& state, const engine::FrameProfile& profile, double wall) {
+    for (std::size_t i = 0; i < engine::FrameProfile::kSections; ++i) {
+        const auto section = static_cast<engine::FrameSection>(i);
+        state.counters[std::string("pct_") + engine::FrameProfile::name(section)] =
+            100.0 * profile.seconds(section) / wall;
+    }
+    state.counters["pct_driver"] = 100.0 * (wall - profile.totalSeconds()) / wall;
+}
+
 float storeClock() {
     if (!game::QVGameManager::HasInstance()) return 0.0f;
     game::QVGameManagerDayAndNight* clock = game::QVGameManager::Instance()->DayAndNight();
@@ -106,6 +118,8 @@ void BM_StaffedStoreDay(benchmark::State& state) {
         const pizzeria::DayTally tally(e);
         e.scenes().openNow(kFirstScene);
         pizzeria::StaffedDay day(e);
+        engine::FrameProfile profile;
+        engine::FrameProfile::attach(e, &profile);
         state.ResumeTiming();
         const auto wallStart = Clock::now();
         day.run(kDaySeconds);
@@ -126,6 +140,8 @@ void BM_StaffedStoreDay(benchmark::State& state) {
         state.counters["peak_cars"] = figures.peakCars;
         state.counters["peak_staff"] = figures.peakStaff;
         state.counters["served"] = figures.servedTotal();
+        reportShares(state, profile, wall);
+        engine::FrameProfile::attach(e, nullptr);
         e.sendQuit();
         state.ResumeTiming();
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/FrameProfile.h"
+
 #include "engine/platform/FileFlusher.h"
 
 #include <algorithm>
@@ -468,17 +470,28 @@ void Engine::runStarts() {
 }
 
 void Engine::runFixedSteps() {
+    FrameProfile* profile = FrameProfile::of(*this);
     const double step = m_time.fixedDeltaTime;
     while (m_time.fixedTime + step <= m_time.time + kTimeEpsilon) {
         // Derived from the step count, so a long run does not drift by summing a rounded step.
         m_time.fixedStepCount += 1;
         m_time.fixedTime = static_cast<double>(m_time.fixedStepCount) * step;
-        forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+        {
+            const FrameSectionScope scope(profile, FrameSection::FixedUpdates);
+            forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+        }
+        const FrameSectionScope scope(profile, FrameSection::FixedStep);
         runPhase(FramePhase::FixedStep);
     }
 }
 
 void Engine::runFrame() {
+    FrameProfile* profile = FrameProfile::of(*this);
+    const FrameSectionScope frame(profile, FrameSection::Engine);
+    const auto timedPhase = [this, profile](FramePhase phase, FrameSection section) {
+        const FrameSectionScope scope(profile, section);
+        runPhase(phase);
+    };
     m_inFrame = true;
     const double frameSeconds = 1.0 / m_time.fps;
     m_time.frameCount += 1;
@@ -488,17 +501,30 @@ void Engine::runFrame() {
     m_time.time += m_time.timeScale * frameSeconds;
     m_clock.setElapsed(m_time.unscaledTime);
 
-    runPhase(FramePhase::Input);
-    runStarts();
+    timedPhase(FramePhase::Input, FrameSection::Input);
+    {
+        const FrameSectionScope scope(profile, FrameSection::Starts);
+        runStarts();
+    }
     runFixedSteps();
-    forEachRunning(FrameHook::Update, [](Component& c) { c.update(); });
-    runPhase(FramePhase::BehaviourTrees);
-    m_routines.runRoutinePhase();
-    runPhase(FramePhase::Navigation);
-    runPhase(FramePhase::Animation);
-    runPhase(FramePhase::Tweens);
-    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
-    runPhase(FramePhase::LateUpdate);
+    {
+        const FrameSectionScope scope(profile, FrameSection::Updates);
+        forEachRunning(FrameHook::Update, [](Component& c) { c.update(); });
+    }
+    timedPhase(FramePhase::BehaviourTrees, FrameSection::BehaviourTrees);
+    {
+        const FrameSectionScope scope(profile, FrameSection::Routines);
+        m_routines.runRoutinePhase();
+    }
+    timedPhase(FramePhase::Navigation, FrameSection::Navigation);
+    timedPhase(FramePhase::Animation, FrameSection::Animation);
+    timedPhase(FramePhase::Tweens, FrameSection::Tweens);
+    {
+        const FrameSectionScope scope(profile, FrameSection::LateUpdates);
+        forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
+        runPhase(FramePhase::LateUpdate);
+    }
+    const FrameSectionScope end(profile, FrameSection::EndOfFrame);
     m_routines.runEndOfFramePhase();
     applyDestructions();
     m_scenes.applyPending();

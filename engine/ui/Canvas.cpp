@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -33,7 +34,10 @@ void Canvas::onEnable() {
     if (!pass.registered) {
         pass.registered = true;
         Engine* e = &engine();
-        e->addPhaseHandler(FramePhase::LateUpdate, [e] { LayoutRebuilder::rebuildAll(*e); });
+        e->addPhaseHandler(FramePhase::LateUpdate, [e] {
+            const FrameSectionScope scope(FrameProfile::of(*e), FrameSection::Layout);
+            LayoutRebuilder::rebuildAll(*e);
+        });
     }
     auto& registry = engine().store<CanvasRegistry>();
     m_enableStamp = registry.nextStamp++;
