@@ -3,6 +3,7 @@
 #include "game/archive/ArchiveFields.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -42,7 +43,11 @@ bool ArchiveItems::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
     for (int i = 0; i < kReservedFlags; ++i)
         r.readBool();
-    if (const double money = r.readDouble(); r.ok()) SetMoney(static_cast<float>(money));
+    // Money lives as a float in play: an amount past a float's range is held at its largest value, so the
+    // cast is defined and the file saves again as it loaded.
+    constexpr double kMostMoney = std::numeric_limits<float>::max();
+    if (const double money = r.readDouble(); r.ok())
+        SetMoney(static_cast<float>(std::clamp(money, 0.0, kMostMoney)));
     if (const std::int32_t gem = r.readInt32(); r.ok()) SetGem(gem);
     if (const std::int32_t energy = r.readInt32(); r.ok()) SetEnergy(energy);
     if (const std::int32_t tickets = r.readInt32(); r.ok()) SetVideoTicket(tickets);
