@@ -39,7 +39,8 @@ class QVTaskMyGameMain;
 // The one player character of the play scene: walks and looks under touch control, aims at objects and
 // staff, builds the action menu for what it aims at and holds and runs the pressed action, taps objects
 // and staff, and occupies counters, machines and pick-up tables. Carrying, placing furniture, checkout,
-// serving, the day end and the input tutorials are declared here and do nothing yet.
+// serving, the gift box, the day end and the input tutorials are run from the source files named after
+// them (QVPfCharacterPlayer<Area>.cpp).
 class QVPfCharacterPlayer : public engine::Component, public IQVPfCharacterPlayer {
 public:
     using QVType = QVInteractableType::QVType;
