@@ -61,6 +61,22 @@ protected:
         return dynamic_cast<game::QVPfUIOrderApp*>(task->OrderApp());
     }
 
+    // The Store page and the catalogue it opens on, reached by the HUD's phone button; null where missing.
+    struct StorePages {
+        game::QVPfUIOrderAppPageStore* store = nullptr;
+        game::QVPfUIOrderAppPageStoreInventoryItemBase* catalogue = nullptr;
+    };
+    StorePages openStoreByPhone() {
+        StorePages pages;
+        game::QVPfUIOrderApp* app = openByPhone();
+        if (!app) return pages;
+        pages.store = dynamic_cast<game::QVPfUIOrderAppPageStore*>(app->CurrentTabPage());
+        if (pages.store)
+            pages.catalogue =
+                dynamic_cast<game::QVPfUIOrderAppPageStoreInventoryItemBase*>(pages.store->CurrentTabPage());
+        return pages;
+    }
+
     std::vector<game::QVPfUIOrderAppInventoryCartItem*> cartRows(game::QVPfUIOrderAppCart& cart) {
         std::vector<game::QVPfUIOrderAppInventoryCartItem*> rows;
         for (engine::ListItemView* view : cart.ListCart()->shownItems())
@@ -81,12 +97,11 @@ protected:
 // The phone button opens the Store page; each card's add button, the cart rows' buttons and buy take taps
 // at their centres; the order manager books the boxes, which then arrive in the store.
 TEST_F(StoreByTouchTest, APurchaseByTapsFromThePhoneButtonEndsInBoxesArriving) {
-    game::QVPfUIOrderApp* app = openByPhone();
-    ASSERT_NE(app, nullptr);
-    auto* store = dynamic_cast<game::QVPfUIOrderAppPageStore*>(app->CurrentTabPage());
-    ASSERT_NE(store, nullptr);
-    auto* catalogue = dynamic_cast<game::QVPfUIOrderAppPageStoreInventoryItemBase*>(store->CurrentTabPage());
-    ASSERT_NE(catalogue, nullptr);
+    const StorePages pages = openStoreByPhone();
+    ASSERT_NE(pages.store, nullptr);
+    ASSERT_NE(pages.catalogue, nullptr);
+    game::QVPfUIOrderAppPageStore* store = pages.store;
+    game::QVPfUIOrderAppPageStoreInventoryItemBase* catalogue = pages.catalogue;
     game::QVPfUIOrderAppCart& cart = *store->Cart();
 
     const ScreenBox screen = ScreenOf(*run);
@@ -152,12 +167,10 @@ TEST_F(StoreByTouchTest, APurchaseByTapsFromThePhoneButtonEndsInBoxesArriving) {
 // The ingredient page's filter button opens the popup; each of its four entries takes a tap on a spot of
 // its own and narrows the catalogue to its kind while the popup stays open; a tap beside it closes it.
 TEST_F(StoreByTouchTest, EachFilterEntryTakesATapOnItsOwnSpot) {
-    game::QVPfUIOrderApp* app = openByPhone();
-    ASSERT_NE(app, nullptr);
-    auto* store = dynamic_cast<game::QVPfUIOrderAppPageStore*>(app->CurrentTabPage());
-    ASSERT_NE(store, nullptr);
-    auto* catalogue = dynamic_cast<game::QVPfUIOrderAppPageStoreInventoryItemBase*>(store->CurrentTabPage());
-    ASSERT_NE(catalogue, nullptr);
+    const StorePages pages = openStoreByPhone();
+    ASSERT_NE(pages.store, nullptr);
+    ASSERT_NE(pages.catalogue, nullptr);
+    game::QVPfUIOrderAppPageStoreInventoryItemBase* catalogue = pages.catalogue;
     ASSERT_NO_FATAL_FAILURE(tap(catalogue->ButtonFilter()));
     run->runFor(0.5);
     game::QVPfUIOrderAppFilter* filter = catalogue->OpenFilter();
