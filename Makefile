@@ -35,7 +35,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
 
 sanitize: deps
-	@cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_SANITIZE=ON -DPIZZERIA_BENCH=OFF >/dev/null
+	@cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPIZZERIA_SANITIZE=ON -DPIZZERIA_SHARED_LIBS=ON -DPIZZERIA_BENCH=OFF >/dev/null
 	@cmake --build $(SAN) -j $(JOBS)
 	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j $(JOBS) -LE day --output-on-failure --timeout 600
 	@cd $(SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j 2 -R '$(SANITIZED_DAYS)' --output-on-failure --timeout 2400

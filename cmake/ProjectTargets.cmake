@@ -12,7 +12,16 @@ if(PIZZERIA_SANITIZE)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A static library made of every source under a folder, so adding a file needs no build edit. FILES adds
+# The sanitizer build links every test program against one copy of the game: as static libraries each of
+# its ~60 programs would carry the whole game with its debug information (about 700 MB each, 40 GB in all).
+option(PIZZERIA_SHARED_LIBS "Build the engine and game libraries as shared libraries" OFF)
+if(PIZZERIA_SHARED_LIBS)
+  set(PIZZERIA_LIBRARY_KIND SHARED)
+else()
+  set(PIZZERIA_LIBRARY_KIND STATIC)
+endif()
+
+# A library made of every source under a folder, so adding a file needs no build edit. FILES adds
 # single sources of another folder, EXCLUDE leaves single sources out (paths from the calling folder).
 function(pizzeria_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;FILES;EXCLUDE" ${ARGN})
@@ -32,7 +41,7 @@ function(pizzeria_library name)
     file(WRITE ${stub} "namespace { [[maybe_unused]] int ${name}_empty = 0; }\n")
     list(APPEND sources ${stub})
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${PIZZERIA_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE project_options)
 endfunction()
