@@ -148,21 +148,25 @@ template <DescribedFields T> const std::vector<FieldInfo>& describedFields() {
     return fields;
 }
 
-// Value records: a struct with a static describe() reads from an object of its fields; fields left out
-// keep their defaults.
+// Reads a value record from an object of its fields; fields left out keep their defaults.
+template <class T> bool readRecordFields(const nlohmann::json& value, T& out, FieldReader& reader) {
+    if (!value.is_object()) return reader.failKind("an object", value);
+    const auto& fields = describedFields<T>();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        auto segment = reader.enter(it.key());
+        const FieldInfo* field = findField(fields, it.key());
+        if (!field) return reader.fail("unknown field '" + it.key() + "'");
+        if (!field->read(&out, it.value(), reader)) return false;
+    }
+    return true;
+}
+
+// Value records: a struct with a static describe() reads from an object of its fields.
 template <class T>
 struct FieldConverter<T, std::enable_if_t<DescribedFields<T> && !std::is_base_of_v<Component, T>>> {
     static std::string kind() { return "record"; }
     static bool read(const nlohmann::json& value, T& out, FieldReader& reader) {
-        if (!value.is_object()) return reader.failKind("an object", value);
-        const auto& fields = describedFields<T>();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            auto segment = reader.enter(it.key());
-            const FieldInfo* field = findField(fields, it.key());
-            if (!field) return reader.fail("unknown field '" + it.key() + "'");
-            if (!field->read(&out, it.value(), reader)) return false;
-        }
-        return true;
+        return readRecordFields(value, out, reader);
     }
     static void remap(T& value, const RemapContext& context) {
         for (const FieldInfo& field : describedFields<T>())

@@ -43,14 +43,7 @@ public:
 template <class T> struct CheckedNavRecord {
     static std::string kind() { return "record"; }
     static bool read(const nlohmann::json& value, T& out, FieldReader& reader) {
-        if (!value.is_object()) return reader.failKind("an object", value);
-        const auto& fields = describedFields<T>();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            auto segment = reader.enter(it.key());
-            const FieldInfo* field = findField(fields, it.key());
-            if (!field) return reader.fail("unknown field '" + it.key() + "'");
-            if (!field->read(&out, it.value(), reader)) return false;
-        }
+        if (!readRecordFields(value, out, reader)) return false;
         std::string error;
         return T::check(out, error) || reader.fail(std::move(error));
     }
