@@ -1,6 +1,7 @@
 #include "tests/game/uilayout/ScreenLayoutTest.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/datatype/QVDataTypeDeliveryOrderInfo.h"
 #include "game/controller/QVSceneManager.h"
@@ -95,6 +96,12 @@ TEST_F(ScreensInPlayTest, TheHudAfterStartUp) {
         EXPECT_TRUE(usable(&canvas->gameObject()));
     }
     EXPECT_GT(canvases, 0);
+    // The HUD writes its store level as it wakes, before anything else asks for a translated text.
+    engine::GameObject* level =
+        run->find("UI/MenuPlaying/LayoutTop/DayAndTimeHolder/DayAndTime/Pivot/StoreLevel");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->getComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(level->getComponent<engine::Text>()->text(), "Store Level <#ffff00>1</color>");
 }
 
 TEST_F(ScreensInPlayTest, TheStoreDialogs) {
