@@ -7,6 +7,8 @@
 #include "game/controller/QVSceneManager.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "engine/input/InputFeeder.h"
 #include "game/ui/checkout/QVPfUICheckoutCard.h"
 #include "game/ui/checkout/QVPfUICheckoutCash.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
@@ -24,6 +26,23 @@
 #include "game/ui/popup/QVPfUIChooseMenuToCook.h"
 #include "game/ui/popup/QVPfUICookingMenuRecipe.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
+#include "game/datatype/QVDataTypeOrderInfo.h"
+#include "game/datatype/QVGameTipType.h"
+#include "game/managers/locale/QVLocaleHandler.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/hud/QVPfUIInteractableActions.h"
+#include "game/ui/hud/QVPfUIMenuPlaying.h"
+#include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
+#include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
+#include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
+#include "game/ui/popup/QVPfUIContainerBoxContents.h"
+#include "game/ui/popup/QVPfUIContainerBoxItemCount.h"
+#include "game/ui/popup/QVPfUITipBoxContents.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -57,6 +76,22 @@ public:
 
 // The tip box the collect dialog was opened from; the dialog only hands it back.
 class TipBoxStandIn : public engine::Component {};
+
+// What a machine panel reports to; the panels only hand it back.
+class MachineStandIn : public engine::Component {};
+
+// Every root canvas on the screen, each checked as one screen.
+void expectCanvasesUsable(engine::Engine& run, const std::string& layout,
+                          const testsupport::ScreenLayoutCheck& check = testsupport::ScreenLayoutCheck()) {
+    int canvases = 0;
+    for (engine::Canvas* canvas : run.findObjectsOfType<engine::Canvas>()) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
+        ++canvases;
+        SCOPED_TRACE(layout + ": " + canvas->gameObject().name());
+        EXPECT_TRUE(testsupport::screenIsUsable(run, &canvas->gameObject(), check));
+    }
+    EXPECT_GT(canvases, 0) << layout;
+}
 
 class ScreensInPlayTest : public ScreenLayoutTest {
 protected:
@@ -102,6 +137,124 @@ TEST_F(ScreensInPlayTest, TheHudAfterStartUp) {
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->getComponent<engine::Text>(), nullptr);
     EXPECT_EQ(level->getComponent<engine::Text>()->text(), "Store Level <#ffff00>1</color>");
+}
+
+// A busy morning: the phone button out, stock on its way, a tip and a hint line, orders waiting at the front
+// and the drive-thru; then the waiting list widened by its toggle, and the action buttons of a held box and
+// of furniture being placed.
+TEST_F(ScreensInPlayTest, TheHudInItsOtherLayouts) {
+    auto* hud = run->findFirstObjectOfType<game::QVPfUIMenuPlaying>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->PhoneForOrderButton(), nullptr);
+    hud->PhoneForOrderButton()->Show(true);
+    auto delivery = std::make_shared<game::QVDataTypeOrderInfo>();
+    delivery->OrderID = 77;
+    delivery->OrderItems = {QVType::Ingredient_Cheese, QVType::Ingredient_Dough};
+    delivery->DeliveryBaseTime = run->clock().utcNow();
+    delivery->DeliveryDuration = 185.0f;
+    ASSERT_TRUE(city()->Order().AddNewOrder(delivery, false));
+    hud->GameTip_SetCurrentTip(game::QVGameTipType::QVTipType::NoStock);
+    ASSERT_TRUE(game::QVPfUIWhatToDo::HasInstance());
+    game::QVPfUIWhatToDo::Instance()->ShowWhatToDo(
+        game::QVLocaleHandler::Instance().GetLocalizedString(game::QVLocaleHandler::WhatToDoTapToOpenStore));
+    const std::vector<std::pair<QVType, std::vector<Menu>>> orders = {
+        {QVType::MenuServeTable_Front, {Menu::PizzaCheese, Menu::DrinkCola}},
+        {QVType::MenuServeTable_Front, {Menu::PizzaPepperoni}},
+        {QVType::MenuServeTable_DriveThru, {Menu::PizzaCheese, Menu::SideFrenchFries}},
+        {QVType::MenuServeTable_Front, {Menu::PizzaSupreme, Menu::PizzaCheese, Menu::DrinkLemonLime}},
+    };
+    std::uint64_t id = 500;
+    for (const auto& [table, menus] : orders) {
+        ++id;
+        city()->CustomerWaitingMenu().AddCustomerWaitingMenu(
+            table, id, id, game::DescriptorElement::QVCustomerType::Customer1, 10.0f, 0.0f, 0.0f, menus, false);
+    }
+    run->runFor(2.0);
+    expectCanvasesUsable(*run, "BusyMorning");
+
+    game::QVPfUIPendingCustomerOrder* waiting = hud->UIPendingCustomerOrder();
+    ASSERT_NE(waiting, nullptr);
+    waiting->ExpandUI();
+    run->runFor(1.5);
+    expectCanvasesUsable(*run, "WaitingListWidened");
+    waiting->ShrinkUI();
+    run->runFor(1.5);
+
+    auto* actions = run->findFirstObjectOfType<game::QVPfUIInteractableActions>();
+    ASSERT_NE(actions, nullptr);
+    using Action = game::QVInteractableType::QVInteractionType;
+    actions->SetInteractableButtons(
+        std::vector<game::QVInteractableAction>{{Action::BoxPlaceItem, {}}, {Action::BoxClose, {}},
+                                                {Action::CommonDrop, {}}},
+        false);
+    actions->ShowInteractableButtons(true);
+    run->runFor(0.5);
+    expectCanvasesUsable(*run, "HeldBoxActions");
+    actions->SetInteractableButtons(
+        std::vector<game::QVInteractableAction>{{Action::PlaceFurniture_Place, {}},
+                                                {Action::PlaceFurniture_RotateNormal, {}},
+                                                {Action::PlaceFurniture_Repack, {}}},
+        true);
+    run->runFor(0.5);
+    expectCanvasesUsable(*run, "FurnitureActions");
+}
+
+// The labels that float while the player aims at a box or a tip box, or carries an opened box: a solid
+// item, a drink syrup by its volume, an emptied box and a tip.
+TEST_F(ScreensInPlayTest, TheBoxAndTipBoxLabels) {
+    for (const auto& [item, count] : {std::pair{QVType::Ingredient_TomatoSauce, 12},
+                                      std::pair{QVType::Ingredient_LemonLime, 40}}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        auto* contents = pop<game::QVPfUIContainerBoxContents>(Pool::QVPfUIContainerBoxContents);
+        ASSERT_NE(contents, nullptr);
+        contents->SetItemContents(item, count);
+        run->runFor(0.5);
+        expectUsable("BoxContents", &contents->gameObject(), testsupport::ScreenLayoutCheck(), false);
+        contents->DestroySelf(0.0f, 0.0f);
+
+        auto* carried = pop<game::QVPfUIContainerBoxItemCount>(Pool::QVPfUIContainerBoxItemCount);
+        ASSERT_NE(carried, nullptr);
+        for (int left : {count, 0}) {
+            carried->SetContentCount(item, left);
+            run->runFor(0.5);
+            expectUsable("CarriedBoxCount", &carried->gameObject(), testsupport::ScreenLayoutCheck(), false);
+        }
+        carried->DestroySelf(0.0f, 0.0f);
+    }
+    auto* tips = pop<game::QVPfUITipBoxContents>(Pool::QVPfUITipBoxContents);
+    ASSERT_NE(tips, nullptr);
+    tips->ShowDialog(1234.5f);
+    run->runFor(0.5);
+    expectUsable("TipBoxContents", &tips->gameObject(), testsupport::ScreenLayoutCheck(), false);
+}
+
+// The side panels of a machine the player works, once slid in.
+TEST_F(ScreensInPlayTest, TheMachinePanels) {
+    auto* machine = run->createObject("Machine")->addComponent<MachineStandIn>();
+    auto* fill = pop<game::QVPfUIFillTrayByRV>(Pool::QVPfUIFillTrayByRV);
+    ASSERT_NE(fill, nullptr);
+    fill->SetIngredientTypeToFill(QVType::Ingredient_Pepperoni);
+    fill->ShowDialog(machine, nullptr);
+    run->runFor(1.0);
+    expectUsable("FillTrayPanel", &fill->gameObject());
+
+    auto* menu = pop<game::QVPfUIMenuInMachine>(Pool::QVPfUIMenuInMachine);
+    ASSERT_NE(menu, nullptr);
+    menu->ShowDialog(machine, nullptr);
+    run->runFor(1.0);
+    expectUsable("PizzaMachinePanel", &menu->gameObject());
+}
+
+// The first time the player must order stock, the pointer that flies into the order-app button.
+TEST_F(ScreensInPlayTest, TheOrderAppButtonPointer) {
+    task->TryToShowTutorialForOrderAppButton(QVType::Ingredient_Cheese, false);
+    auto* pointer = run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>();
+    ASSERT_NE(pointer, nullptr);
+    run->runFor(1.0);
+    engine::Canvas* canvas = pointer->getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    expectUsable("OrderAppButtonPointer", &canvas->rootCanvas()->gameObject(), testsupport::ScreenLayoutCheck(),
+                 false);
 }
 
 TEST_F(ScreensInPlayTest, TheStoreDialogs) {
@@ -292,6 +445,29 @@ TEST_F(ScreensInPlayTest, TheMainSceneReachedTheRealWay) {
     }
     EXPECT_GT(tried, 5) << "the tab bar, the shop tiles and the settings button";
     EXPECT_GT(canvases, 0);
+}
+
+// A new store opens on the first task's introduction, typed out and waiting for a tap; once tapped away, the
+// move hint of the first task; the store's own introduction comes once it is built.
+class FirstRunScreensTest : public testsupport::PlaySceneFixture {};
+
+TEST_F(FirstRunScreensTest, TheIntroductionsAndTheFirstHint) {
+    auto* intro = run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>();
+    ASSERT_NE(intro, nullptr) << "the first task's introduction opens on a new store";
+    // The player's first tap completes the typing; the text and the tap prompt then stand.
+    engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(960.0f, 540.0f));
+    run->runFor(1.0);
+    ASSERT_NE(run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>(), nullptr);
+    EXPECT_TRUE(testsupport::screenIsUsable(*run, &intro->gameObject()));
+    tapThroughFirstRunScreens();
+    expectCanvasesUsable(*run, "FirstTaskHint");
+
+    auto* store = game::Managers::Instance()->ObjectPool()->CreateObject<game::QVPfUIInitialIntroductionScreen>(
+        Pool::QVPfUIInitialIntroductionScreen, nullptr);
+    ASSERT_NE(store, nullptr);
+    store->ShowScreen(0.0f, [] {});
+    run->runFor(1.0);
+    EXPECT_TRUE(testsupport::screenIsUsable(*run, &store->gameObject()));
 }
 
 } // namespace
