@@ -11,6 +11,8 @@
 #include "engine/input/InputFeeder.h"
 #include "game/ui/checkout/QVPfUICheckoutCard.h"
 #include "game/ui/checkout/QVPfUICheckoutCash.h"
+#include "game/effect/ui/QVPfUIEffectInformMessage.h"
+#include "game/ui/dialog/QVPfUIAskYesNo.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIGuideNotEnoughEnergy.h"
@@ -41,6 +43,7 @@
 #include "game/ui/popup/QVPfUITipBoxContents.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
 #include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 #include "engine/time/Clock.h"
 
@@ -257,6 +260,35 @@ TEST_F(ScreensInPlayTest, TheOrderAppButtonPointer) {
                  false);
 }
 
+// The fryer's discard question with its shipped texts, and the longest toast the store shows.
+TEST_F(ScreensInPlayTest, TheDiscardQuestionAndAToast) {
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
+    auto* ask = pop<game::QVPfUIAskYesNo>(Pool::QVPfUIAskYesNo);
+    ASSERT_NE(ask, nullptr);
+    ask->SetButtonTextYes(locale.GetLocalizedString("TextDiscardIngredient"));
+    ask->SetButtonTextNo(locale.GetLocalizedString("TextCANCEL"));
+    ask->SetTitle(locale.GetLocalizedString("EmptyDlgTitleDiscardIngredient"));
+    ask->SetMessage(locale.GetLocalizedString("MessageEmptyFryer"));
+    ask->ShowDialogBox(false, [](bool) {});
+    run->runFor(1.0);
+    expectUsable("DiscardQuestion", &ask->gameObject(), kDialog);
+
+    // Closing refused with every counter naming a waiting customer.
+    std::string refused = locale.GetLocalizedString("MessageCantClosePendingCustomerFormat");
+    const std::string counters = locale.NameOfCounter(QVType::Counter_FrontDesk1) + ", " +
+                                 locale.NameOfCounter(QVType::Counter_FrontDesk2) + ", " +
+                                 locale.NameOfCounter(QVType::Counter_DriveThru1);
+    ASSERT_NE(refused.find("{0}"), std::string::npos);
+    refused.replace(refused.find("{0}"), 3, counters);
+    game::Managers::Instance()->UtilShowInformMessage(refused);
+    run->runFor(0.3);
+    auto* toast = run->findFirstObjectOfType<game::QVPfUIEffectInformMessage>();
+    ASSERT_NE(toast, nullptr);
+    engine::Canvas* canvas = toast->getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    expectUsable("Toast", &canvas->rootCanvas()->gameObject(), testsupport::ScreenLayoutCheck(), false);
+}
+
 TEST_F(ScreensInPlayTest, TheStoreDialogs) {
     auto* hire = pop<game::QVPfUIQueryHireStaff>(Pool::QVPfUIQueryHireStaff);
     ASSERT_NE(hire, nullptr);
@@ -460,6 +492,7 @@ TEST_F(FirstRunScreensTest, TheIntroductionsAndTheFirstHint) {
     ASSERT_NE(run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>(), nullptr);
     EXPECT_TRUE(testsupport::screenIsUsable(*run, &intro->gameObject()));
     tapThroughFirstRunScreens();
+    ASSERT_NE(run->findFirstObjectOfType<game::QVPfUITutorialInputControlMove>(), nullptr) << "the move hint";
     expectCanvasesUsable(*run, "FirstTaskHint");
 
     auto* store = game::Managers::Instance()->ObjectPool()->CreateObject<game::QVPfUIInitialIntroductionScreen>(
