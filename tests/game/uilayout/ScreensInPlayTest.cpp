@@ -35,6 +35,7 @@
 #include "game/ui/hud/QVPfUIInteractableActions.h"
 #include "game/ui/hud/QVPfUIMenuPlaying.h"
 #include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
+#include "game/ui/hud/QVPfUIPaymentErrorMessage.h"
 #include "game/ui/hud/QVPfUIWhatToDo.h"
 #include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
 #include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
@@ -142,9 +143,9 @@ TEST_F(ScreensInPlayTest, TheHudAfterStartUp) {
     EXPECT_EQ(level->getComponent<engine::Text>()->text(), "Store Level <#ffff00>1</color>");
 }
 
-// A busy morning: the phone button out, stock on its way, a tip and a hint line, orders waiting at the front
-// and the drive-thru; then the waiting list widened by its toggle, and the action buttons of a held box and
-// of furniture being placed.
+// A busy morning: the phone button out, stock on its way, a tip, the longest hint line and a payment error,
+// orders waiting at the front and the drive-thru; then the waiting list widened by its toggle, and the action
+// buttons of a held box and of furniture being placed.
 TEST_F(ScreensInPlayTest, TheHudInItsOtherLayouts) {
     auto* hud = run->findFirstObjectOfType<game::QVPfUIMenuPlaying>();
     ASSERT_NE(hud, nullptr);
@@ -158,8 +159,12 @@ TEST_F(ScreensInPlayTest, TheHudInItsOtherLayouts) {
     ASSERT_TRUE(city()->Order().AddNewOrder(delivery, false));
     hud->GameTip_SetCurrentTip(game::QVGameTipType::QVTipType::NoStock);
     ASSERT_TRUE(game::QVPfUIWhatToDo::HasInstance());
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
     game::QVPfUIWhatToDo::Instance()->ShowWhatToDo(
-        game::QVLocaleHandler::Instance().GetLocalizedString(game::QVLocaleHandler::WhatToDoTapToOpenStore));
+        locale.GetLocalizedString(game::QVLocaleHandler::MessageCanTapObjectInCenter));
+    ASSERT_TRUE(game::QVPfUIPaymentErrorMessage::HasInstance());
+    game::QVPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(
+        locale.GetLocalizedString(game::QVLocaleHandler::TextPaymentNotEnough));
     const std::vector<std::pair<QVType, std::vector<Menu>>> orders = {
         {QVType::MenuServeTable_Front, {Menu::PizzaCheese, Menu::DrinkCola}},
         {QVType::MenuServeTable_Front, {Menu::PizzaPepperoni}},
