@@ -374,11 +374,17 @@ TEST_F(ScreensInPlayTest, TheDayEndDialogsAndTheLevelUp) {
     run->runFor(8.0);
     expectUsable("DailyReport", &report->gameObject());
 
-    auto* levelUp = pop<game::QVPfUICafeLevelUpgraded>(Pool::QVPfUICafeLevelUpgraded);
-    ASSERT_NE(levelUp, nullptr);
-    levelUp->ShowDialogBox(3, 5, 200.0f, false, false, [](game::IQVPfUICafeLevelUpgraded*) {});
-    run->runFor(1.0);
-    expectUsable("LevelUp", &levelUp->gameObject());
+    // Level 4 unlocks the most of any level.
+    for (int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        auto* levelUp = pop<game::QVPfUICafeLevelUpgraded>(Pool::QVPfUICafeLevelUpgraded);
+        ASSERT_NE(levelUp, nullptr);
+        levelUp->ShowDialogBox(level, 5, 200.0f, false, false, [](game::IQVPfUICafeLevelUpgraded*) {});
+        run->runFor(1.0);
+        expectUsable("LevelUp", &levelUp->gameObject());
+        levelUp->DestroySelf(0.0f, 0.0f);
+        run->runFrames(2);
+    }
 }
 
 TEST_F(ScreensInPlayTest, ThePizzaStationPopups) {
