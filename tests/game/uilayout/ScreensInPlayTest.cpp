@@ -1,5 +1,6 @@
 #include "tests/game/uilayout/ScreenLayoutTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/archive/ArchiveManager.h"
@@ -44,6 +45,7 @@
 #include "game/ui/popup/QVPfUITipBoxContents.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
 #include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialCheckoutChatDialog.h"
 #include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
 #include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
 #include "engine/time/Clock.h"
@@ -251,6 +253,23 @@ TEST_F(ScreensInPlayTest, TheMachinePanels) {
     menu->ShowDialog(machine, nullptr);
     run->runFor(1.0);
     expectUsable("PizzaMachinePanel", &menu->gameObject());
+}
+
+// The first cash checkouts: the bubble with what to do and the change owed, its line to the point of sale
+// (here a point straight ahead of the player's view).
+TEST_F(ScreensInPlayTest, TheCheckoutBubble) {
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
+    auto* bubble = pop<game::QVPfUITutorialCheckoutChatDialog>(Pool::QVPfUITutorialCheckoutChatDialog);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Camera* camera = engine::Camera::main(*run);
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* device = run->createObject("PointOfSale");
+    device->transform().setPosition(camera->transform().position() + camera->transform().forward() * 2.0f);
+    bubble->SetDescription(locale.GetLocalizedString(game::QVLocaleHandler::TextTutorialPaymentCash));
+    bubble->SetPriceText(locale.GetLocalizedString(game::QVLocaleHandler::TextChangeColon) + " $16.50");
+    bubble->ShowDialog(&device->transform());
+    run->runFor(0.5);
+    expectUsable("CheckoutBubble", &bubble->gameObject(), testsupport::ScreenLayoutCheck(), false);
 }
 
 // The first time the player must order stock, the pointer that flies into the order-app button.
