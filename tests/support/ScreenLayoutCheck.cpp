@@ -120,7 +120,7 @@ bool listed(const std::vector<std::string>& patterns, const std::string& path) {
 
 // The text keys of the game's string table whose text differs from the key: a shown word equal to one
 // is a key the screen wrote without translating it.
-const std::set<std::string, std::less<>>& untranslatedLooks(engine::Engine& run) {
+const std::set<std::string, std::less<>>& translatedKeys(engine::Engine& run) {
     static std::map<std::string, std::set<std::string, std::less<>>> byFolder;
     const std::string folder = run.app().dataPath;
     auto found = byFolder.find(folder);
@@ -128,10 +128,16 @@ const std::set<std::string, std::less<>>& untranslatedLooks(engine::Engine& run)
     std::set<std::string, std::less<>>& keys = byFolder[folder];
     engine::LocalizationTables tables;
     std::string error;
-    if (!tables.loadFromDataDir(folder, error)) return keys;
+    if (!tables.loadFromDataDir(folder, error)) {
+        ADD_FAILURE() << "the screen check cannot read the string tables: " << error;
+        return keys;
+    }
     std::ifstream file(std::filesystem::path(folder) / "locale" / (tables.currentLanguage() + ".json"));
     const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
-    if (!table.is_object()) return keys;
+    if (!table.is_object()) {
+        ADD_FAILURE() << "the screen check cannot read the " << tables.currentLanguage() << " string table";
+        return keys;
+    }
     for (const auto& [key, text] : table.items())
         if (tables.lookup(key) != key) keys.insert(key);
     return keys;
@@ -139,11 +145,11 @@ const std::set<std::string, std::less<>>& untranslatedLooks(engine::Engine& run)
 
 // The first word of `text` that is a text key, or empty.
 std::string rawKeyIn(const std::string& text, const std::set<std::string, std::less<>>& keys) {
+    auto wordChar = [&](std::size_t i) {
+        return std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '_';
+    };
     std::size_t start = 0;
     while (start < text.size()) {
-        auto wordChar = [&](std::size_t i) {
-            return std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '_';
-        };
         while (start < text.size() && !wordChar(start))
             ++start;
         std::size_t end = start;
@@ -251,7 +257,7 @@ private:
             m_faults.push_back(path + " \"" + visibleText + "\" needs " + std::to_string(int(need.x)) +
                                " x " + std::to_string(int(need.y)) + " in a box of " +
                                std::to_string(int(have.x)) + " x " + std::to_string(int(have.y)));
-        if (const std::string key = rawKeyIn(visibleText, untranslatedLooks(m_run)); !key.empty())
+        if (const std::string key = rawKeyIn(visibleText, translatedKeys(m_run)); !key.empty())
             m_faults.push_back(path + " \"" + visibleText + "\" shows the text key " + key + " untranslated");
         const Box ink = drawnPart(object, inkBoxOf(text, rect));
         if (!ink.empty()) m_texts.push_back(ShownText{path, ink});
