@@ -18,6 +18,8 @@
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/interactable/QVPfInteractableObjectBase.h"
 #include "game/map/npc/NPCServices.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +42,8 @@ constexpr float kMaxDragShare = 0.35f;
 constexpr double kStuckSeconds = 1.5;
 constexpr int kWalkAttempts = 5;
 constexpr int kNudgeFrames = 20;
+// Frames between taps on a "tap anywhere" screen: long enough to see what the last tap did.
+constexpr int kTapAwayFrames = 20;
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
@@ -490,6 +494,25 @@ bool DayDriver::tapWhereNothingAnswers() {
         }
     }
     return false;
+}
+
+bool DayDriver::tapAwayWhile(const std::function<bool()>& shown, double seconds) {
+    const double end = m_engine.time().time + seconds;
+    while (shown()) {
+        if (m_engine.time().time >= end) return false;
+        tapScreen(screenCentre());
+        runFrames(kTapAwayFrames);
+    }
+    return true;
+}
+
+bool DayDriver::firstRunScreenShown() const {
+    return m_engine.findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>() ||
+           m_engine.findFirstObjectOfType<game::QVPfUIInitialIntroductionScreen>();
+}
+
+bool DayDriver::tapThroughFirstRunScreens(double seconds) {
+    return tapAwayWhile([this] { return firstRunScreenShown(); }, seconds);
 }
 
 void DayDriver::holdStick(const glm::vec2& direction, int frames) {

@@ -86,6 +86,14 @@ public:
     // when the screen shows no such point.
     bool tapWhereNothingAnswers();
 
+    // Taps the middle of the screen while `shown` holds, as a player taps a "tap anywhere to go on"
+    // screen away; false when it still shows after `seconds` of game time.
+    bool tapAwayWhile(const std::function<bool()>& shown, double seconds);
+    // Whether a first-run introduction (the first task's, or the store's once it is built) is on the screen.
+    bool firstRunScreenShown() const;
+    // Taps through the first-run introductions while one shows; false when one stays past `seconds`.
+    bool tapThroughFirstRunScreens(double seconds = 20.0);
+
 private:
     engine::OnScreenJoystick* joystick() const;
     // Whether a tap at the screen point reaches nothing: no UI element, no object, staff member or tap

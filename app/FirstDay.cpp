@@ -162,16 +162,6 @@ game::QVTaskMyGameMain* FirstDay::task() const {
     return first<game::QVTaskMyGameMain>(m_driver.engine());
 }
 
-bool FirstDay::dismissScreen(const std::function<bool()>& shown, double seconds) {
-    const double end = m_driver.engine().time().time + seconds;
-    while (shown()) {
-        if (m_driver.engine().time().time >= end) return false;
-        m_driver.tapScreen(m_driver.screenSize() * 0.5f);
-        m_driver.runFrames(20);
-    }
-    return true;
-}
-
 void FirstDay::waitForOwnTurn() {
     m_driver.waitUntil([&] { return m_driver.player() && !m_driver.player()->IsSimulatingInput(); }, 10.0);
 }
@@ -226,17 +216,10 @@ bool FirstDay::tapButton(const engine::GameObject* button, double seconds) {
 
 bool FirstDay::reachPlay() {
     engine::Engine& e = m_driver.engine();
-    // The first task's introduction waits for a tap; it comes once the play scene has started.
-    const bool screen = m_driver.waitUntil(
-        [&] {
-            return first<game::QVPfUIInitialIntroductionTaskScreen>(e) ||
-                   first<game::QVPfUITutorialInputControlMove>(e);
-        },
-        kSceneSeconds);
-    if (!screen) return fail("the play scene never shows the first task");
-    if (!dismissScreen([&] { return first<game::QVPfUIInitialIntroductionTaskScreen>(e) != nullptr; },
-                       kStepSeconds))
-        return fail("the task introduction does not close");
+    // A new store opens on the first task's introduction, which holds the game until it is tapped away.
+    auto shown = [&] { return first<game::QVPfUIInitialIntroductionTaskScreen>(e) != nullptr; };
+    if (!m_driver.waitUntil(shown, kSceneSeconds)) return fail("the play scene never shows the first task");
+    if (!m_driver.tapAwayWhile(shown, kStepSeconds)) return fail("the task introduction does not close");
     return true;
 }
 
@@ -268,11 +251,10 @@ bool FirstDay::buildStore() {
     auto* sign = dynamic_cast<game::QVPfStoreConstructionSiteBuildSign*>(t->GetConstructSiteBuildSign());
     if (!sign) return fail("no build sign");
     if (!reachAndTap(*sign, 2.5f)) return false;
-    // The introduction comes a moment after the store shows up.
-    m_driver.waitUntil([&] { return first<game::QVPfUIInitialIntroductionScreen>(e) != nullptr; }, 5.0);
-    if (!dismissScreen([&] { return first<game::QVPfUIInitialIntroductionScreen>(e) != nullptr; },
-                       kStepSeconds))
-        return fail("the introduction does not close");
+    // The store's introduction comes a moment after the store shows up.
+    auto shown = [&] { return first<game::QVPfUIInitialIntroductionScreen>(e) != nullptr; };
+    if (!m_driver.waitUntil(shown, 5.0)) return fail("the store's introduction never shows");
+    if (!m_driver.tapAwayWhile(shown, kStepSeconds)) return fail("the introduction does not close");
     waitForOwnTurn();
     return true;
 }

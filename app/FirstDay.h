@@ -26,8 +26,8 @@ class DayDriver;
 // stops there and says which.
 class FirstDay {
 public:
-    // About how many simulated seconds the day takes (its recording ends at 741 s): what the host spaces its
-    // progress lines by.
+    // About how many simulated seconds the day takes (its recording ends near 730 s): what the host spaces
+    // its progress lines by.
     static constexpr double kExpectedSeconds = 740.0;
 
     explicit FirstDay(DayDriver& driver);
@@ -52,8 +52,6 @@ private:
     bool closeDay();
     bool endOnNextDay();
 
-    // Taps a "tap anywhere to go on" screen until it has gone.
-    bool dismissScreen(const std::function<bool()>& shown, double seconds);
     // Walks within `reach` of the object, then aims at it and taps it.
     bool reachAndTap(game::QVPfInteractableObjectBase& target, float reach, bool farSideFirst = false);
     bool reach(game::QVPfInteractableObjectBase& target, float reach);

@@ -106,8 +106,10 @@ void Managers::_Initialize() {
     engine().app().screenNeverSleeps = true;
     _FetchModules();
     InstallTutorialPointers();
-    // The balance tables name tasks and recipes through the localisation handler from here on.
+    // The balance tables name tasks and recipes through the localisation handler from here on, and the
+    // handler is made now, so every screen that fills its texts as it wakes finds the player's language.
     QVLocaleHandler::LinkStaticData();
+    QVLocaleHandler::Instance();
     if (LevelManager* level = Level()) {
         VirtualLevels::QVVirtualLevelFileNameInfo names;
         names.ArchiveNameOrder = Define::FileNameArchiveVirtualLevelOrder;

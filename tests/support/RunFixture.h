@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputFeeder.h"
+#include "engine/render/Screen.h"
 #include "game/registry/GameBoot.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
 #include "tests/support/RunSettings.h"
 #include "tests/support/TestFolders.h"
 
@@ -39,13 +42,21 @@ protected:
         ASSERT_EQ(e.scenes().activeSceneName(), "scene_play");
     }
 
-    // The first-run screens hold the game until tapped through: one tap completes a text, the next closes.
+    // A first-run introduction holds the game until it is tapped away. Taps the screen's middle while one
+    // shows, as a player does: a tap while its text types completes the text, the next closes it.
     void tapThroughFirstRunScreens() {
-        for (int tap = 0; tap < 2; ++tap) {
-            engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(10, 10));
-            run->runFrames(3);
+        const engine::Screen& screen = engine::Screen::of(*run);
+        const glm::vec2 middle(screen.width() * 0.5f, screen.height() * 0.5f);
+        for (int tap = 0; tap < kFirstRunTaps && firstRunScreenShown(); ++tap) {
+            engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, middle);
+            run->runFrames(20);
         }
+        EXPECT_FALSE(firstRunScreenShown()) << "a first-run screen stays after " << kFirstRunTaps << " taps";
         run->runFor(2.0);
+    }
+    bool firstRunScreenShown() const {
+        return run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>() ||
+               run->findFirstObjectOfType<game::QVPfUIInitialIntroductionScreen>();
     }
 
     // Ends the run the way the host does: the quit notification, then the teardown.
@@ -65,6 +76,8 @@ protected:
         }
         return frames;
     }
+
+    static constexpr int kFirstRunTaps = 10;
 
     std::filesystem::path saves;
     std::unique_ptr<engine::Engine> run;

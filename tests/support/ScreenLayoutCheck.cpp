@@ -4,22 +4,30 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/locale/LocalizationTables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiScreen.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace testsupport {
 
@@ -34,8 +42,8 @@ struct Box {
 
     bool empty() const { return max.x - min.x <= kSlack || max.y - min.y <= kSlack; }
     bool contains(const Box& inner) const {
-        return inner.min.x >= min.x - kSlack && inner.min.y >= min.y - kSlack && inner.max.x <= max.x + kSlack &&
-               inner.max.y <= max.y + kSlack;
+        return inner.min.x >= min.x - kSlack && inner.min.y >= min.y - kSlack &&
+               inner.max.x <= max.x + kSlack && inner.max.y <= max.y + kSlack;
     }
     bool overlaps(const Box& other) const {
         return std::min(max.x, other.max.x) - std::max(min.x, other.min.x) > kSlack &&
@@ -56,8 +64,8 @@ std::string describe(const Box& b) {
 // The screen box of a rectangle of `rect`'s own space.
 Box screenBoxOf(const engine::RectTransform& rect, const glm::vec2& localMin, const glm::vec2& localMax) {
     Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-    for (const glm::vec2& corner : {localMin, localMax, glm::vec2(localMin.x, localMax.y),
-                                    glm::vec2(localMax.x, localMin.y)}) {
+    for (const glm::vec2& corner :
+         {localMin, localMax, glm::vec2(localMin.x, localMax.y), glm::vec2(localMax.x, localMin.y)}) {
         const glm::vec2 p =
             engine::uiWorldToScreenPoint(rect, rect.transform().transformPoint(glm::vec3(corner, 0.0f)));
         box.min = glm::min(box.min, p);
@@ -76,7 +84,7 @@ Box inkBoxOf(const engine::Text& text, const engine::RectTransform& rect) {
     const engine::Rect r = rect.rect();
     const glm::vec2 size = text.preferredSize();
     const int anchor = static_cast<int>(text.alignment);
-    const float column = static_cast<float>(anchor % 3) * 0.5f; // left, centre, right
+    const float column = static_cast<float>(anchor % 3) * 0.5f;     // left, centre, right
     const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f; // upper, middle, lower
     const glm::vec2 min(r.x + (r.width - size.x) * column, r.y + (r.height - size.y) * row);
     return screenBoxOf(rect, min, min + size);
@@ -88,7 +96,8 @@ bool screenSpace(const engine::GameObject& object) {
 }
 
 bool endsWithPart(const std::string& head, const std::string& pattern) {
-    if (head.size() < pattern.size() || head.compare(head.size() - pattern.size(), pattern.size(), pattern) != 0)
+    if (head.size() < pattern.size() ||
+        head.compare(head.size() - pattern.size(), pattern.size(), pattern) != 0)
         return false;
     return head.size() == pattern.size() || head[head.size() - pattern.size() - 1] == '/';
 }
@@ -109,18 +118,62 @@ bool listed(const std::vector<std::string>& patterns, const std::string& path) {
                        [&](const std::string& pattern) { return pathMatches(path, pattern); });
 }
 
+// The text keys of the game's string table whose text differs from the key: a shown word equal to one
+// is a key the screen wrote without translating it.
+const std::set<std::string, std::less<>>& translatedKeys(engine::Engine& run) {
+    static std::map<std::string, std::set<std::string, std::less<>>> byFolder;
+    const std::string folder = run.app().dataPath;
+    auto found = byFolder.find(folder);
+    if (found != byFolder.end()) return found->second;
+    std::set<std::string, std::less<>>& keys = byFolder[folder];
+    engine::LocalizationTables tables;
+    std::string error;
+    if (!tables.loadFromDataDir(folder, error)) {
+        ADD_FAILURE() << "the screen check cannot read the string tables: " << error;
+        return keys;
+    }
+    std::ifstream file(std::filesystem::path(folder) / "locale" / (tables.currentLanguage() + ".json"));
+    const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    if (!table.is_object()) {
+        ADD_FAILURE() << "the screen check cannot read the " << tables.currentLanguage() << " string table";
+        return keys;
+    }
+    for (const auto& [key, text] : table.items())
+        if (tables.lookup(key) != key) keys.insert(key);
+    return keys;
+}
+
+// The first word of `text` that is a text key, or empty.
+std::string rawKeyIn(const std::string& text, const std::set<std::string, std::less<>>& keys) {
+    auto wordChar = [&](std::size_t i) {
+        return std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '_';
+    };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && !wordChar(start))
+            ++start;
+        std::size_t end = start;
+        while (end < text.size() && wordChar(end))
+            ++end;
+        if (end > start && keys.count(std::string_view(text).substr(start, end - start)))
+            return text.substr(start, end - start);
+        start = end;
+    }
+    return {};
+}
+
 } // namespace
 
 class ScreenLayoutWalk {
 public:
     ScreenLayoutWalk(const ScreenLayoutCheck& check, engine::Engine& run, engine::GameObject& root)
-        : m_check(check), m_run(run), m_root(root),
-          m_screen{glm::vec2(0.0f), engine::uiScreenSize(run)} {}
+        : m_check(check), m_run(run), m_root(root), m_screen{glm::vec2(0.0f), engine::uiScreenSize(run)} {}
 
     std::vector<std::string> run() {
         for (engine::Canvas* canvas : m_root.getComponentsInChildren<engine::Canvas>())
             canvas->refreshScreenGeometry();
-        if (auto* canvas = m_root.getComponentInParent<engine::Canvas>()) canvas->rootCanvas()->refreshScreenGeometry();
+        if (auto* canvas = m_root.getComponentInParent<engine::Canvas>())
+            canvas->rootCanvas()->refreshScreenGeometry();
         visit(m_root);
         checkTexts();
         return m_faults;
@@ -194,15 +247,18 @@ private:
 
     // Whether the text shows something to read; a text too big for its box is a fault.
     bool checkText(engine::GameObject& object, const engine::Text& text, const engine::RectTransform& rect) {
-        const std::string visibleText = text.richText ? engine::Text::stripRichText(text.text()) : text.text();
+        const std::string visibleText =
+            text.richText ? engine::Text::stripRichText(text.text()) : text.text();
         if (visibleText.find_first_not_of(" \n\t") == std::string::npos) return false;
         const glm::vec2 need = text.preferredSize();
         const glm::vec2 have = rect.size();
         const std::string path = pathOf(object);
         if (need.x > have.x + kSlack || need.y > have.y + kSlack)
-            m_faults.push_back(path + " \"" + visibleText + "\" needs " + std::to_string(int(need.x)) + " x " +
-                               std::to_string(int(need.y)) + " in a box of " + std::to_string(int(have.x)) +
-                               " x " + std::to_string(int(have.y)));
+            m_faults.push_back(path + " \"" + visibleText + "\" needs " + std::to_string(int(need.x)) +
+                               " x " + std::to_string(int(need.y)) + " in a box of " +
+                               std::to_string(int(have.x)) + " x " + std::to_string(int(have.y)));
+        if (const std::string key = rawKeyIn(visibleText, translatedKeys(m_run)); !key.empty())
+            m_faults.push_back(path + " \"" + visibleText + "\" shows the text key " + key + " untranslated");
         const Box ink = drawnPart(object, inkBoxOf(text, rect));
         if (!ink.empty()) m_texts.push_back(ShownText{path, ink});
         return true;
@@ -210,7 +266,8 @@ private:
 
     static bool isTapTarget(engine::GameObject& object) {
         bool handles = false;
-        for (const auto& [ref, handler] : engine::ExecuteEvents::handlersOn<engine::IPointerClickHandler>(object)) {
+        for (const auto& [ref, handler] :
+             engine::ExecuteEvents::handlersOn<engine::IPointerClickHandler>(object)) {
             const auto* selectable = dynamic_cast<const engine::Selectable*>(ref.get());
             if (!selectable || selectable->isInteractable()) handles = true;
         }
@@ -233,9 +290,11 @@ private:
         }
         const std::vector<engine::RaycastResult> hits = events->raycastAll(centre);
         engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.get();
-        engine::GameObject* reached = engine::ExecuteEvents::handlerInHierarchy<engine::IPointerClickHandler>(hit);
+        engine::GameObject* reached =
+            engine::ExecuteEvents::handlerInHierarchy<engine::IPointerClickHandler>(hit);
         if (reached == &object) return;
-        const std::string at = " (" + std::to_string(int(centre.x)) + ", " + std::to_string(int(centre.y)) + ")";
+        const std::string at =
+            " (" + std::to_string(int(centre.x)) + ", " + std::to_string(int(centre.y)) + ")";
         if (!hit)
             m_faults.push_back(path + ": a tap at its centre" + at + " hits nothing");
         else
@@ -266,14 +325,16 @@ private:
         const std::optional<Box> clip = maskClip(object, true);
         const Box shownFrame = clip ? frameBox.clippedTo(*clip) : frameBox;
         if (!m_screen.contains(shownFrame) && !listed(m_check.m_offScreen, framePath))
-            m_faults.push_back("the list frame " + framePath + " lies off the screen at " + describe(shownFrame));
+            m_faults.push_back("the list frame " + framePath + " lies off the screen at " +
+                               describe(shownFrame));
         const engine::Transform* holder =
             list && list->content() ? &list->content()->transform() : &object.transform();
         for (const engine::Transform* child : holder->children()) {
             const engine::GameObject& row = child->gameObject();
             const auto* rect = row.getComponent<engine::RectTransform>();
             if (!row.activeInHierarchy() || !rect) continue;
-            // A masked list shows only what lies in its mask: rows scrolled past it are hidden, not misplaced.
+            // A masked list shows only what lies in its mask: rows scrolled past it are hidden, not
+            // misplaced.
             const Box box = clip ? screenBoxOf(*rect).clippedTo(*clip) : screenBoxOf(*rect);
             if (box.empty() || frameBox.contains(box)) continue;
             m_faults.push_back(pathOf(row) + " lies outside its list's frame " + framePath + " " +
@@ -294,8 +355,8 @@ private:
                 const ShownText& a = m_texts[i];
                 const ShownText& b = m_texts[j];
                 if (!a.ink.overlaps(b.ink) || overlapAllowed(a.path, b.path)) continue;
-                m_faults.push_back("texts overlap: " + a.path + " " + describe(a.ink) + " and " + b.path + " " +
-                                   describe(b.ink));
+                m_faults.push_back("texts overlap: " + a.path + " " + describe(a.ink) + " and " + b.path +
+                                   " " + describe(b.ink));
             }
         }
     }

@@ -20,6 +20,7 @@ namespace testsupport {
 //  - a shown element (a visible graphic, or a text with something to read) that lies partly off the
 //    screen (a backdrop that covers the whole screen may bleed past it);
 //  - a text wider or taller than its box by the engine's text measure (the engine does not wrap);
+//  - a text that shows a key of the string table instead of its translation;
 //  - two shown texts whose drawn extents overlap;
 //  - a list row (a child of a layout group or of a recycling list's content) outside its frame: the
 //    list's rectangle, or its parent's when the list grows with its content, unless a mask clips it.

@@ -24,6 +24,8 @@ protected:
         StartToPlay();
         driver = std::make_unique<pizzeria::DayDriver>(*run);
         ASSERT_NE(driver->player(), nullptr);
+        ASSERT_TRUE(driver->firstRunScreenShown()) << "a new store opens on the first task's introduction";
+        ASSERT_TRUE(driver->tapThroughFirstRunScreens());
     }
 
     game::QVPfInteractableObjectBase* Place(const glm::vec3& position) {
@@ -118,6 +120,8 @@ TEST_F(DayDriverTest, RecordedDriveReplaysToTheSamePlace) {
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     StartToPlay();
+    // The first run's introduction is tapped away as before the recording, on the same frames.
+    ASSERT_TRUE(pizzeria::DayDriver(*run).tapThroughFirstRunScreens());
     pizzeria::scheduleReplay(*run, std::make_shared<const pizzeria::Replay>(recorded));
     while (run->time().frameCount < drivenFrame)
         run->runFrame();

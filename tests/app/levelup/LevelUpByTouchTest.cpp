@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         ShippedRunTest::SetUp();
         StartToPlay();
+        ASSERT_TRUE(pizzeria::DayDriver(*run).tapThroughFirstRunScreens());
         task = run->findFirstObjectOfType<game::QVTaskMyGameMain>();
         ASSERT_NE(task, nullptr);
         city = Archive().CurrentCityData();

@@ -166,6 +166,8 @@ TEST_F(StartupTimelineTest, FirstLaunchWritesEveryFileButTheMapStatusAndASecondL
     ASSERT_TRUE(run->scenes().openNow("scene_splash"));
     run->runFor(5.0);
     ASSERT_EQ(scene(), "scene_play");
+    // The first task's introduction holds the quests until the player taps it away.
+    tapThroughFirstRunScreens();
     quit();
 
     const char* playerWide[] = {"vexdata_appinfo", "vexdata_it", "vexdata_op", "vexdata_s",  "vexdata_rv",

@@ -1,5 +1,6 @@
 #include "tests/game/orderapp/OrderAppFixtures.h"
 #include "tests/game/orderapp/TouchSupport.h"
+#include "tests/support/ScreenLayoutCheck.h"
 
 #include "game/ui/orderapp/QVPfUIDeliveryOrderApp.h"
 #include "game/ui/orderapp/QVPfUIDeliveryOrderAppOrderItem.h"
@@ -101,11 +102,7 @@ TEST_F(DeliveryOrderAppTest, EachCardsAcceptAndDeclineTakeTheirOwnTaps) {
                     nullptr);
     engine().runFrames(40);
     ASSERT_EQ(cards().size(), 2u);
-    const std::vector<std::string> problems = TouchProblems(engine(), app->gameObject());
-    std::string listed;
-    for (const std::string& problem : problems)
-        listed += "  " + problem + "\n";
-    EXPECT_TRUE(problems.empty()) << listed;
+    EXPECT_TRUE(testsupport::screenIsUsable(engine(), &app->gameObject()));
 
     TapCentre(engine(), FaceOf(*cards()[0]->ButtonAccept()));
     TapCentre(engine(), FaceOf(*cards()[1]->ButtonDecline()));

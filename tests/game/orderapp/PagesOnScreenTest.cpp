@@ -11,6 +11,7 @@
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/widgets/QVPfUISimpleContinuousButton.h"
 #include "tests/support/PlaySceneFixture.h"
+#include "tests/support/ScreenLayoutCheck.h"
 
 #include <string>
 #include <vector>
@@ -21,13 +22,6 @@ using namespace orderapptest;
 using game::QVTabMenuItemType;
 using QVType = game::QVInteractableType::QVType;
 using QVMenuType = game::QVInteractableType::QVMenuType;
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += "  " + line + "\n";
-    return text;
-}
 
 // Every page of the shipped app, opened in the play scene after the real start-up on a store with some
 // recipes and a full cart, laid out on the 1920 x 1080 canvas.
@@ -89,8 +83,7 @@ TEST_F(PagesOnScreenTest, EveryPageTakesTapsOnItsButtonsAndShowsItsTextsApart) {
         ASSERT_NE(app, nullptr);
         ASSERT_NE(app->CurrentTabPage()->CurrentTabPage(), nullptr);
         ASSERT_EQ(app->CurrentTabPage()->CurrentTabPage()->TabPageType(), sub);
-        const std::vector<std::string> problems = TouchProblems(*run, app->gameObject());
-        EXPECT_TRUE(problems.empty()) << Join(problems);
+        EXPECT_TRUE(testsupport::screenIsUsable(*run, &app->gameObject()));
     }
 }
 

@@ -5,18 +5,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
 
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace orderapptest {
 
@@ -81,47 +76,6 @@ inline std::string PathOf(const engine::GameObject& object) {
     for (const engine::Transform* up = object.transform().parent(); up; up = up->parent())
         path = up->gameObject().name() + "/" + path;
     return path;
-}
-
-// What keeps a shown screen from being used by touch: a shown button that a tap at its centre does not
-// reach, a shown text off the screen, wider than its box or over another shown text, a list row outside
-// its list.
-inline std::vector<std::string> TouchProblems(engine::Engine& run, engine::GameObject& root) {
-    std::vector<std::string> problems;
-    const ScreenBox screen = ScreenOf(run);
-    for (engine::Button* button : root.getComponentsInChildren<engine::Button>(false)) {
-        std::string why;
-        if (!TakesTapAtCentre(run, button->gameObject(), &why))
-            problems.push_back("button " + PathOf(button->gameObject()) + ": " + why);
-    }
-    std::vector<std::pair<const engine::Text*, ScreenBox>> texts;
-    for (engine::Text* text : root.getComponentsInChildren<engine::Text>(false)) {
-        if (text->text().empty() || !text->enabled()) continue;
-        const ScreenBox box = BoxOf(text->gameObject());
-        if (!screen.contains(box)) problems.push_back("text off the screen: " + PathOf(text->gameObject()));
-        // The engine does not wrap: a text longer than its box runs over its neighbours.
-        if (const auto* rect = text->gameObject().getComponent<engine::RectTransform>();
-            rect && text->preferredWidth() > rect->size().x + 0.5f)
-            problems.push_back("text wider than its box: " + PathOf(text->gameObject()) + " \"" +
-                               text->text() + "\"");
-        for (const auto& [other, otherBox] : texts)
-            if (box.overlaps(otherBox))
-                problems.push_back("texts overlap: " + PathOf(text->gameObject()) + " and " +
-                                   PathOf(other->gameObject()));
-        texts.emplace_back(text, box);
-    }
-    for (engine::RecyclingListView* list : root.getComponentsInChildren<engine::RecyclingListView>(false)) {
-        const ScreenBox frame = BoxOf(list->gameObject());
-        if (!screen.contains(frame)) problems.push_back("list off the screen: " + PathOf(list->gameObject()));
-        for (engine::ListItemView* row : list->shownItems())
-            if (const ScreenBox box = BoxOf(row->gameObject()); !frame.contains(box))
-                problems.push_back("row outside its list: " + PathOf(row->gameObject()) + " at (" +
-                                   std::to_string(box.low.x) + ", " + std::to_string(box.low.y) + ")-(" +
-                                   std::to_string(box.high.x) + ", " + std::to_string(box.high.y) + ") in (" +
-                                   std::to_string(frame.low.x) + ", " + std::to_string(frame.low.y) + ")-(" +
-                                   std::to_string(frame.high.x) + ", " + std::to_string(frame.high.y) + ")");
-    }
-    return problems;
 }
 
 // A finger down and up at the element's centre, fed through the input feeder, then a few frames.

@@ -1,13 +1,19 @@
 #include "tests/game/uilayout/ScreenLayoutTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/datatype/QVDataTypeDeliveryOrderInfo.h"
 #include "game/controller/QVSceneManager.h"
 #include "game/map/store/StoreFixtureServices.h"
 #include "game/managers/Managers.h"
+#include "game/managers/ObjectPoolManager.h"
+#include "engine/input/InputFeeder.h"
 #include "game/ui/checkout/QVPfUICheckoutCard.h"
 #include "game/ui/checkout/QVPfUICheckoutCash.h"
+#include "game/effect/ui/QVPfUIEffectInformMessage.h"
+#include "game/ui/dialog/QVPfUIAskYesNo.h"
 #include "game/ui/dialog/QVPfUICafeLevelUpgraded.h"
 #include "game/ui/dialog/QVPfUIDailyReport.h"
 #include "game/ui/dialog/QVPfUIGuideNotEnoughEnergy.h"
@@ -23,6 +29,26 @@
 #include "game/ui/popup/QVPfUIChooseMenuToCook.h"
 #include "game/ui/popup/QVPfUICookingMenuRecipe.h"
 #include "game/ui/servetable/QVPfUIMenuServeTableApp.h"
+#include "game/datatype/QVDataTypeOrderInfo.h"
+#include "game/datatype/QVGameTipType.h"
+#include "game/managers/locale/QVLocaleHandler.h"
+#include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/hud/QVPfUIInteractableActions.h"
+#include "game/ui/hud/QVPfUIMenuPlaying.h"
+#include "game/ui/hud/QVPfUIPendingCustomerOrder.h"
+#include "game/ui/hud/QVPfUIPaymentErrorMessage.h"
+#include "game/ui/hud/QVPfUIWhatToDo.h"
+#include "game/ui/machinepanel/QVPfUIFillTrayByRV.h"
+#include "game/ui/machinepanel/QVPfUIMenuInMachine.h"
+#include "game/ui/popup/QVPfUIContainerBoxContents.h"
+#include "game/ui/popup/QVPfUIContainerBoxItemCount.h"
+#include "game/ui/popup/QVPfUITipBoxContents.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionScreen.h"
+#include "game/ui/tutorial/QVPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/tutorial/QVPfUITutorialCheckoutChatDialog.h"
+#include "game/ui/tutorial/QVPfUITutorialDialogBase.h"
+#include "game/ui/tutorial/QVPfUITutorialMenuButton.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -56,6 +82,22 @@ public:
 
 // The tip box the collect dialog was opened from; the dialog only hands it back.
 class TipBoxStandIn : public engine::Component {};
+
+// What a machine panel reports to; the panels only hand it back.
+class MachineStandIn : public engine::Component {};
+
+// Every root canvas on the screen, each checked as one screen.
+void expectCanvasesUsable(engine::Engine& run, const std::string& layout,
+                          const testsupport::ScreenLayoutCheck& check = testsupport::ScreenLayoutCheck()) {
+    int canvases = 0;
+    for (engine::Canvas* canvas : run.findObjectsOfType<engine::Canvas>()) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace()) continue;
+        ++canvases;
+        SCOPED_TRACE(layout + ": " + canvas->gameObject().name());
+        EXPECT_TRUE(testsupport::screenIsUsable(run, &canvas->gameObject(), check));
+    }
+    EXPECT_GT(canvases, 0) << layout;
+}
 
 class ScreensInPlayTest : public ScreenLayoutTest {
 protected:
@@ -95,6 +137,180 @@ TEST_F(ScreensInPlayTest, TheHudAfterStartUp) {
         EXPECT_TRUE(usable(&canvas->gameObject()));
     }
     EXPECT_GT(canvases, 0);
+    // The HUD writes its store level as it wakes, before anything else asks for a translated text.
+    engine::GameObject* level =
+        run->find("UI/MenuPlaying/LayoutTop/DayAndTimeHolder/DayAndTime/Pivot/StoreLevel");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->getComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(level->getComponent<engine::Text>()->text(), "Store Level <#ffff00>1</color>");
+}
+
+// A busy morning: the phone button out, stock on its way, a tip, the longest hint line and a payment error,
+// orders waiting at the front and the drive-thru; then the waiting list widened by its toggle, and the action
+// buttons of a held box and of furniture being placed.
+TEST_F(ScreensInPlayTest, TheHudInItsOtherLayouts) {
+    auto* hud = run->findFirstObjectOfType<game::QVPfUIMenuPlaying>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->PhoneForOrderButton(), nullptr);
+    hud->PhoneForOrderButton()->Show(true);
+    auto delivery = std::make_shared<game::QVDataTypeOrderInfo>();
+    delivery->OrderID = 77;
+    delivery->OrderItems = {QVType::Ingredient_Cheese, QVType::Ingredient_Dough};
+    delivery->DeliveryBaseTime = run->clock().utcNow();
+    delivery->DeliveryDuration = 185.0f;
+    ASSERT_TRUE(city()->Order().AddNewOrder(delivery, false));
+    hud->GameTip_SetCurrentTip(game::QVGameTipType::QVTipType::NoStock);
+    ASSERT_TRUE(game::QVPfUIWhatToDo::HasInstance());
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
+    game::QVPfUIWhatToDo::Instance()->ShowWhatToDo(
+        locale.GetLocalizedString(game::QVLocaleHandler::MessageCanTapObjectInCenter));
+    ASSERT_TRUE(game::QVPfUIPaymentErrorMessage::HasInstance());
+    game::QVPfUIPaymentErrorMessage::Instance()->ShowErrorMessage(
+        locale.GetLocalizedString(game::QVLocaleHandler::TextPaymentNotEnough));
+    const std::vector<std::pair<QVType, std::vector<Menu>>> orders = {
+        {QVType::MenuServeTable_Front, {Menu::PizzaCheese, Menu::DrinkCola}},
+        {QVType::MenuServeTable_Front, {Menu::PizzaPepperoni}},
+        {QVType::MenuServeTable_DriveThru, {Menu::PizzaCheese, Menu::SideFrenchFries}},
+        {QVType::MenuServeTable_Front, {Menu::PizzaSupreme, Menu::PizzaCheese, Menu::DrinkLemonLime}},
+    };
+    std::uint64_t id = 500;
+    for (const auto& [table, menus] : orders) {
+        ++id;
+        city()->CustomerWaitingMenu().AddCustomerWaitingMenu(
+            table, id, id, game::DescriptorElement::QVCustomerType::Customer1, 10.0f, 0.0f, 0.0f, menus, false);
+    }
+    run->runFor(2.0);
+    expectCanvasesUsable(*run, "BusyMorning");
+
+    game::QVPfUIPendingCustomerOrder* waiting = hud->UIPendingCustomerOrder();
+    ASSERT_NE(waiting, nullptr);
+    waiting->ExpandUI();
+    run->runFor(1.5);
+    expectCanvasesUsable(*run, "WaitingListWidened");
+    waiting->ShrinkUI();
+    run->runFor(1.5);
+
+    auto* actions = run->findFirstObjectOfType<game::QVPfUIInteractableActions>();
+    ASSERT_NE(actions, nullptr);
+    using Action = game::QVInteractableType::QVInteractionType;
+    actions->SetInteractableButtons(
+        std::vector<game::QVInteractableAction>{{Action::BoxPlaceItem, {}}, {Action::BoxClose, {}},
+                                                {Action::CommonDrop, {}}},
+        false);
+    actions->ShowInteractableButtons(true);
+    run->runFor(0.5);
+    expectCanvasesUsable(*run, "HeldBoxActions");
+    actions->SetInteractableButtons(
+        std::vector<game::QVInteractableAction>{{Action::PlaceFurniture_Place, {}},
+                                                {Action::PlaceFurniture_RotateNormal, {}},
+                                                {Action::PlaceFurniture_Repack, {}}},
+        true);
+    run->runFor(0.5);
+    expectCanvasesUsable(*run, "FurnitureActions");
+}
+
+// The labels that float while the player aims at a box or a tip box, or carries an opened box: a solid
+// item, a drink syrup by its volume, an emptied box and a tip.
+TEST_F(ScreensInPlayTest, TheBoxAndTipBoxLabels) {
+    for (const auto& [item, count] : {std::pair{QVType::Ingredient_TomatoSauce, 12},
+                                      std::pair{QVType::Ingredient_LemonLime, 40}}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        auto* contents = pop<game::QVPfUIContainerBoxContents>(Pool::QVPfUIContainerBoxContents);
+        ASSERT_NE(contents, nullptr);
+        contents->SetItemContents(item, count);
+        run->runFor(0.5);
+        expectUsable("BoxContents", &contents->gameObject(), testsupport::ScreenLayoutCheck(), false);
+        contents->DestroySelf(0.0f, 0.0f);
+
+        auto* carried = pop<game::QVPfUIContainerBoxItemCount>(Pool::QVPfUIContainerBoxItemCount);
+        ASSERT_NE(carried, nullptr);
+        for (int left : {count, 0}) {
+            carried->SetContentCount(item, left);
+            run->runFor(0.5);
+            expectUsable("CarriedBoxCount", &carried->gameObject(), testsupport::ScreenLayoutCheck(), false);
+        }
+        carried->DestroySelf(0.0f, 0.0f);
+    }
+    auto* tips = pop<game::QVPfUITipBoxContents>(Pool::QVPfUITipBoxContents);
+    ASSERT_NE(tips, nullptr);
+    tips->ShowDialog(1234.5f);
+    run->runFor(0.5);
+    expectUsable("TipBoxContents", &tips->gameObject(), testsupport::ScreenLayoutCheck(), false);
+}
+
+// The side panels of a machine the player works, once slid in.
+TEST_F(ScreensInPlayTest, TheMachinePanels) {
+    auto* machine = run->createObject("Machine")->addComponent<MachineStandIn>();
+    auto* fill = pop<game::QVPfUIFillTrayByRV>(Pool::QVPfUIFillTrayByRV);
+    ASSERT_NE(fill, nullptr);
+    fill->SetIngredientTypeToFill(QVType::Ingredient_Pepperoni);
+    fill->ShowDialog(machine, nullptr);
+    run->runFor(1.0);
+    expectUsable("FillTrayPanel", &fill->gameObject());
+
+    auto* menu = pop<game::QVPfUIMenuInMachine>(Pool::QVPfUIMenuInMachine);
+    ASSERT_NE(menu, nullptr);
+    menu->ShowDialog(machine, nullptr);
+    run->runFor(1.0);
+    expectUsable("PizzaMachinePanel", &menu->gameObject());
+}
+
+// The first cash checkouts: the bubble with what to do and the change owed, its line to the point of sale
+// (here a point straight ahead of the player's view).
+TEST_F(ScreensInPlayTest, TheCheckoutBubble) {
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
+    auto* bubble = pop<game::QVPfUITutorialCheckoutChatDialog>(Pool::QVPfUITutorialCheckoutChatDialog);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Camera* camera = engine::Camera::main(*run);
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* device = run->createObject("PointOfSale");
+    device->transform().setPosition(camera->transform().position() + camera->transform().forward() * 2.0f);
+    bubble->SetDescription(locale.GetLocalizedString(game::QVLocaleHandler::TextTutorialPaymentCash));
+    bubble->SetPriceText(locale.GetLocalizedString(game::QVLocaleHandler::TextChangeColon) + " $16.50");
+    bubble->ShowDialog(&device->transform());
+    run->runFor(0.5);
+    expectUsable("CheckoutBubble", &bubble->gameObject(), testsupport::ScreenLayoutCheck(), false);
+}
+
+// The first time the player must order stock, the pointer that flies into the order-app button.
+TEST_F(ScreensInPlayTest, TheOrderAppButtonPointer) {
+    task->TryToShowTutorialForOrderAppButton(QVType::Ingredient_Cheese, false);
+    auto* pointer = run->findFirstObjectOfType<game::QVPfUITutorialMenuButton>();
+    ASSERT_NE(pointer, nullptr);
+    run->runFor(1.0);
+    engine::Canvas* canvas = pointer->getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    expectUsable("OrderAppButtonPointer", &canvas->rootCanvas()->gameObject(), testsupport::ScreenLayoutCheck(),
+                 false);
+}
+
+// The fryer's discard question with its shipped texts, and the longest toast the store shows.
+TEST_F(ScreensInPlayTest, TheDiscardQuestionAndAToast) {
+    const game::QVLocaleHandler& locale = game::QVLocaleHandler::Instance();
+    auto* ask = pop<game::QVPfUIAskYesNo>(Pool::QVPfUIAskYesNo);
+    ASSERT_NE(ask, nullptr);
+    ask->SetButtonTextYes(locale.GetLocalizedString("TextDiscardIngredient"));
+    ask->SetButtonTextNo(locale.GetLocalizedString("TextCANCEL"));
+    ask->SetTitle(locale.GetLocalizedString("EmptyDlgTitleDiscardIngredient"));
+    ask->SetMessage(locale.GetLocalizedString("MessageEmptyFryer"));
+    ask->ShowDialogBox(false, [](bool) {});
+    run->runFor(1.0);
+    expectUsable("DiscardQuestion", &ask->gameObject(), kDialog);
+
+    // Closing refused with every counter naming a waiting customer.
+    std::string refused = locale.GetLocalizedString("MessageCantClosePendingCustomerFormat");
+    const std::string counters = locale.NameOfCounter(QVType::Counter_FrontDesk1) + ", " +
+                                 locale.NameOfCounter(QVType::Counter_FrontDesk2) + ", " +
+                                 locale.NameOfCounter(QVType::Counter_DriveThru1);
+    ASSERT_NE(refused.find("{0}"), std::string::npos);
+    refused.replace(refused.find("{0}"), 3, counters);
+    game::Managers::Instance()->UtilShowInformMessage(refused);
+    run->runFor(0.3);
+    auto* toast = run->findFirstObjectOfType<game::QVPfUIEffectInformMessage>();
+    ASSERT_NE(toast, nullptr);
+    engine::Canvas* canvas = toast->getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    expectUsable("Toast", &canvas->rootCanvas()->gameObject(), testsupport::ScreenLayoutCheck(), false);
 }
 
 TEST_F(ScreensInPlayTest, TheStoreDialogs) {
@@ -177,11 +393,17 @@ TEST_F(ScreensInPlayTest, TheDayEndDialogsAndTheLevelUp) {
     run->runFor(8.0);
     expectUsable("DailyReport", &report->gameObject());
 
-    auto* levelUp = pop<game::QVPfUICafeLevelUpgraded>(Pool::QVPfUICafeLevelUpgraded);
-    ASSERT_NE(levelUp, nullptr);
-    levelUp->ShowDialogBox(3, 5, 200.0f, false, false, [](game::IQVPfUICafeLevelUpgraded*) {});
-    run->runFor(1.0);
-    expectUsable("LevelUp", &levelUp->gameObject());
+    // Level 4 unlocks the most of any level.
+    for (int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        auto* levelUp = pop<game::QVPfUICafeLevelUpgraded>(Pool::QVPfUICafeLevelUpgraded);
+        ASSERT_NE(levelUp, nullptr);
+        levelUp->ShowDialogBox(level, 5, 200.0f, false, false, [](game::IQVPfUICafeLevelUpgraded*) {});
+        run->runFor(1.0);
+        expectUsable("LevelUp", &levelUp->gameObject());
+        levelUp->DestroySelf(0.0f, 0.0f);
+        run->runFrames(2);
+    }
 }
 
 TEST_F(ScreensInPlayTest, ThePizzaStationPopups) {
@@ -285,6 +507,30 @@ TEST_F(ScreensInPlayTest, TheMainSceneReachedTheRealWay) {
     }
     EXPECT_GT(tried, 5) << "the tab bar, the shop tiles and the settings button";
     EXPECT_GT(canvases, 0);
+}
+
+// A new store opens on the first task's introduction, typed out and waiting for a tap; once tapped away, the
+// move hint of the first task; the store's own introduction comes once it is built.
+class FirstRunScreensTest : public testsupport::PlaySceneFixture {};
+
+TEST_F(FirstRunScreensTest, TheIntroductionsAndTheFirstHint) {
+    auto* intro = run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>();
+    ASSERT_NE(intro, nullptr) << "the first task's introduction opens on a new store";
+    // The player's first tap completes the typing; the text and the tap prompt then stand.
+    engine::InputFeeder::of(*run).tap(run->time().frameCount + 1, glm::vec2(960.0f, 540.0f));
+    run->runFor(1.0);
+    ASSERT_NE(run->findFirstObjectOfType<game::QVPfUIInitialIntroductionTaskScreen>(), nullptr);
+    EXPECT_TRUE(testsupport::screenIsUsable(*run, &intro->gameObject()));
+    tapThroughFirstRunScreens();
+    ASSERT_NE(run->findFirstObjectOfType<game::QVPfUITutorialInputControlMove>(), nullptr) << "the move hint";
+    expectCanvasesUsable(*run, "FirstTaskHint");
+
+    auto* store = game::Managers::Instance()->ObjectPool()->CreateObject<game::QVPfUIInitialIntroductionScreen>(
+        Pool::QVPfUIInitialIntroductionScreen, nullptr);
+    ASSERT_NE(store, nullptr);
+    store->ShowScreen(0.0f, [] {});
+    run->runFor(1.0);
+    EXPECT_TRUE(testsupport::screenIsUsable(*run, &store->gameObject()));
 }
 
 } // namespace
