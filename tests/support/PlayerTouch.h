@@ -86,7 +86,9 @@ private:
     // The view's tilt, which a look swipe sets, is set directly: the look target's height two metres ahead.
     struct Look : game::QVPfCharacterPlayer {
         static void tilt(game::QVPfCharacterPlayer& p, float lookAtHeight) {
-            (p.*&Look::_OnRotatingDelta)(0.0f, lookAtHeight - p.TargetCameraLookAtPos());
+            const float speed = p.*&Look::_cameraLookAtMoveSpeed;
+            const float step = (lookAtHeight - p.TargetCameraLookAtPos()) / (speed != 0.0f ? speed : 1.0f);
+            (p.*&Look::_OnRotatingDelta)(0.0f, p.*&Look::_inverseRotateVertically ? -step : step);
         }
     };
 
