@@ -30,16 +30,31 @@ public:
     }
     glm::vec2 centre() const { return screenSize() * 0.5f; }
 
-    // The player stands at `from`, turned to `target` and looking at it, and the reticle settles.
+    // The player stands at `from`, turned to `target` and looking at it, and the reticle settles. A turn the
+    // game makes itself (to a new task's target or a newcomer) holds the view while it runs: the aim is
+    // taken again after one.
     void aimFrom(const glm::vec3& from, const glm::vec3& target) {
-        m_player.SetPosition(from);
-        // The player walks by navigation mesh: its agent is moved there too.
-        if (auto* agent = m_player.gameObject().getComponent<engine::NavMeshAgent>()) agent->Warp(from);
-        m_player.SetLookAt(target);
-        const glm::vec3 eye = from + glm::vec3(0.0f, 1.6f, 0.0f);
-        const float ahead = glm::length(glm::vec2(target.x - eye.x, target.z - eye.z));
-        Look::tilt(m_player, 1.6f + (target.y - eye.y) * 2.0f / ahead);
-        m_run.runFor(1.0);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            waitForOwnTurn();
+            m_player.SetPosition(from);
+            // The player walks by navigation mesh: its agent is moved there too, onto the mesh.
+            if (auto* agent = m_player.gameObject().getComponent<engine::NavMeshAgent>()) agent->Warp(from);
+            m_run.runFrames(1);
+            m_player.SetLookAt(target);
+            const glm::vec3 eye = m_player.GetPosition() + glm::vec3(0.0f, 1.6f, 0.0f);
+            const float ahead = glm::length(glm::vec2(target.x - eye.x, target.z - eye.z));
+            Look::tilt(m_player, 1.6f + (target.y - eye.y) * 2.0f / ahead);
+            bool turned = false;
+            // A second: the view's turn and tilt settle within it.
+            for (int frame = 0; frame < m_run.settings().fps; ++frame) {
+                m_run.runFrames(1);
+                turned = turned || m_player.IsSimulatingInput();
+            }
+            if (!turned) return;
+        }
+    }
+    void waitForOwnTurn() {
+        for (int frame = 0; frame < 600 && m_player.IsSimulatingInput(); ++frame) m_run.runFrames(1);
     }
 
     // One finger down and up at a screen point, then a few frames for the game to answer.
