@@ -1,7 +1,9 @@
 #include "app/FirstDay.h"
 
 #include "app/DayDriver.h"
+#include "engine/camera/CameraBlender.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/ServiceAccess.h"
@@ -111,6 +113,13 @@ int dayOfStore() {
 bool storeOpened() {
     game::ArchiveCityDataWrapper* c = game::services::CityData();
     return c && c->GlobalData().IsStoreOpened();
+}
+
+// The main camera shows its live camera, not a blend towards it.
+bool viewSettled(engine::Engine& run) {
+    const engine::Camera* camera = engine::Camera::main(run);
+    const auto* blender = camera ? camera->getComponent<engine::CameraBlender>() : nullptr;
+    return !blender || !blender->isBlending();
 }
 
 // The move to the next day writes its day and its fresh report at once.
@@ -300,26 +309,14 @@ bool FirstDay::leaveFacility() {
            fail("the player stays at the facility");
 }
 
-bool FirstDay::occupy(game::QVPfInteractableObjectBase& facility, const std::vector<glm::vec3>& keepInView) {
+bool FirstDay::occupy(game::QVPfInteractableObjectBase& facility) {
     game::QVPfCharacterPlayer* player = m_driver.player();
-    bool tapped = false;
-    if (!keepInView.empty()) {
-        // The facility keeps the view it is taken with: look at what its work needs, and take it from
-        // there when the reticle is on it.
-        if (!reach(facility, kReach)) return fail("cannot walk to " + facility.gameObject().name());
-        glm::vec3 middle(0.0f);
-        for (const glm::vec3& point : keepInView)
-            middle += point / float(keepInView.size());
-        m_driver.lookAt(middle);
-        m_driver.runFrames(2);
-        if (player && player->CurrentTargetInteractable() == &facility) {
-            m_driver.tapScreen(m_driver.screenSize() * 0.5f, 1);
-            tapped = true;
-        }
-    }
-    if (!tapped && !reachAndTap(facility, kReach, true)) return false;
-    return m_driver.waitUntil([&] { return player && player->IsOccupyingSomething(); }, 3.0) ||
-           fail("cannot take " + facility.gameObject().name());
+    if (!reachAndTap(facility, kReach, true)) return false;
+    if (!m_driver.waitUntil([&] { return player && player->IsOccupyingSomething(); }, 3.0))
+        return fail("cannot take " + facility.gameObject().name());
+    // The view blends over to the facility's own camera; what the work taps is where it shows once settled.
+    return m_driver.waitUntil([&] { return viewSettled(m_driver.engine()); }, 3.0) || fail("the view does not settle at " +
+                                                          facility.gameObject().name());
 }
 
 bool FirstDay::tapInWorld(const game::QVPfInteractableObjectBase& object) {
@@ -437,14 +434,7 @@ bool FirstDay::cookPizza() {
 bool FirstDay::bakePizza() {
     auto* oven = first<game::QVPfMachinePizzaOven>(m_driver.engine());
     if (!oven || !oven->OvenOven() || !oven->PizzaSliceDesk()) return fail("no pizza oven");
-    std::vector<glm::vec3> work{DayDriver::aimPointOf(*oven->OvenOven()),
-                                DayDriver::aimPointOf(*oven->PizzaSliceDesk())};
-    for (auto* candidate : m_driver.engine().findObjectsOfType<game::QVPfPizzaWorkingBoard>()) {
-        int rack = -1, slot = -1;
-        if (oven->ReadyToCookMenuStorage_FindStoragePosition(candidate, rack, slot))
-            work.push_back(candidate->transform().position());
-    }
-    if (!occupy(*oven, work)) return false;
+    if (!occupy(*oven)) return false;
     game::QVPfPizzaWorkingBoard* board = nullptr;
     m_driver.waitUntil(
         [&] {

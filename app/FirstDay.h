@@ -58,7 +58,7 @@ private:
     // Waits while the game itself turns the player's view.
     void waitForOwnTurn();
     // Takes a counter, machine or pick-up table (walks up and taps it); leaves through the exit button.
-    bool occupy(game::QVPfInteractableObjectBase& facility, const std::vector<glm::vec3>& keepInView = {});
+    bool occupy(game::QVPfInteractableObjectBase& facility);
     bool leaveFacility();
     // Taps the object where the screen shows it (the view stays as the facility set it).
     bool tapInWorld(const game::QVPfInteractableObjectBase& object);

@@ -1,4 +1,5 @@
 #include "tests/support/PlaySceneFixture.h"
+#include "tests/support/PlayerTouch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -19,12 +20,14 @@
 #include "game/map/interactable/Counter/QVPfCounterBase.h"
 #include "game/map/interactable/Counter/QVPfPaymentMethod.h"
 #include "game/map/interactable/Machine/QVPfMachineBase.h"
+#include "game/map/interactable/Machine/QVPfMachinePizza.h"
 #include "game/map/interactable/Table/QVPfTableBase.h"
 #include "game/map/npc/customer/QVPfNPCCustomer.h"
 #include "game/map/npc/staff/QVPfNPCADBase.h"
 #include "game/map/store/QVPfCity.h"
 #include "game/map/store/QVPfStore.h"
 #include "game/staticdata/QVStaticData.h"
+#include "game/ui/dialog/QVPfUIQueryExitFacility.h"
 #include "game/ui/dialog/QVPfUIQueryHireStaff.h"
 #include "game/ui/dialog/QVPfUIQueryRecipePrice.h"
 #include "game/ui/dialog/QVPfUIQueryStaffWorkstation.h"
@@ -34,6 +37,9 @@
 #include "game/ui/widgets/QVPfUISimpleButton.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,37 +49,8 @@ using QVMenuType = game::QVInteractableType::QVMenuType;
 using Staff = game::DescriptorElement::QVStaffType;
 using Hiring = game::QVHiringStatus;
 
-// The player's tap handlers and what it has open, reached on the player the play scene built.
+// What the player has open, read on the player the play scene built.
 struct PlayerAccess : game::QVPfCharacterPlayer {
-    static void aimStaff(game::QVPfCharacterPlayer& p, game::IQVPfNPCStaffBase* staff) {
-        p.*& PlayerAccess::_currentTargetStaff = staff;
-        p.*& PlayerAccess::_currentTargetStaffHandle =
-            engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(staff));
-    }
-    static void aimObject(game::QVPfCharacterPlayer& p, game::QVPfInteractableObjectBase* obj) {
-        p.*& PlayerAccess::_currentTargetInteractable = engine::Ref<game::QVPfInteractableObjectBase>(obj);
-    }
-    static void tapStaff(game::QVPfCharacterPlayer& p, game::IQVPfNPCStaffBase* staff) {
-        (p.*&PlayerAccess::_OnTapStaff)(staff);
-    }
-    static void tapObject(game::QVPfCharacterPlayer& p, game::QVPfInteractableObjectBase* obj) {
-        (p.*&PlayerAccess::_OnTapObject)(obj);
-    }
-    static bool setPrice(game::QVPfCharacterPlayer& p) {
-        return (p.*&PlayerAccess::_HandleInteractableActionMenuSetPrice)();
-    }
-    static bool occupyMachine(game::QVPfCharacterPlayer& p, game::QVPfStaffOccupyFacilityBase* machine) {
-        return (p.*&PlayerAccess::_HandleInteractableActionOccupyMachine)(machine);
-    }
-    static bool startCheckout(game::QVPfCharacterPlayer& p, game::QVPfStaffOccupyFacilityBase* counter) {
-        return (p.*&PlayerAccess::_HandleInteractableActionStartCashierDeskCheckout)(counter);
-    }
-    static bool stopCheckout(game::QVPfCharacterPlayer& p, game::QVPfStaffOccupyFacilityBase* counter) {
-        return (p.*&PlayerAccess::_HandleInteractableActionStopCashierDeskCheckout)(counter);
-    }
-    static bool leaveMachine(game::QVPfCharacterPlayer& p, game::QVPfStaffOccupyFacilityBase* machine) {
-        return (p.*&PlayerAccess::_HandleInteractableActionUnccupyMachine)(machine);
-    }
     template <class T> static T* hireDialog(game::QVPfCharacterPlayer& p) {
         return dynamic_cast<T*>((p.*&PlayerAccess::_dlgQueryHireStaff).get());
     }
@@ -96,13 +73,21 @@ struct TaskAccess : game::QVTaskMyGameMain {
     }
 };
 
-void click(game::QVPfUISimpleButton* button) {
-    ASSERT_NE(button, nullptr);
-    button->ButtonNormal()->click();
+glm::vec3 aimPointOf(const engine::Component& object) {
+    const auto* collider = object.gameObject().getComponentInChildren<engine::Collider>();
+    return collider ? collider->bounds().center : object.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
-// The shipped play scene after the real start-up on a fresh save; the player's taps and dialogs reach
-// the gameplay task, the registries and the save.
+// A push button of a screen, by the name its template gives it.
+game::QVPfUISimpleButton* buttonNamed(const engine::Component* screen, const std::string& name) {
+    if (!screen) return nullptr;
+    for (auto* button : screen->getComponentsInChildren<game::QVPfUISimpleButton>(true))
+        if (button->gameObject().name() == name) return button;
+    return nullptr;
+}
+
+// The shipped play scene after the real start-up on a fresh save; the player's taps, fed as touches at the
+// reticle and at the dialogs' buttons, reach the gameplay task, the registries and the save.
 class PlayerStoreLinksTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
@@ -110,6 +95,7 @@ protected:
         player = dynamic_cast<game::QVPfCharacterPlayer*>(task->MainCharacter());
         ASSERT_NE(player, nullptr);
         ASSERT_NE(city(), nullptr);
+        touch = std::make_unique<testsupport::PlayerTouch>(*run, *player);
         tapThroughFirstRunScreens();
     }
 
@@ -117,10 +103,56 @@ protected:
     void buildStore() {
         auto* sign = dynamic_cast<game::QVPfInteractableObjectBase*>(task->GetConstructSiteBuildSign());
         ASSERT_NE(sign, nullptr);
-        PlayerAccess::aimObject(*player, sign);
-        PlayerAccess::tapObject(*player, sign);
+        ASSERT_NO_FATAL_FAILURE(tapAt(*sign, sign->transform().position() - sign->transform().forward() * 2.5f));
         run->runFor(3.0);
         ASSERT_TRUE(store() && store()->IsStoreVisible());
+        tapThroughFirstRunScreens();
+    }
+
+    bool aimedAt(const engine::Component& target) const {
+        return player->CurrentTargetInteractable() == &target ||
+               dynamic_cast<const engine::Component*>(player->CurrentTargetStaff()) == &target;
+    }
+    std::string aimedName() const {
+        if (auto* object = player->CurrentTargetInteractable()) return object->gameObject().name();
+        if (auto* staff = dynamic_cast<const engine::Component*>(player->CurrentTargetStaff()))
+            return staff->gameObject().name();
+        return "nothing";
+    }
+    // The player stands at `standAt` with the reticle on `target` and taps the screen there.
+    void tapAt(const engine::Component& target, glm::vec3 standAt) {
+        standAt.y = 0.0f;
+        touch->aimFrom(standAt, aimPointOf(target));
+        ASSERT_TRUE(aimedAt(target)) << "the reticle is on " << target.gameObject().name() << ", not on "
+                                     << aimedName();
+        touch->tapReticle();
+    }
+    // The same from `distance` in front of a character, on its side towards `from`; one that walks is
+    // aimed at again where it has got to.
+    void tapCharacter(const engine::Component& who, const glm::vec3& from, float distance = 1.6f) {
+        for (int attempt = 0; attempt < 5 && !aimedAt(who); ++attempt) {
+            const glm::vec3 at = who.transform().position();
+            glm::vec3 away = from - at;
+            away.y = 0.0f;
+            if (glm::length(away) < 0.1f) away = glm::vec3(0.0f, 0.0f, -1.0f);
+            touch->aimFrom(at + glm::normalize(away) * distance, aimPointOf(who));
+        }
+        ASSERT_TRUE(aimedAt(who)) << "the reticle is on " << who.gameObject().name() << ", not on "
+                                  << aimedName();
+        touch->tapReticle();
+    }
+    // A dialog's button is tapped once the dialog has slid in.
+    void tapButton(const game::QVPfUISimpleButton* button) {
+        run->runFor(1.0);
+        ASSERT_TRUE(touch->tapButton(button)) << "the button is shown";
+        run->runFrames(2);
+    }
+    // Counters and machines are left by the exit button.
+    void leaveByExitButton() {
+        auto* exit = run->findFirstObjectOfType<game::QVPfUIQueryExitFacility>();
+        ASSERT_NO_FATAL_FAILURE(tapButton(buttonNamed(exit, "ButtonExitFacility")));
+        run->runFor(1.0);
+        ASSERT_FALSE(player->IsOccupyingSomething());
     }
 
     game::ArchiveManager& archive() { return *game::Managers::Instance()->Archive(); }
@@ -147,14 +179,18 @@ protected:
         task->TryToLoadJobSeekerStaff();
         run->runFor(4.0);
     }
+    // A tap on the staff member opens its hire dialog.
     game::QVPfUIQueryHireStaff* tapToHire(game::IQVPfNPCStaffBase* staff) {
-        PlayerAccess::aimStaff(*player, staff);
-        PlayerAccess::tapStaff(*player, staff);
+        auto* who = dynamic_cast<engine::Component*>(staff);
+        EXPECT_NE(who, nullptr);
+        if (!who) return nullptr;
+        tapCharacter(*who, player->GetPosition());
         run->runFrames(2);
         return PlayerAccess::hireDialog<game::QVPfUIQueryHireStaff>(*player);
     }
 
     game::QVPfCharacterPlayer* player = nullptr;
+    std::unique_ptr<testsupport::PlayerTouch> touch;
 };
 
 // A job seeker hired in the store's own dialog starts work the way one hired in the order app does; so
@@ -169,7 +205,7 @@ TEST_F(PlayerStoreLinksTest, AJobSeekerHiredThroughTheDialogStartsWork) {
 
     game::QVPfUIQueryHireStaff* dialog = tapToHire(seeker);
     ASSERT_NE(dialog, nullptr);
-    click(dialog->StaffItem()->ButtonHirePermanantly());
+    ASSERT_NO_FATAL_FAILURE(tapButton(dialog->StaffItem()->ButtonHirePermanantly()));
     EXPECT_TRUE(city()->Staff().IsStaffHiredPermanantly(type));
     EXPECT_EQ(seeker->HiringStatus(), Hiring::HiredPermanantly);
     EXPECT_TRUE(seeker->IsStaffHired());
@@ -186,8 +222,9 @@ TEST_F(PlayerStoreLinksTest, AJobSeekerHiredThroughTheDialogStartsWork) {
     ASSERT_NE(dialog, nullptr);
     // The day's first hire of a role is free; later ones come after a video.
     game::QVPfUISimpleButton* free = dialog->StaffItem()->ButtonHireForFree();
-    click(free && free->gameObject().activeInHierarchy() ? free
-                                                         : dialog->StaffItem()->ButtonHireTemporarilyByAD());
+    ASSERT_NO_FATAL_FAILURE(tapButton(free && free->gameObject().activeInHierarchy()
+                                          ? free
+                                          : dialog->StaffItem()->ButtonHireTemporarilyByAD()));
     run->runFor(1.0);
     EXPECT_EQ(seeker->HiringStatus(), Hiring::HiredTemporary);
     EXPECT_TRUE(city()->Staff().IsStaffHired(seeker->StaffType()));
@@ -204,7 +241,7 @@ TEST_F(PlayerStoreLinksTest, AdvertCharactersHiredByVideoAreMarkedHired) {
     archive().Items().SetVideoTicket(1);
     game::QVPfUIQueryHireStaff* dialog = tapToHire(investor);
     ASSERT_NE(dialog, nullptr);
-    click(dialog->ButtonGetInvestment());
+    ASSERT_NO_FATAL_FAILURE(tapButton(dialog->ButtonGetInvestment()));
     EXPECT_GT(archive().Items().GetMoney(), 5.0f);
     EXPECT_TRUE(investor->IsHired()) << "paid out: it goes home";
     EXPECT_FALSE(investor->CanInteractWithPlayer()) << "no second offer, no second payout";
@@ -215,7 +252,7 @@ TEST_F(PlayerStoreLinksTest, AdvertCharactersHiredByVideoAreMarkedHired) {
     ASSERT_NE(pr, nullptr);
     dialog = tapToHire(pr);
     ASSERT_NE(dialog, nullptr);
-    click(dialog->ButtonHirePRStaff());
+    ASSERT_NO_FATAL_FAILURE(tapButton(dialog->ButtonHirePRStaff()));
     run->runFor(12.0);
     EXPECT_TRUE(pr->IsHired());
     EXPECT_GE(city()->GlobalData().PRStaff_GetHiredStartDay(), 0);
@@ -241,13 +278,16 @@ TEST_F(PlayerStoreLinksTest, ALicenceBoughtAtAMenuTagReachesTheStore) {
     ASSERT_EQ(std::count(pizzas.begin(), pizzas.end(), menu), 0);
     archive().Items().SetMoney(100000.0f);
 
-    PlayerAccess::aimObject(*player, dynamic_cast<game::QVPfInteractableObjectBase*>(tag));
-    ASSERT_TRUE(PlayerAccess::setPrice(*player));
+    auto* tagObject = dynamic_cast<game::QVPfInteractableObjectBase*>(tag);
+    ASSERT_NE(tagObject, nullptr);
+    // The tags hang over the counters, facing the kitchen side.
+    ASSERT_NO_FATAL_FAILURE(tapAt(*tagObject, tagObject->transform().position() -
+                                                  tagObject->transform().forward() * 1.6f));
     run->runFrames(2);
     game::QVPfUIQueryRecipePrice* dialog = PlayerAccess::priceDialog(*player);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->ShowsLocked());
-    click(dialog->ButtonAcquire());
+    ASSERT_NO_FATAL_FAILURE(tapButton(dialog->ButtonAcquire()));
     EXPECT_TRUE(city()->MenuPrice().IsMenuAcquired(menu));
     EXPECT_FALSE(dialog->ShowsLocked());
     EXPECT_EQ(std::count(pizzas.begin(), pizzas.end(), menu), 1) << "customers may order it now";
@@ -263,17 +303,21 @@ TEST_F(PlayerStoreLinksTest, ALicenceBoughtAtAMenuTagReachesTheStore) {
 
 // A cashier's workstation chosen in the store's dialog is the one the staff record keeps.
 TEST_F(PlayerStoreLinksTest, TheWorkstationDialogsChoiceAssignsTheCashier) {
+    ASSERT_NO_FATAL_FAILURE(buildStore());
     city()->GlobalData().Counter_SetOpened(QVType::Counter_FrontDesk1, true);
     city()->GlobalData().Counter_SetOpened(QVType::Counter_FrontDesk2, true);
     city()->Staff().HireStaffPermanantly(Staff::Cashier1, true);
     task->NotifyStaffHiredPermanantly(Staff::Cashier1);
     game::IQVPfNPCStaffBase* cashier = manager().Staff()->FindStaff(Staff::Cashier1);
     ASSERT_NE(cashier, nullptr);
-    run->runFrames(2);
     const QVType before = city()->Staff().Cashier_GetWorkingCounter(Staff::Cashier1);
+    auto* counter = dynamic_cast<game::QVPfStaffOccupyFacilityBase*>(manager().Stock()->Counter_Get(before));
+    ASSERT_NE(counter, nullptr);
+    for (int second = 0; second < 60 && !counter->IsOccupiedByStaff(); ++second) run->runFor(1.0);
+    ASSERT_TRUE(counter->IsOccupiedByStaff()) << "the cashier takes its counter";
 
-    PlayerAccess::aimStaff(*player, cashier);
-    PlayerAccess::tapStaff(*player, cashier);
+    ASSERT_NO_FATAL_FAILURE(tapCharacter(*dynamic_cast<engine::Component*>(cashier),
+                                         counter->GetStaffWorkingPosition() + glm::vec3(0.0f, 0.0f, 3.0f)));
     run->runFrames(2);
     game::QVPfUIQueryStaffWorkstation* dialog = PlayerAccess::workstationDialog(*player);
     ASSERT_NE(dialog, nullptr);
@@ -283,12 +327,12 @@ TEST_F(PlayerStoreLinksTest, TheWorkstationDialogsChoiceAssignsTheCashier) {
     for (engine::ListItemView* view : panel->ListView()->shownItems()) {
         auto* row = view->gameObject().getComponent<game::QVPfUIWorkingStationForStaff>();
         if (row && row->IsEnabled() && !row->IsChecked()) {
-            click(row->Button());
+            ASSERT_NO_FATAL_FAILURE(tapButton(row->Button()));
             if (panel->CurrentCounterToWork() == wanted) break;
         }
     }
     ASSERT_EQ(panel->CurrentCounterToWork(), wanted);
-    click(panel->ButtonConfirm());
+    ASSERT_NO_FATAL_FAILURE(tapButton(panel->ButtonConfirm()));
     EXPECT_EQ(city()->Staff().Cashier_GetWorkingCounter(Staff::Cashier1), wanted);
     EXPECT_EQ(PlayerAccess::workstationDialog(*player), nullptr);
 }
@@ -302,43 +346,35 @@ TEST_F(PlayerStoreLinksTest, QuestPointersHideWhileAMachineIsWorked) {
                 out.push_back(shown->IsVisible());
         return out;
     };
-    // The build-the-store task points at the construction site's sign.
-    const int constructTask = 2;
-    ASSERT_EQ(tables().TaskInfo->TaskOf(constructTask)->TaskType,
-              game::QVTaskType::QVTask::Task_ConstructStore);
-    TaskAccess::showIndicator(*task, constructTask);
+    ASSERT_NO_FATAL_FAILURE(buildStore());
+    TaskAccess::showIndicator(*task, city()->Task().GetCurrentWorkingTaskIndex());
     const std::vector<bool> before = visible();
     ASSERT_FALSE(before.empty()) << "the task shows its pointers";
     ASSERT_TRUE(std::all_of(before.begin(), before.end(), [](bool v) { return v; }));
-    game::QVPfStaffOccupyFacilityBase* machine = nullptr;
-    for (std::uint64_t id : manager().Stock()->InteractableIDs())
-        if (!machine)
-            machine = dynamic_cast<game::QVPfStaffOccupyFacilityBase*>(manager().Stock()->Machine_Get(id));
-    ASSERT_NE(machine, nullptr);
-    ASSERT_TRUE(PlayerAccess::occupyMachine(*player, machine));
+    auto* station = run->findFirstObjectOfType<game::QVPfMachinePizza>();
+    ASSERT_NE(station, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapAt(*station, station->GetStaffWorkingPosition()));
+    run->runFor(1.0);
+    ASSERT_TRUE(player->IsOccupyingSomething()) << "the tap takes the station";
     const std::vector<bool> working = visible();
     EXPECT_TRUE(std::none_of(working.begin(), working.end(), [](bool v) { return v; }));
-    ASSERT_TRUE(PlayerAccess::leaveMachine(*player, machine));
+    ASSERT_NO_FATAL_FAILURE(leaveByExitButton());
     EXPECT_EQ(visible(), before);
 }
 
 // Cleaning a dirty tray pays its tip and counts as the table-cleaning the quest chain looks for.
 TEST_F(PlayerStoreLinksTest, CleaningADirtyTrayCountsForTheQuestChain) {
     ASSERT_NO_FATAL_FAILURE(buildStore());
-    game::QVGameManagerStock& stock = *manager().Stock();
-    game::QVDataTypeInteractableInfo placed;
-    placed.ItemID = city()->ID().GetNextInteractableID();
-    placed.SelfType = QVType::Table_TableAnd2Chair_1;
-    ASSERT_TRUE(stock.CreateNewInventoryAt(task, &placed, player->GetPosition() + glm::vec3(0.0f, 0.0f, 3.0f),
-                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
-    auto* table = dynamic_cast<game::QVPfTableBase*>(stock.Table_Get(placed.ItemID));
+    // A customer has eaten at the shipped table A and left a tray.
+    auto* table = dynamic_cast<game::QVPfTableBase*>(manager().Stock()->Table_Get(11));
     ASSERT_NE(table, nullptr);
+    const std::uint64_t tableID = 11;
     auto trash = std::make_shared<game::ArchiveCityDataTrashInTable::ArchiveCityDataTrashData>();
-    trash->TableID = placed.ItemID;
+    trash->TableID = tableID;
     trash->ChairIndex = 0;
     trash->CashTip = 2.5f;
     trash->Trashes = {QVMenuType::PizzaCheese};
-    city()->TrashInTable().SetTrashInfo(placed.ItemID, 0, trash, true);
+    city()->TrashInTable().SetTrashInfo(tableID, 0, trash, true);
     ASSERT_TRUE(table->CreateTrashTrayAt(0, trash.get()));
     game::QVPfInteractableObjectBase* tray = table->PeekTrayTrash(0);
     ASSERT_NE(tray, nullptr);
@@ -346,8 +382,10 @@ TEST_F(PlayerStoreLinksTest, CleaningADirtyTrayCountsForTheQuestChain) {
         archive().Tutorial().GetTutorialShowCountForTutorialID(game::QVTutorialID::TrashCleanUpTable);
     archive().Items().SetMoney(10.0f);
 
-    PlayerAccess::aimObject(*player, tray);
-    PlayerAccess::tapObject(*player, tray);
+    // The player stands beyond the tray's chair, far enough to look down at the tray.
+    glm::vec3 toTray = tray->transform().position() - table->transform().position();
+    toTray.y = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(tapAt(*tray, tray->transform().position() + glm::normalize(toTray) * 1.6f));
     EXPECT_FALSE(table->HasTrayTrash(0));
     EXPECT_FLOAT_EQ(archive().Items().GetMoney(), 12.5f);
     EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(game::QVTutorialID::TrashCleanUpTable),
@@ -356,6 +394,7 @@ TEST_F(PlayerStoreLinksTest, CleaningADirtyTrayCountsForTheQuestChain) {
 
 // Leaving the counter withdraws the waiting customer's payment item: no outline, no tap.
 TEST_F(PlayerStoreLinksTest, LeavingTheCounterWithdrawsThePaymentItem) {
+    ASSERT_NO_FATAL_FAILURE(buildStore());
     auto* counter =
         dynamic_cast<game::QVPfCounterBase*>(manager().Stock()->Counter_Get(QVType::Counter_FrontDesk1));
     ASSERT_NE(counter, nullptr);
@@ -366,14 +405,15 @@ TEST_F(PlayerStoreLinksTest, LeavingTheCounterWithdrawsThePaymentItem) {
     customer->RequestPayment(12.0f, counter, false);
     ASSERT_NE(counter->PendingPaymentType(), game::DescriptorElement::QVPaymentType::None);
 
-    ASSERT_TRUE(PlayerAccess::startCheckout(*player, counter));
-    run->runFrames(3);
+    ASSERT_NO_FATAL_FAILURE(tapAt(*counter, counter->GetStaffWorkingPosition()));
+    run->runFor(1.0);
+    ASSERT_TRUE(player->IsOccupyingCashierDesk()) << "the tap takes the counter";
     game::QVPfPaymentMethod* item = customer->PaymentMethod();
     ASSERT_NE(item, nullptr);
     auto* collider = item->gameObject().getComponentInChildren<engine::Collider>(true);
     ASSERT_NE(collider, nullptr);
     ASSERT_TRUE(collider->enabled()) << "offered while the player works the counter";
-    ASSERT_TRUE(PlayerAccess::stopCheckout(*player, counter));
+    ASSERT_NO_FATAL_FAILURE(leaveByExitButton());
     EXPECT_FALSE(collider->enabled());
     EXPECT_FALSE(item->IsOutlingShowing());
 }
@@ -399,8 +439,7 @@ TEST_F(PlayerStoreLinksTest, TheGiftBoxIsTappedAndLeavesAFullStockBox) {
     const std::size_t boxes = stock.ContainerBoxCount();
     const std::size_t savedBoxes = city()->StockContainerBox().GetAllBoxes().size();
     archive().Items().SetVideoTicket(0);
-    PlayerAccess::aimObject(*player, gift);
-    PlayerAccess::tapObject(*player, gift);
+    ASSERT_NO_FATAL_FAILURE(tapCharacter(*gift, glm::vec3(0.0f), 1.8f));
     run->runFor(3.0);
     if (stock.HasADContainerBoxInMap()) {
         EXPECT_EQ(gift->RemainedSecond(), counting) << "paused for the video";

@@ -517,9 +517,6 @@ TEST_F(MainRoadTest, ACustomerQueueingBehindTheHeadLeavesSoonAfterClosing) {
     EXPECT_TRUE(left) << "still queueing 5 s after closing";
 }
 
-// The stations' player cameras are not placed in the shipped documents yet: switch this on once they are.
-constexpr bool kStationCamerasPlaced = false;
-
 // After the real start-up and a played stretch of an open store, every per-run service and hook the game
 // reads is filled and the references the shipped content sets are there. Slots that may stay empty, each
 // with why:
@@ -568,7 +565,6 @@ TEST_F(MainRoadTest, AfterAPlayedStretchEveryServiceHookAndShippedReferenceIsSet
             EXPECT_FALSE(object->GetRaycastEdgeForInstall().empty()) << object->gameObject().name();
         }
     }
-    if (!kStationCamerasPlaced) return;
     for (game::QVPfStaffOccupyFacilityBase* station :
          run->findObjectsOfType<game::QVPfStaffOccupyFacilityBase>()) {
         const QVType type = station->InteractableType();

@@ -1,9 +1,12 @@
 #include "tests/support/PlaySceneFixture.h"
+#include "tests/support/PlayerTouch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Screen.h"
+#include "game/archive/ArchiveCityDataStockGroupObjects.h"
+#include "game/archive/ArchiveCityDataStockMachine.h"
 #include "game/archive/ArchiveCityDataStocks.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
@@ -41,10 +44,6 @@ struct PlayerAccess : game::QVPfCharacterPlayer {
     static void tap(game::QVPfCharacterPlayer& p, game::QVPfInteractableObjectBase* o) {
         (p.*&PlayerAccess::_OnTapObject)(o);
     }
-    // Turns the view down or up until the look target sits at that height two metres ahead.
-    static void lookTo(game::QVPfCharacterPlayer& p, float lookAtHeight) {
-        (p.*&PlayerAccess::_OnRotatingDelta)(0.0f, lookAtHeight - p.TargetCameraLookAtPos());
-    }
 };
 
 // The shipped play scene after the real start-up with the store built the way the sign's tap builds it.
@@ -69,16 +68,7 @@ protected:
     }
 
     // The player stands at `from`, turned to `target` and looking down at it, and lets the reticle settle.
-    void aimFrom(glm::vec3 from, glm::vec3 target) {
-        player->SetPosition(from);
-        // The player walks by navigation mesh: its agent takes it there too.
-        if (auto* agent = player->gameObject().getComponent<engine::NavMeshAgent>()) agent->Warp(from);
-        player->SetLookAt(target);
-        const glm::vec3 eye = from + glm::vec3(0.0f, 1.6f, 0.0f);
-        const float ahead = glm::length(glm::vec2(target.x - eye.x, target.z - eye.z));
-        PlayerAccess::lookTo(*player, 1.6f + (target.y - eye.y) * 2.0f / ahead);
-        run->runFor(1.0);
-    }
+    void aimFrom(glm::vec3 from, glm::vec3 target) { testsupport::PlayerTouch(*run, *player).aimFrom(from, target); }
 
     // A finger held on the reticle's object past the relocation hold.
     void holdAtCentre() {
@@ -115,6 +105,21 @@ protected:
         EXPECT_FALSE(furniture->IsRelocating());
     }
 
+    // Where the city save keeps a placed object: machines, the pizza group and the rest each in their part.
+    glm::vec3 savedPosition(const game::QVPfInteractableObjectBase& object) {
+        const QVType type = object.InteractableType();
+        if (game::QVInteractableType::IsInteractableKindMachine(type)) {
+            const auto* record = city().StockMachine().GetAllMachines(false).find(object.ID());
+            return record ? (*record)->GetPosition() : glm::vec3(1e9f);
+        }
+        if (game::QVInteractableType::IsInteractableKindGroupObject(type)) {
+            const auto* record = city().StockGroupObjects().GetAllGroupObjects().find(object.ID());
+            return record ? (*record)->GetPosition() : glm::vec3(1e9f);
+        }
+        const auto* record = city().StockEtc().StockOf(object.ID());
+        return record ? record->GetPosition() : glm::vec3(1e9f);
+    }
+
     game::QVPfCharacterPlayer* player = nullptr;
 };
 
@@ -146,17 +151,46 @@ TEST_F(ShippedStoreWorkTest, ATableIsRelocatedByHoldAndPlace) {
     ASSERT_NO_FATAL_FAILURE(relocate(table, glm::vec3(-7.8f, 0.0f, -4.0f), glm::vec3(-10.4f, 0.0f, -3.4f)));
 }
 
-TEST_F(ShippedStoreWorkTest, TheDrinkMachineIsLiftedByHoldOverItsBeverageArea) {
-    auto* drink = stock()._GetInteractableItemOf(4);
-    ASSERT_NE(drink, nullptr);
-    const glm::vec3 standAt(3.4f, 0.0f, -1.2f);
-    const glm::vec3 home = drink->transform().position();
-    aimFrom(standAt, home + glm::vec3(0.0f, 0.7f, 0.0f));
-    ASSERT_EQ(player->CurrentTargetInteractable(), drink);
-    holdAtCentre();
-    ASSERT_EQ(PlayerAccess::placing(*player), drink) << "the hold lifts it";
-    aimFrom(standAt, home + glm::vec3(0.0f, 0.0f, -0.1f));
-    EXPECT_NE(PlayerAccess::area(*player), nullptr) << "the reticle finds the area taking it";
+// Each movable piece the store ships is lifted by a hold and placed back where it stood: the reticle on its
+// own spot fits it again, Place takes it, and its saved record keeps the spot. The pizza group is lifted by
+// a hold on its station.
+TEST_F(ShippedStoreWorkTest, EveryShippedFurnitureIsLiftedAndPlacedBackWhereItStood) {
+    struct Case {
+        const char* what;
+        std::uint64_t heldID;
+        std::uint64_t movedID;
+        glm::vec3 standAt;
+    };
+    const Case cases[] = {
+        {"the drink machine", 4, 4, {3.4f, 0.0f, -1.2f}},
+        {"the pizza group", 2, 1, {-1.1f, 0.0f, 4.6f}},
+        {"table A", 11, 11, {-7.8f, 0.0f, -4.0f}},
+        {"table B", 12, 12, {-7.4f, 0.0f, -0.2f}},
+        {"the box shelf", 21, 21, {-9.6f, 0.0f, 5.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::QVPfInteractableObjectBase* held = stock()._GetInteractableItemOf(c.heldID);
+        game::QVPfInteractableObjectBase* moved = stock()._GetInteractableItemOf(c.movedID);
+        ASSERT_NE(held, nullptr);
+        ASSERT_NE(moved, nullptr);
+        const glm::vec3 home = moved->transform().position();
+        const glm::quat turn = moved->transform().rotation();
+        aimFrom(c.standAt, held->transform().position() + glm::vec3(0.0f, 0.7f, 0.0f));
+        ASSERT_EQ(player->CurrentTargetInteractable(), held) << "the reticle is on it";
+        holdAtCentre();
+        ASSERT_EQ(PlayerAccess::placing(*player), moved) << "the hold lifts it";
+        aimFrom(c.standAt, home);
+        ASSERT_NE(PlayerAccess::area(*player), nullptr) << "the reticle finds an area taking it";
+        EXPECT_TRUE(PlayerAccess::previewFits(*player)) << "the preview shows it fits";
+        ASSERT_TRUE(place());
+        const glm::vec3 now = moved->transform().position();
+        EXPECT_LT(glm::distance(now, home), 0.1f);
+        EXPECT_GT(std::abs(glm::dot(moved->transform().rotation(), turn)), 0.9999f);
+        EXPECT_TRUE(PlayerAccess::attaches(*player, moved)) << "it still attaches where it stands";
+        EXPECT_FALSE(moved->IsRelocating());
+        EXPECT_LT(glm::distance(savedPosition(*moved), now), 1e-3f) << "the save follows";
+    }
 }
 
 // The hint line of the play scene answers the player: the aimed table's name, then a tap on an object that
@@ -184,3 +218,4 @@ TEST_F(ShippedStoreWorkTest, TheHintLineNamesTheAimedObjectAndWhereToTap) {
                                     game::QVLocaleHandler::TextNewGiftArrived) +
                                 "</color>");
 }
+

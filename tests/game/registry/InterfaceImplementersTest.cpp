@@ -154,14 +154,14 @@ const std::map<std::string, std::string>& plainImplementers() {
     return plain;
 }
 
-// Implementers whose shipped instances the documents do not place yet. Each moves out of this list
-// once the documents place it; the scan then requires a document to name it.
-const std::map<std::string, std::string>& awaitedInShippedContent() {
-    static const std::map<std::string, std::string> awaited = {
+// Interfaces whose implementers the shipped content leaves out on purpose, each with why.
+const std::map<std::string, std::string>& unplacedByShippedContent() {
+    static const std::map<std::string, std::string> unplaced = {
         {"IQVCMHandlerFreeLook",
-         "the player cameras of the stations, not yet placed in the store's documents"},
+         "the task framework's optional camera presets: the shipped gameplay task leaves them unset (the "
+         "stations' and staff members' player cameras are free-look cameras, not presets)"},
     };
-    return awaited;
+    return unplaced;
 }
 
 TEST(InterfaceImplementersTest, EveryInterfaceIsAnsweredByAClassTheShippedContentCreates) {
@@ -172,7 +172,7 @@ TEST(InterfaceImplementersTest, EveryInterfaceIsAnsweredByAClassTheShippedConten
     ASSERT_TRUE(shipped.count("QVPfSignBoardOpen")) << "the scan found the shipped documents";
 
     for (const auto& [interface, file] : sources.interfaces) {
-        if (awaitedInShippedContent().count(interface)) continue;
+        if (unplacedByShippedContent().count(interface)) continue;
         const std::set<std::string> implementers = implementersOf(sources, interface);
         bool created = false;
         for (const std::string& cls : implementers)
