@@ -18,6 +18,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/controller/ControllerGame.h"
+#include "game/map/gamemanager/QVGameManagerDayAndNight.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
@@ -119,9 +120,10 @@ void runFrames(engine::Engine& e, const HostOptions& o) {
 double expectedStaffedDaySeconds() {
     game::QVStaticData* tables = game::QVStaticData::Instance();
     const game::QVStaticDataStoreOption* option = tables ? tables->StoreOption.get() : nullptr;
-    if (!option || option->TimeSpeedForStore <= 0.0f) return 0.0;
+    if (!option) return 0.0;
     const double hours = option->ClosingHour - option->OpeningHour;
-    return kStaffedDayStartSeconds + hours * 3600.0 / option->TimeSpeedForStore + kStaffedDayCloseSeconds;
+    return kStaffedDayStartSeconds + hours * 3600.0 / game::QVGameManagerDayAndNight::StoreClockSpeed(*option) +
+           kStaffedDayCloseSeconds;
 }
 
 // How long the run should take, for the spacing of its progress lines: --seconds (or the replay's length)

@@ -188,8 +188,8 @@ void ArchiveCityDataStaff::HireStaffTemporarily(QVStaffType staff, bool isFreeHi
     info.HiredStartDay = store->GetCurrentDay();
     info.HiredStartSecond = store->GetCurrentSeconds();
     info.HiredDuration = ArchiveStaticLookup::HiringDurationOnRewardAD();
-    ++_totalTemporaryHiredCount[staff];
-    if (isFreeHiring) ++_freeHiredCount[staff];
+    ArchiveFields::CountUp(_totalTemporaryHiredCount, staff);
+    if (isFreeHiring) ArchiveFields::CountUp(_freeHiredCount, staff);
     _AssignWorkplace(staff, updateArchive);
     if (updateArchive) Save();
 }
@@ -263,8 +263,8 @@ bool ArchiveCityDataStaff::_OnLoad(BinaryReader& r) {
         if (!r.ok()) break;
         _retainedStaffs.set(staff, info);
     }
-    ArchiveFields::ReadIntTable(r, _freeHiredCount);
-    ArchiveFields::ReadIntTable(r, _totalTemporaryHiredCount);
+    ArchiveFields::ReadCountTable(r, _freeHiredCount);
+    ArchiveFields::ReadCountTable(r, _totalTemporaryHiredCount);
     const int counters = r.readCount(8);
     for (int i = 0; i < counters && r.ok(); ++i) {
         const auto staff = r.readEnum<QVStaffType>();

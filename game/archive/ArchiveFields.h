@@ -83,6 +83,18 @@ public:
         }
     }
 
+    // A table of counts: each value read is bounded as BoundedCount bounds it.
+    template <typename K>
+    static void ReadCountTable(BinaryReader& r, engine::OrderedDictionary<K, std::int32_t>& table) {
+        ReadIntTable(r, table);
+        for (auto& entry : table)
+            entry.second = BoundedCount(entry.second);
+    }
+    // Adds one to the count of a key (absent counts as 0), stopping at MaxCount.
+    template <typename K> static void CountUp(engine::OrderedDictionary<K, std::int32_t>& table, const K& key) {
+        table.set(key, std::min(CountOf(table, key) + 1, MaxCount));
+    }
+
     // The value of a key, or 0 when absent.
     template <typename K>
     static std::int32_t CountOf(const engine::OrderedDictionary<K, std::int32_t>& table, const K& key) {

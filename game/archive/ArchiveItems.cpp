@@ -17,14 +17,18 @@ constexpr int kReservedFlags = 9;
 void ArchiveItems::SetMoney(float money) {
     _money = std::max(0.0f, money);
 }
+// The counts stop far below the top of their range, so adding a reward to a loaded one never wraps.
 void ArchiveItems::SetGem(int gem) {
-    _gem = std::max(0, gem);
+    _gem = ArchiveFields::BoundedCount(gem);
 }
 void ArchiveItems::SetEnergy(int energy) {
-    _energy = std::max(0, energy);
+    _energy = ArchiveFields::BoundedCount(energy);
 }
 void ArchiveItems::SetVideoTicket(int videoTicket) {
-    _videoTicket = std::max(0, videoTicket);
+    _videoTicket = ArchiveFields::BoundedCount(videoTicket);
+}
+void ArchiveItems::SetItemSpeedUpCount(int count) {
+    _itemCountSpeedUp = ArchiveFields::BoundedCount(count);
 }
 
 void ArchiveItems::ConsumeItemSpeedUp() {
@@ -51,7 +55,7 @@ bool ArchiveItems::_OnLoad(BinaryReader& r) {
     if (const std::int32_t gem = r.readInt32(); r.ok()) SetGem(gem);
     if (const std::int32_t energy = r.readInt32(); r.ok()) SetEnergy(energy);
     if (const std::int32_t tickets = r.readInt32(); r.ok()) SetVideoTicket(tickets);
-    r.store(_itemCountSpeedUp, r.readInt32());
+    if (const std::int32_t speedUps = r.readInt32(); r.ok()) SetItemSpeedUpCount(speedUps);
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The player's currencies and counters. Setters only store (clamped at 0); callers save and broadcast.
+// The player's currencies and counters. Setters only store (clamped to 0..ArchiveFields::MaxCount, money
+// at 0); callers save and broadcast.
 class ArchiveItems : public FileArchiveBase {
 public:
     static constexpr std::int32_t Signature = 0x423F34DB;
@@ -20,7 +21,7 @@ public:
 
     bool CanUseItemSpeedUp() const { return _itemCountSpeedUp != 0; }
     void ConsumeItemSpeedUp();
-    void SetItemSpeedUpCount(int count) { _itemCountSpeedUp = count; }
+    void SetItemSpeedUpCount(int count);
     int GetItemSpeedUpCount() const { return _itemCountSpeedUp; }
 
 protected:

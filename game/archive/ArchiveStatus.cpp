@@ -9,7 +9,8 @@ int ArchiveStatus::GetLevelFailCount(int virtualLevelIndex) const {
 }
 
 int ArchiveStatus::AddLevelFailCount(int virtualLevelIndex) {
-    return ++_levelFailCount[virtualLevelIndex];
+    ArchiveFields::CountUp(_levelFailCount, virtualLevelIndex);
+    return ArchiveFields::CountOf(_levelFailCount, virtualLevelIndex);
 }
 
 // The checkout count survives clearing.
@@ -20,7 +21,7 @@ void ArchiveStatus::_OnClear() {
 
 bool ArchiveStatus::_OnLoad(BinaryReader& r) {
     if (!ArchiveFields::ReadHeader(r, _signature, _version)) return false;
-    ArchiveFields::ReadIntTable(r, _levelFailCount);
+    ArchiveFields::ReadCountTable(r, _levelFailCount);
     r.store(CurrentCity, r.readEnum<DescriptorElement::QVCityType>());
     if (CurrentCity == DescriptorElement::QVCityType::None)
         CurrentCity = DescriptorElement::QVCityType::City1;

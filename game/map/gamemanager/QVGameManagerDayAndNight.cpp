@@ -33,6 +33,9 @@ int HourOf(float seconds) {
     return hours < 24.0f ? static_cast<int>(hours) : 24;
 }
 
+// The fastest store clock: a whole day per second of frame time.
+constexpr float kFastestStoreClock = 24.0f * kSecondsPerHour;
+
 template <class T> T Fade(const T& bright, const T& dark, float factor) {
     return bright + factor * (dark - bright);
 }
@@ -82,6 +85,12 @@ void QVGameManagerDayAndNight::UnrgisterEvent_StoreClosing(const void* owner) {
     _onStoreClosingOwner = nullptr;
 }
 
+float QVGameManagerDayAndNight::StoreClockSpeed(const QVStaticDataStoreOption& option) {
+    const float speed = option.TimeSpeedForStore;
+    if (!std::isfinite(speed) || speed <= 0.0f) return QVStaticDataStoreOption{}.TimeSpeedForStore;
+    return std::min(speed, kFastestStoreClock);
+}
+
 int QVGameManagerDayAndNight::GetCurrentDay() const {
     ArchiveCityDataWrapper* city = services::CityData();
     return city ? city->DayAndNight().GetCurrentDay() : 0;
@@ -98,7 +107,7 @@ void QVGameManagerDayAndNight::_UpdateForDayAndNight(float deltaTime, float unsc
     const QVStaticDataStoreOption* option = StoreOption();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!option || !city || !IsGameStarted() || _pause) return;
-    _elapsedSecond += option->TimeSpeedForStore * deltaTime;
+    _elapsedSecond += StoreClockSpeed(*option) * deltaTime;
     _elapsedFromLastSave += unscaledDeltaTime;
     if (HourOf(_elapsedSecond) >= option->ClosingHour) {
         _CloseStore(*city, static_cast<float>(option->ClosingHour) * kSecondsPerHour);

@@ -10,6 +10,7 @@
 namespace game {
 
 class ArchiveCityDataWrapper;
+class QVStaticDataStoreOption;
 
 // The store clock: seconds since midnight, advanced from the opening hour at the store's speed, stopped at
 // the closing hour. It tells the one registered listener when the store closes, follows the clock into the
@@ -22,6 +23,10 @@ public:
     static constexpr float LongTimePassed = 999999.0f;
 
     static void describe(engine::FieldList<QVGameManagerDayAndNight>& fields);
+
+    // Store seconds per second of frame time: the table's speed, or its record's default when the table
+    // holds one that is not finite or would stop or reverse the clock; at most a day per second.
+    static float StoreClockSpeed(const QVStaticDataStoreOption& option);
 
     void Pause() { _pause = true; }
     void Resume() { _pause = false; }

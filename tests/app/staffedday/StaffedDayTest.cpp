@@ -13,6 +13,7 @@
 #include "game/registry/GameBoot.h"
 #include "game/staticdata/QVStaticData.h"
 #include "tests/app/staffedday/HandedMenuWatch.h"
+#include "tests/app/staffedday/HostProcess.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -190,16 +191,8 @@ protected:
     }
 
     // Runs the host's staffed day on `folder` (log off, seed 3) with more arguments.
-    static int host(const std::string& folder, std::vector<std::string> more) {
-        std::vector<std::string> args{"pizzeria", "--data",      std::string(PIZZERIA_SOURCE_DIR) + "/data",
-                                      "--save-dir", folder,      "--log-level",
-                                      "off",        "--seed",    "3",
-                                      "--staffed-day"};
-        args.insert(args.end(), more.begin(), more.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        return pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
+    static int host(const std::string& folder, const std::vector<std::string>& more) {
+        return staffedday::runHostWith(staffedday::staffedDayArguments(folder, 3, more));
     }
 
     // The settle time StaffedDay gives the play scene before it plays.
@@ -448,21 +441,10 @@ TEST_F(StaffedDayTest, ASeedingCutAtAnyWriteLeavesTheFolderEmptyAndIsSeededAfres
 
 TEST_F(StaffedDayTest, TheHostSeedsAnEmptyFolderAndPlaysTheStaffedDay) {
     const std::string saves = (root / "save").string();
-    auto host = [&] {
-        std::vector<std::string> args{
-            "pizzeria",      "--data",    std::string(PIZZERIA_SOURCE_DIR) + "/data",
-            "--save-dir",    saves,       "--log-level",
-            "off",           "--seed",    "3",
-            "--staffed-day", "--seconds", "20"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        return pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
-    };
-    ASSERT_EQ(host(), 0);
+    ASSERT_EQ(host(saves, {"--seconds", "20"}), 0);
     EXPECT_FALSE(pizzeria::isSaveFolderEmpty(saves));
     // A second run goes on from the saved store.
-    EXPECT_EQ(host(), 0);
+    EXPECT_EQ(host(saves, {"--seconds", "20"}), 0);
 }
 
 } // namespace

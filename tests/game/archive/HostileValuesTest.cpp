@@ -1,9 +1,12 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveFields.h"
+#include "game/archive/ArchiveItems.h"
+#include "game/archive/ArchiveStatus.h"
 #include "tests/game/archive/CityTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -122,5 +125,67 @@ TEST_F(HostileValuesTest, NoSavedFloatLoadsUndefinedOrInfinite) {
         ArchiveCityDataTipBox part;
         load(part, bytes.get());
         EXPECT_EQ(part.GetTip(QVInteractableType::QVType::Counter_FrontDesk1), 0.0f) << saved;
+    }
+}
+
+// Counts the player adds to (gems, energy, video tickets, speed-ups) load bounded, so adding to one never
+// wraps; a negative one reads as none.
+TEST_F(HostileValuesTest, ThePlayersCountsLoadBelowTheTopOfTheirRange) {
+    const std::int32_t max = ArchiveFields::MaxCount;
+    const struct {
+        std::int32_t saved;
+        std::int32_t loaded;
+    } cases[] = {{kIntMax, max}, {max + 1, max}, {max, max}, {kIntMin, 0}, {-1, 0}, {0, 0}, {25, 25}};
+    for (const auto& c : cases) {
+        BinaryWriter money;
+        money.writeDouble(100.0);
+        ByteBuilder bytes;
+        bytes.header(ArchiveItems::Signature).bytes(Bytes(9, 0)).bytes(money.bytes());
+        bytes.i32(c.saved).i32(c.saved).i32(c.saved).i32(c.saved).zeros(5);
+        ArchiveItems items;
+        load(items, bytes.get());
+        EXPECT_EQ(items.GetGem(), c.loaded) << c.saved;
+        EXPECT_EQ(items.GetEnergy(), c.loaded) << c.saved;
+        EXPECT_EQ(items.GetVideoTicket(), c.loaded) << c.saved;
+        EXPECT_EQ(items.GetItemSpeedUpCount(), c.loaded) << c.saved;
+        EXPECT_EQ(items.CanUseItemSpeedUp(), c.loaded > 0) << c.saved;
+        items.SetGem(items.GetGem() + 1);
+        items.SetEnergy(items.GetEnergy() + 1);
+        EXPECT_EQ(items.GetGem(), std::min(c.loaded + 1, max)) << "no wrap from " << c.saved;
+        EXPECT_EQ(items.GetEnergy(), std::min(c.loaded + 1, max)) << c.saved;
+    }
+}
+
+// The hire counters of the staff and the level failure counts load bounded the same way and count on
+// without wrapping.
+TEST_F(HostileValuesTest, HireAndFailureCountersLoadBelowTheTopOfTheirRange) {
+    const std::int32_t max = ArchiveFields::MaxCount;
+    const struct {
+        std::int32_t saved;
+        std::int32_t loaded;
+    } cases[] = {{kIntMax, max}, {max + 1, max}, {max, max}, {kIntMin, 0}, {-1, 0}, {3, 3}};
+    citytest::FakeStore store;
+    for (const auto& c : cases) {
+        // No staff, one free and one total temporary hire count for the first cashier, no workplaces.
+        ByteBuilder staffBytes;
+        staffBytes.header(ArchiveCityDataStaff::Signature).i32(0);
+        staffBytes.i32(1).i32(static_cast<std::int32_t>(Staff::Cashier1)).i32(c.saved);
+        staffBytes.i32(1).i32(static_cast<std::int32_t>(Staff::Cashier1)).i32(c.saved).zeros(2);
+        ArchiveCityDataStaff staff;
+        load(staff, staffBytes.get());
+        EXPECT_EQ(staff.GetTemporaryHireFreeCount(Staff::Cashier1), c.loaded) << c.saved;
+        EXPECT_EQ(staff.GetTemporaryHireTotalCount(Staff::Cashier1), c.loaded) << c.saved;
+        staff.HireStaffTemporarily(Staff::Cashier1, true, false);
+        EXPECT_EQ(staff.GetTemporaryHireFreeCount(Staff::Cashier1), std::min(c.loaded + 1, max))
+            << "no wrap from " << c.saved;
+        EXPECT_EQ(staff.GetTemporaryHireTotalCount(Staff::Cashier1), std::min(c.loaded + 1, max)) << c.saved;
+
+        // Level 4 failed `saved` times, the first city, no checkout count.
+        ByteBuilder statusBytes;
+        statusBytes.header(ArchiveStatus::Signature).i32(1).i32(4).i32(c.saved).i32(1).i32(0);
+        ArchiveStatus status;
+        load(status, statusBytes.get());
+        EXPECT_EQ(status.GetLevelFailCount(4), c.loaded) << c.saved;
+        EXPECT_EQ(status.AddLevelFailCount(4), std::min(c.loaded + 1, max)) << "no wrap from " << c.saved;
     }
 }

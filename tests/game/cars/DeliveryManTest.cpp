@@ -5,7 +5,13 @@
 #include "game/map/npc/delivery/QVPfNPCDeliveryMan.h"
 #include "tests/game/cars/CarsTestSupport.h"
 
+#include "engine/platform/Files.h"
+#include "game/archive/ArchiveCityDataCustomerWaitingMenu.h"
+
+#include <cstring>
 #include <glm/gtx/norm.hpp>
+#include <unistd.h>
+#include <vector>
 
 namespace carstest {
 namespace {
@@ -13,6 +19,35 @@ namespace {
 using game::QVPfNPCDeliveryMan;
 using Status = QVPfNPCDeliveryMan::_QVDeliveryManStatus;
 using Move = QVPfNPCDeliveryMan::_QVMoveStatus;
+
+// The waiting-order files written while it lives, as they were written.
+class WaitingFileWrites {
+public:
+    WaitingFileWrites() : m_saved(engine::Files::syscalls().write) {
+        s_written.clear();
+        engine::Files::syscalls().write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
+            const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+            std::int32_t signature = 0;
+            if (count >= sizeof signature) std::memcpy(&signature, bytes, sizeof signature);
+            if (signature == game::ArchiveCityDataCustomerWaitingMenu::Signature)
+                s_written.emplace_back(bytes, bytes + count);
+            return ::write(fd, buffer, count);
+        };
+    }
+    ~WaitingFileWrites() { engine::Files::syscalls().write = m_saved; }
+    std::vector<game::ArchiveCityDataCustomerWaitingMenu> files() const {
+        std::vector<game::ArchiveCityDataCustomerWaitingMenu> read(s_written.size());
+        for (std::size_t i = 0; i < s_written.size(); ++i) {
+            game::BinaryReader reader(s_written[i]);
+            EXPECT_TRUE(read[i].Load(reader));
+        }
+        return read;
+    }
+
+private:
+    static inline std::vector<std::vector<std::uint8_t>> s_written;
+    ssize_t (*m_saved)(int, const void*, std::size_t);
+};
 
 // Couriers of the shipped template fetching bags from the shipped delivery table, from the city's courier
 // spawn and home points.
@@ -80,8 +115,15 @@ TEST_F(DeliveryManTest, ACourierFetchesTheBagAndIsRemovedAtHome) {
     EXPECT_EQ(man->DeliveryManStatus(), Status::PickUpBag);
     EXPECT_EQ(occupied(), 1);
 
-    // At its place it turns to the place's facing, then takes the bag; both saved records are gone.
+    // At its place it turns to the place's facing, then takes the bag; both saved records are gone, in one
+    // save: no waiting file written on the way holds the order without its handled mark.
+    WaitingFileWrites writes;
     ASSERT_GT(runUntil([&] { return man->DeliveryManStatus() == Status::Wait_UntilPickUpBag; }, 60 * 5), 0);
+    ASSERT_FALSE(writes.files().empty());
+    for (game::ArchiveCityDataCustomerWaitingMenu& written : writes.files())
+        EXPECT_FALSE(written.GetCustomerWaitingMenuOf(QVType::MenuServeTable_Delivery, 1201) &&
+                     !written.MenuServeTable_HasOrderInTable(QVType::MenuServeTable_Delivery, 1201))
+            << "a saved order waiting off its table would be bagged and served again";
     game::QVPfMenuServeCustomerTrayOrBag* bag = man->DeliveryBag();
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->OrderID(), 1201u);

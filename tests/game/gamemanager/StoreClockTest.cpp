@@ -46,6 +46,23 @@ TEST_F(StoreClockTest, StartsAtTheOpeningHourAndRunsAtTheStoreSpeed) {
         << "the record follows every frame";
 }
 
+// A table's clock speed that is not finite or would stop or reverse the clock runs it at the default; one
+// past a day per second runs a day per second.
+TEST_F(StoreClockTest, AnUnusableClockSpeedRunsTheClockAtTheDefaultAndAHugeOneAtADayPerSecond) {
+    startStore();
+    const struct {
+        float table;
+        float perSecond;
+    } cases[] = {{std::nanf(""), 60.0f}, {INFINITY, 60.0f}, {-INFINITY, 60.0f}, {-60.0f, 60.0f},
+                 {0.0f, 60.0f},          {195.0f, 195.0f}, {1e30f, 24 * kHour}};
+    for (const auto& c : cases) {
+        game::QVStaticData::Instance()->StoreOption->TimeSpeedForStore = c.table;
+        clock().ResetElapsedSecondsWith(9 * kHour);
+        engine().runFrame();
+        EXPECT_FLOAT_EQ(clock().GetCurrentSeconds(), 9 * kHour + c.perSecond / 60.0f) << c.table;
+    }
+}
+
 TEST_F(StoreClockTest, TheFileIsWrittenOncePerRealSecond) {
     startStore();
     const float before = savedSeconds();

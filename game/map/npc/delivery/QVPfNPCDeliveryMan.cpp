@@ -263,10 +263,13 @@ void QVPfNPCDeliveryMan::_PickUpBag() {
     QVPfMenuServeCustomerTrayOrBag* bag =
         orderID != 0 ? table->Tray_PopupTray(orderID, &table->transform(), false) : nullptr;
     // The bag counts as taken only when both saved records of its order are gone; otherwise it stays
-    // where it now lies and the courier leaves without it.
+    // where it now lies and the courier leaves without it. Both go in one save of the file: a stop between
+    // two saves would leave the order waiting off its table, to be bagged and served again.
     ArchiveCityDataCustomerWaitingMenu* waiting = city ? &city->CustomerWaitingMenu() : nullptr;
-    if (bag && waiting->MenuServeTable_RemoveHandledOrderID(kDeliveryTable, orderID, true) &&
-        waiting->RemoveCustomerWaitingMenu(kDeliveryTable, orderID, true)) {
+    const bool offTable = bag && waiting->MenuServeTable_RemoveHandledOrderID(kDeliveryTable, orderID, false);
+    const bool taken = offTable && waiting->RemoveCustomerWaitingMenu(kDeliveryTable, orderID, false);
+    if (offTable) waiting->Save();
+    if (taken) {
         _deliveryBag = bag;
         if (QVAnimDeliveryMan* anim = _animDeiveryMan.get()) anim->AnimPickup();
         if (IQVDeliveryManRegistry* registry = _Registry())
