@@ -330,9 +330,14 @@ bool StaffedDay::turnSign(bool open) {
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
-    if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
-    if (!m_driver.tapObject(*sign)) return false;
-    return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
+    // A level gained by the staff's serving can open its screen while the player aims at the sign, which
+    // the aim then misses: the screen is closed and the sign aimed at again.
+    for (int attempt = 0; attempt < kWalkScreenAttempts; ++attempt) {
+        if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
+        if (m_driver.tapObject(*sign)) return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
+        if (!levelUpShowing()) return false;
+    }
+    return false;
 }
 
 engine::GameObject* StaffedDay::serveFaceOf(std::uint64_t orderID) const {
