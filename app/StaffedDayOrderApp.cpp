@@ -17,7 +17,6 @@
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
 
-#include <algorithm>
 #include <array>
 
 namespace pizzeria {

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-} // namespace engine
-
 namespace game {
 class QVPfUIOrderApp;
 class QVPfUIOrderAppCart;
@@ -24,9 +20,8 @@ class DayDriver;
 
 // The player buying stock on the phone, by touches: the HUD's phone button opens the order app, the Store
 // page's ingredient catalogue gives each box to the cart by its card's add button, and the cart's buy
-// button books the delivery with the store, which
-// delivers the boxes at the delivery point for the stock clerk to carry in. Every button is tapped once it
-// has come to rest on the screen, where a tap reaches it.
+// button books the delivery with the store, which delivers the boxes at the delivery point for the stock
+// clerk to carry in. Every button is tapped once it has come to rest on the screen, where a tap reaches it.
 class StaffedDayOrderApp {
 public:
     explicit StaffedDayOrderApp(DayDriver& driver);

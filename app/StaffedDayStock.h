@@ -33,8 +33,9 @@ public:
         bool operator==(const Boxes&) const = default;
     };
 
-    // The pizzas a busy staffed day makes at most: the kitchen makes about 30 by last orders (the seeded
-    // store's boxes and trays are that day's worth), with a margin for a quick day.
+    // The menus a busy staffed day makes, with a margin: one on the shipped clock uses about 31 units each
+    // of dough and sauce (one of each per pizza), which is why the seeded store's 27 and its full trays
+    // run out on the second day without a purchase.
     static constexpr int kMenusPerDay = 36;
 
     // The kinds the store's acquired recipes use, read from the save and the tables as they are now; each
@@ -42,9 +43,10 @@ public:
     // Empty without a store.
     static std::vector<Kind> kindsInStore();
 
-    // The boxes to buy: each kind's shortfall from its day's use in whole boxes, those furthest short of
-    // their use first, as many as `money` pays for (a kind the money cannot pay for in full gets the boxes
-    // it can). Kinds without a box size or price, and those on their way, are left out.
+    // The boxes to buy: each kind's shortfall from its day's use in whole boxes, as many as `money` pays
+    // for, given a box at a time to each short kind in turn (those furthest short of their use first), so
+    // that too little money still buys some of each. Kinds without a box size or price, and those on their
+    // way, are left out.
     static std::vector<Boxes> boxesToOrder(const std::vector<Kind>& kinds, float money);
 };
 
