@@ -1,5 +1,7 @@
 #include "app/StaffedDay.h"
 
+#include "app/StaffedDayOrderApp.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
@@ -164,6 +166,7 @@ bool StaffedDay::run(double seconds) {
     if (!waitForPlay(std::min(seconds, kStartSeconds))) return fail("the play scene did not start");
     m_stage = Stage::Serving;
     m_servingFrom = storeClock();
+    if (!orderStock()) return fail(m_failure);
     // A morning after a closed day finds the sign turned to closed: the player turns it to open.
     if (!storeOpened() && !storeClosingTime() && !lastOrdersDue()) {
         if (!turnSign(true)) return fail("the player cannot turn the open sign to open");
@@ -197,6 +200,24 @@ bool StaffedDay::run(double seconds) {
     m_stage = Stage::Report;
     if (!closeReport(m_endTime - m_engine.time().time)) return fail("the daily report could not be closed");
     m_stage = Stage::Closed;
+    return true;
+}
+
+bool StaffedDay::orderStock() {
+    game::ArchiveManager* archive = game::services::Archive();
+    const float money = archive ? archive->Items().GetMoney() : 0.0f;
+    m_stockOrdered = StaffedDayStock::boxesToOrder(StaffedDayStock::kindsInStore(), money);
+    if (m_stockOrdered.empty()) return true;
+    std::string bought;
+    for (const StaffedDayStock::Boxes& boxes : m_stockOrdered)
+        bought += " " + std::to_string(boxes.count) + " of item " + std::to_string(static_cast<int>(boxes.stock));
+    StaffedDayOrderApp phone(m_driver);
+    if (!phone.buy(m_stockOrdered)) {
+        m_failure = "the player cannot buy the day's stock (boxes:" + bought + "): " + phone.failure();
+        m_stockOrdered.clear();
+        return false;
+    }
+    m_engine.log().info("staffed day: bought boxes of stock:{}", bought);
     return true;
 }
 
@@ -309,9 +330,14 @@ bool StaffedDay::turnSign(bool open) {
     auto* sign = store ? dynamic_cast<game::QVPfInteractableObjectBase*>(store->OpenSign()) : nullptr;
     if (!sign || !leaveTable()) return false;
     const glm::vec3 at = sign->transform().position();
-    if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
-    if (!m_driver.tapObject(*sign)) return false;
-    return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
+    // A level gained by the staff's serving can open its screen while the player aims at the sign, which
+    // the aim then misses: the screen is closed and the sign aimed at again.
+    for (int attempt = 0; attempt < kWalkScreenAttempts; ++attempt) {
+        if (!walkClosingLevelUp({at.x, 0.0f, at.z}, kSignReach)) return false;
+        if (m_driver.tapObject(*sign)) return m_driver.waitUntil([open] { return storeOpened() == open; }, 3.0);
+        if (!levelUpShowing()) return false;
+    }
+    return false;
 }
 
 engine::GameObject* StaffedDay::serveFaceOf(std::uint64_t orderID) const {

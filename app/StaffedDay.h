@@ -2,11 +2,13 @@
 
 #include "app/DayDriver.h"
 #include "app/StaffedDayPace.h"
+#include "app/StaffedDayStock.h"
 
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -26,7 +28,9 @@ namespace pizzeria {
 // (which no cashier serves) and taps Serve on every order whose food is complete. Staff go home at closing
 // time and the store cannot close while a paid order waits, so at last orders the player turns the open
 // sign to closed (no new customers, cars or delivery orders) and lets the kitchen catch up; at closing the
-// player leaves the table, closes the store and closes the daily report, which starts the next day.
+// player leaves the table, closes the store and closes the daily report, which starts the next day. Each
+// morning begins with the player buying on the phone the stock that brings the store up to a day's worth
+// (`StaffedDayStock`), before turning the open sign.
 class StaffedDay {
 public:
     enum class Stage { Starting, Serving, Closing, Report, Closed, Failed };
@@ -51,6 +55,8 @@ public:
     int serveTaps() const { return m_serveTaps; }
     // Whether the player opened the store this morning (a seeded store opens already open).
     bool openedStore() const { return m_openedStore; }
+    // The boxes the player bought this morning; empty when the store held a day's worth.
+    const std::vector<StaffedDayStock::Boxes>& stockOrdered() const { return m_stockOrdered; }
     // Whether customers could come: play began before last orders were due.
     bool customersCouldCome() const { return m_servingFrom && *m_servingFrom < m_lastOrdersSeconds; }
     // The store-clock second at which the player called last orders; none before.
@@ -59,6 +65,8 @@ public:
 
 private:
     bool waitForPlay(double seconds);
+    // Buys what the store lacks of a day's stock through the order app, by touch.
+    bool orderStock();
     bool occupyFrontTable();
     // Serves the complete rows; false when nothing was tapped.
     bool serveCompleteRows();
@@ -100,6 +108,7 @@ private:
     std::optional<float> m_servingFrom;
     std::optional<float> m_lastOrdersCalledAt;
     std::set<std::uint64_t> m_servedOrders;
+    std::vector<StaffedDayStock::Boxes> m_stockOrdered;
     StaffedDayPace m_pace;
 };
 
