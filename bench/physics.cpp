@@ -19,7 +19,7 @@ std::unique_ptr<engine::Engine> makeScene() {
     auto e = std::make_unique<engine::Engine>(settings);
     engine::GameObject* floor = e->createObject("floor");
     floor->transform().setPosition({0.0f, -0.5f, 0.0f});
-    floor->addComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+    floor->addComponent<engine::BoxCollider>()->setSize({40.0f, 1.0f, 40.0f});
     // Two layers of a 10 x 10 grid, a little apart and a little above the floor, so they drop and touch.
     for (int i = 0; i < kBoxes; ++i) {
         engine::GameObject* box = e->createObject("box");

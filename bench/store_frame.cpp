@@ -30,7 +30,7 @@ void buildFloor(Engine& engine) {
     benchstore::buildStoreNavigation(engine);
     GameObject* ground = engine.createObject("Ground");
     ground->transform().setPosition({0, -0.5f, 0});
-    ground->addComponent<BoxCollider>()->size = {30, 1, 20};
+    ground->addComponent<BoxCollider>()->setSize({30, 1, 20});
 }
 
 // Two layers of 20 x 5 boxes of half a metre along the front wall, dropped a little above the floor.
@@ -41,7 +41,7 @@ void stackBoxes(Engine& engine) {
         box->transform().setPosition({-11.4f + 1.2f * static_cast<float>(column),
                                       0.3f + 0.6f * static_cast<float>(level),
                                       -9.5f + 0.6f * static_cast<float>(row)});
-        box->addComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+        box->addComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
         box->addComponent<Rigidbody>();
     }
 }

@@ -8,7 +8,18 @@ namespace engine {
 
 namespace {
 std::uint64_t g_componentSetStamp = 0;
+int g_activationHooksDepth = 0;
 } // namespace
+
+bool activationHooksRunning() {
+    return g_activationHooksDepth > 0;
+}
+ActivationHooksScope::ActivationHooksScope() {
+    ++g_activationHooksDepth;
+}
+ActivationHooksScope::~ActivationHooksScope() {
+    --g_activationHooksDepth;
+}
 
 std::uint64_t componentSetStamp() {
     return g_componentSetStamp;

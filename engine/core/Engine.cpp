@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/ComponentSetStamp.h"
 #include "engine/core/FrameProfile.h"
 
 #include "engine/platform/FileFlusher.h"
@@ -151,6 +152,7 @@ void Engine::onActiveChanged(GameObject& object) {
 }
 
 void Engine::runActivationHooks(const std::vector<Ref<GameObject>>& changed) {
+    const ActivationHooksScope hooks;
     for (auto& ref : changed) {
         GameObject* obj = ref.get();
         if (!obj || obj->m_removing) continue;

@@ -5,8 +5,8 @@ namespace engine {
 ColliderGeometry BoxCollider::geometry() const {
     ColliderGeometry g;
     g.shape = ColliderShape::Box;
-    g.center = center;
-    g.size = size;
+    g.center = center();
+    g.size = m_size;
     return g;
 }
 

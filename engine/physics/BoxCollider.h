@@ -6,13 +6,17 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
-
     static void describe(FieldList<BoxCollider>& fields) {
-        fields.inherit<Collider>().field("size", &BoxCollider::size);
+        fields.inherit<Collider>().property("size", &BoxCollider::size, &BoxCollider::setSize);
     }
 
+    const glm::vec3& size() const { return m_size; }
+    void setSize(const glm::vec3& size) { assignPhysicsField(m_size, size); }
+
     ColliderGeometry geometry() const override;
+
+private:
+    glm::vec3 m_size{1.0f};
 };
 
 } // namespace engine

@@ -7,18 +7,27 @@ namespace engine {
 // A capsule along one local axis; `height` includes both caps and is never less than the diameter.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1; // 0 x, 1 y, 2 z
-
     static void describe(FieldList<CapsuleCollider>& fields) {
         fields.inherit<Collider>()
-            .field("radius", &CapsuleCollider::radius)
-            .field("height", &CapsuleCollider::height)
-            .field("direction", &CapsuleCollider::direction);
+            .property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius)
+            .property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight)
+            .property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
     }
 
+    float radius() const { return m_radius; }
+    void setRadius(float radius) { assignPhysicsField(m_radius, radius); }
+    float height() const { return m_height; }
+    void setHeight(float height) { assignPhysicsField(m_height, height); }
+    // 0 x, 1 y, 2 z
+    int direction() const { return m_direction; }
+    void setDirection(int direction) { assignPhysicsField(m_direction, direction); }
+
     ColliderGeometry geometry() const override;
+
+private:
+    float m_radius = 0.5f;
+    float m_height = 2.0f;
+    int m_direction = 1;
 };
 
 } // namespace engine

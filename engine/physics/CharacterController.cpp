@@ -35,9 +35,9 @@ glm::vec3 pushOut(PhysicsWorld& world, btCollisionShape& shape, glm::vec3 centre
 ColliderGeometry CharacterController::geometry() const {
     ColliderGeometry g;
     g.shape = ColliderShape::Capsule;
-    g.center = center;
-    g.radius = radius;
-    g.height = height;
+    g.center = center();
+    g.radius = m_radius;
+    g.height = m_height;
     g.direction = 1;
     return g;
 }
@@ -53,12 +53,12 @@ std::uint32_t CharacterController::move(const glm::vec3& delta) {
     PhysicsWorld& world = physics.world();
 
     const glm::vec3 scale = transform().lossyScale();
-    const float r = std::max(radius * std::max(std::abs(scale.x), std::abs(scale.z)), 1e-3f);
-    const float h = height * std::abs(scale.y);
+    const float r = std::max(m_radius * std::max(std::abs(scale.x), std::abs(scale.z)), 1e-3f);
+    const float h = m_height * std::abs(scale.y);
     btCapsuleShape capsule(r, std::max(0.0f, h - 2.0f * r));
     const QueryFilter filter{0xFFFFFFFFu, false, true, instanceId()};
     const float groundCos = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)));
-    const glm::vec3 offset = scale * center;
+    const glm::vec3 offset = scale * center();
 
     m_flags = CollisionNone;
     glm::vec3 centre = pushOut(world, capsule, transform().position() + offset, filter);

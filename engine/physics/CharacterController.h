@@ -18,17 +18,21 @@ enum CollisionFlags : std::uint32_t {
 // gravity of its own: callers add it to the delta.
 class CharacterController : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    // Surfaces steeper than this (degrees) count as walls, flatter ones as ground.
+    // Surfaces steeper than this (degrees) count as walls, flatter ones as ground. Read by move() only, so
+    // it stays a plain field.
     float slopeLimit = 45.0f;
 
     static void describe(FieldList<CharacterController>& fields) {
         fields.inherit<Collider>()
-            .field("radius", &CharacterController::radius)
-            .field("height", &CharacterController::height)
+            .property("radius", &CharacterController::radius, &CharacterController::setRadius)
+            .property("height", &CharacterController::height, &CharacterController::setHeight)
             .field("slopeLimit", &CharacterController::slopeLimit);
     }
+
+    float radius() const { return m_radius; }
+    void setRadius(float radius) { assignPhysicsField(m_radius, radius); }
+    float height() const { return m_height; }
+    void setHeight(float height) { assignPhysicsField(m_height, height); }
 
     ColliderGeometry geometry() const override;
 
@@ -40,6 +44,8 @@ public:
     std::uint32_t collisionFlags() const { return m_flags; }
 
 private:
+    float m_radius = 0.5f;
+    float m_height = 2.0f;
     bool m_grounded = false;
     std::uint32_t m_flags = CollisionNone;
 };

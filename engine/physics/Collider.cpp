@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+std::uint64_t g_physicsFieldsStamp = 0;
+
 Bounds boundsOfPoints(const glm::mat4& toWorld, const glm::vec3* points, std::size_t count) {
     glm::vec3 lo(std::numeric_limits<float>::max());
     glm::vec3 hi(std::numeric_limits<float>::lowest());
@@ -39,6 +41,13 @@ float largestAbs(const glm::vec3& v) {
 }
 
 } // namespace
+
+std::uint64_t physicsFieldsStamp() {
+    return g_physicsFieldsStamp;
+}
+void bumpPhysicsFieldsStamp() {
+    ++g_physicsFieldsStamp;
+}
 
 Collider::~Collider() {
     // Teardown may free a collider after the run's services are gone: then there is nothing to tell.

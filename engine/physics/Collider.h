@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/PhysicsFields.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -28,16 +29,20 @@ struct ColliderGeometry {
 // A shape on an object that rays, overlaps and other colliders meet. It follows its object's transform.
 // Colliders on an object with a Rigidbody, or below one, make up that body's shape; the others are static.
 // A trigger reports contacts but never pushes. Disabled colliders and colliders on inactive objects take no
-// part in anything. Editor-set values are plain fields: changes take effect before the next step, or the
-// first query of the next frame (Physics::syncTransforms applies them at once).
+// part in anything. Editor-set values are written through setters, so the physics world knows when to look
+// at them: changes take effect before the next step, or the first query of the next frame
+// (Physics::syncTransforms applies them at once).
 class Collider : public Component {
 public:
-    glm::vec3 center{0.0f};
-    bool isTrigger = false;
-
     static void describe(FieldList<Collider>& fields) {
-        fields.field("center", &Collider::center).field("isTrigger", &Collider::isTrigger);
+        fields.property("center", &Collider::center, &Collider::setCenter)
+            .property("isTrigger", &Collider::isTrigger, &Collider::setTrigger);
     }
+
+    const glm::vec3& center() const { return m_center; }
+    void setCenter(const glm::vec3& center) { assignPhysicsField(m_center, center); }
+    bool isTrigger() const { return m_isTrigger; }
+    void setTrigger(bool trigger) { assignPhysicsField(m_isTrigger, trigger); }
 
     ~Collider() override;
 
@@ -56,6 +61,10 @@ public:
 
 protected:
     Collider() = default;
+
+private:
+    glm::vec3 m_center{0.0f};
+    bool m_isTrigger = false;
 };
 
 } // namespace engine

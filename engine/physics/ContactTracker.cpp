@@ -18,10 +18,10 @@ constexpr float kKeepSlop = 0.02f;
 
 } // namespace
 
-bool ContactTracker::known(const PairKey& key) const {
+const ContactTracker::Pair* ContactTracker::known(const PairKey& key) const {
     auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key,
                                [](const auto& entry, const PairKey& k) { return entry.first < k; });
-    return it != m_pairs.end() && it->first == key;
+    return it != m_pairs.end() && it->first == key ? &it->second : nullptr;
 }
 
 // This step's touching pairs into m_now[0, m_nowCount), sorted by key, each with its points in Bullet's
@@ -43,7 +43,8 @@ void ContactTracker::gatherTouching(PhysicsWorld& world) {
         float closest = m_raw[m_order[start].second].separation;
         while (end < m_order.size() && m_order[end].first == key)
             closest = std::min(closest, m_raw[m_order[end++].second].separation);
-        if (known(key) || closest <= kEnterSlop) {
+        const Pair* before = known(key);
+        if (before || closest <= kEnterSlop) {
             if (m_nowCount == m_now.size()) m_now.emplace_back();
             auto& [slotKey, event] = m_now[m_nowCount++];
             slotKey = key;
@@ -52,8 +53,6 @@ void ContactTracker::gatherTouching(PhysicsWorld& world) {
             Collider* low = aIsLow ? first.a : first.b;
             Collider* high = aIsLow ? first.b : first.a;
             event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), false};
-            event.velocityA = world.preStepVelocity(*low);
-            event.velocityB = world.preStepVelocity(*high);
             event.points.clear();
             for (std::size_t i = start; i < end; ++i) {
                 const RawContact& contact = m_raw[m_order[i].second];
@@ -63,6 +62,11 @@ void ContactTracker::gatherTouching(PhysicsWorld& world) {
                 event.points.push_back({contact.point, lowIsA ? contact.normal : -contact.normal,
                                         contact.separation, low, high});
             }
+            // Only a collision's enter tells its velocities.
+            const bool entering = !before || before->trigger != event.pair.trigger;
+            const bool velocities = entering && !event.pair.trigger;
+            event.velocityA = velocities ? world.preStepVelocity(*low) : glm::vec3(0.0f);
+            event.velocityB = velocities ? world.preStepVelocity(*high) : glm::vec3(0.0f);
         }
         start = end;
     }

@@ -50,7 +50,8 @@ private:
     };
 
     void gatherTouching(PhysicsWorld& world);
-    bool known(const PairKey& key) const;
+    // The pair as of the last step, if it was touching then.
+    const Pair* known(const PairKey& key) const;
     void deliver(const Event& event);
     void deliverSide(const Event& event, bool fromA);
 

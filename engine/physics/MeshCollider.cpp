@@ -5,9 +5,9 @@ namespace engine {
 ColliderGeometry MeshCollider::geometry() const {
     ColliderGeometry g;
     g.shape = ColliderShape::Mesh;
-    g.center = center;
-    g.vertices = &vertices;
-    g.triangles = &triangles;
+    g.center = center();
+    g.vertices = &m_vertices;
+    g.triangles = &m_triangles;
     return g;
 }
 

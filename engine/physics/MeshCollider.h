@@ -10,16 +10,23 @@ namespace engine {
 // static, with a warning.
 class MeshCollider : public Collider {
 public:
-    std::vector<glm::vec3> vertices;
-    std::vector<int> triangles; // three vertex indices per triangle
-
     static void describe(FieldList<MeshCollider>& fields) {
         fields.inherit<Collider>()
-            .field("vertices", &MeshCollider::vertices)
-            .field("triangles", &MeshCollider::triangles);
+            .property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices)
+            .property("triangles", &MeshCollider::triangles, &MeshCollider::setTriangles);
     }
 
+    const std::vector<glm::vec3>& vertices() const { return m_vertices; }
+    void setVertices(const std::vector<glm::vec3>& vertices) { assignPhysicsField(m_vertices, vertices); }
+    // Three vertex indices per triangle.
+    const std::vector<int>& triangles() const { return m_triangles; }
+    void setTriangles(const std::vector<int>& triangles) { assignPhysicsField(m_triangles, triangles); }
+
     ColliderGeometry geometry() const override;
+
+private:
+    std::vector<glm::vec3> m_vertices;
+    std::vector<int> m_triangles;
 };
 
 } // namespace engine

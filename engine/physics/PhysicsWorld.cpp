@@ -3,6 +3,7 @@
 #include "engine/core/ComponentSetStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsFields.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 
@@ -142,6 +143,7 @@ struct PhysicsWorld::BodyEntry : TransformWatcher {
     bool live = false;
     bool dirty = true;
     std::vector<std::uint64_t> children; // collider ids by compound child index
+    std::vector<const ColliderEntry*> childEntries;
     std::vector<btTransform> childPoses;
     std::vector<std::uint64_t> wanted; // filled by each sync
     std::unique_ptr<btCompoundShape> compound;
@@ -240,6 +242,16 @@ bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
 } // namespace
 
 void PhysicsWorld::sync() {
+    // Inside activation hooks a collider may be inactive before its onDisable has said so.
+    if (m_structureChanged || m_syncedFields != physicsFieldsStamp() || activationHooksRunning()) {
+        syncAll();
+    } else {
+        syncChanges(true);
+    }
+}
+
+// Every collider and body, in creation order.
+void PhysicsWorld::syncAll() {
     const bool hierarchyChanged = m_syncedHierarchy != Transform::hierarchyStamp();
     for (auto& [id, body] : m_bodies) {
         body.wanted.clear();
@@ -256,6 +268,7 @@ void PhysicsWorld::sync() {
         syncBody(id, body);
     m_structureChanged = false;
     m_syncedHierarchy = Transform::hierarchyStamp();
+    m_syncedFields = physicsFieldsStamp();
     // Everything was brought up to date: what moved before now needs nothing more.
     for (std::uint64_t id : m_movedColliders) {
         if (auto it = m_colliders.find(id); it != m_colliders.end()) it->second.queued = false;
@@ -272,10 +285,42 @@ void PhysicsWorld::syncMoved() {
         sync();
         return;
     }
+    syncChanges(false);
+}
+
+// Whether what moved needs the pass over everything: a collider now under another body or controller, or
+// a new scale (a new shape). Only a whole sync rebuilds the shape of a body's part.
+bool PhysicsWorld::changesNeedSyncAll(const std::vector<std::uint64_t>& moved, bool hierarchyChanged,
+                                      bool wholeSync) const {
+    for (std::uint64_t id : moved) {
+        auto it = m_colliders.find(id);
+        if (it == m_colliders.end()) continue;
+        const ColliderEntry& entry = it->second;
+        if (entry.tag.role == BulletTag::Role::None) continue;
+        if (hierarchyChanged &&
+            (entry.collider->getComponentInParent<CharacterController>() != entry.controller ||
+             attachedRigidbody(*entry.collider) != entry.rigidbody))
+            return true;
+        const bool scaled = entry.collider->transform().lossyScale() != entry.scale;
+        if (scaled && (entry.object || (wholeSync && entry.tag.role == BulletTag::Role::Body))) return true;
+    }
+    return false;
+}
+
+// What a pass over everything would change when nothing was added, removed, enabled, disabled or written
+// since the last one: a collider or body keeps its part and shape unless it moved, so only the moved ones
+// are placed. A whole sync takes them in creation order, as that pass would, and applies every body's
+// pending velocities, forces and sleep requests; a query's sync leaves those to the next step.
+void PhysicsWorld::syncChanges(bool wholeSync) {
+    const bool hierarchyChanged = m_syncedHierarchy != Transform::hierarchyStamp();
+    if (changesNeedSyncAll(m_movedColliders, hierarchyChanged, wholeSync)) {
+        syncAll();
+        return;
+    }
     // Taking the lists first: syncing reads poses, and a move made while reading queues afresh.
-    bool needFullSync = false;
     std::vector<std::uint64_t> colliders;
     colliders.swap(m_movedColliders);
+    if (wholeSync) std::sort(colliders.begin(), colliders.end());
     for (std::uint64_t id : colliders) {
         auto it = m_colliders.find(id);
         if (it == m_colliders.end()) continue;
@@ -289,15 +334,12 @@ void PhysicsWorld::syncMoved() {
                 m_movedBodies.push_back(body->first);
             }
         } else if (entry.object) {
-            // A new scale means a new shape: leave that to a full sync.
-            if (entry.collider->transform().lossyScale() != entry.scale)
-                needFullSync = true;
-            else
-                placeStatic(entry, false);
+            placeStatic(entry, false);
         }
     }
     std::vector<std::uint64_t> bodies;
     bodies.swap(m_movedBodies);
+    if (wholeSync) std::sort(bodies.begin(), bodies.end());
     for (std::uint64_t id : bodies) {
         auto it = m_bodies.find(id);
         if (it == m_bodies.end()) continue;
@@ -308,7 +350,23 @@ void PhysicsWorld::syncMoved() {
         entry.wanted = entry.children;
         syncBody(id, entry);
     }
-    if (needFullSync) sync();
+    if (!wholeSync) return;
+    // Each body's pending work touches only its own Bullet body, so the order against the moves above
+    // does not matter.
+    for (BodyEntry* body : bodiesInWorld())
+        applyPending(*body);
+    m_syncedHierarchy = Transform::hierarchyStamp();
+}
+
+const std::vector<PhysicsWorld::BodyEntry*>& PhysicsWorld::bodiesInWorld() {
+    if (m_bodiesInWorldStale) {
+        m_bodiesInWorld.clear();
+        for (auto& [id, body] : m_bodies) {
+            if (body.rigidBody) m_bodiesInWorld.push_back(&body);
+        }
+        m_bodiesInWorldStale = false;
+    }
+    return m_bodiesInWorld;
 }
 
 BulletTag PhysicsWorld::wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry) {
@@ -320,14 +378,14 @@ BulletTag PhysicsWorld::wantedTag(ColliderEntry& entry, const ColliderGeometry& 
     Rigidbody* rigidbody = isController ? nullptr : entry.rigidbody;
     auto body = rigidbody ? m_bodies.find(rigidbody->instanceId()) : m_bodies.end();
     const bool onBody = body != m_bodies.end() && body->second.live;
-    const bool trigger = collider.isTrigger && !isController;
+    const bool trigger = collider.isTrigger() && !isController;
     tag.owner = onBody ? body->first : (controller ? controller->instanceId() : 0);
     tag.id = collider.instanceId();
     tag.trigger = trigger;
     if (onBody && !trigger && geometry.shape != ColliderShape::Mesh) {
         tag.role = BulletTag::Role::Body;
         tag.id = body->first;
-        tag.dynamic = !rigidbody->isKinematic;
+        tag.dynamic = !rigidbody->isKinematic();
         return tag;
     }
     if (onBody && geometry.shape == ColliderShape::Mesh) {
@@ -431,6 +489,7 @@ bool PhysicsWorld::rebuildShape(ColliderEntry& entry, const ColliderGeometry& ge
 
 void PhysicsWorld::attach(ColliderEntry& entry, const BulletTag& tag) {
     entry.tag = tag;
+    entry.tag.entry = &entry;
     if (tag.role == BulletTag::Role::Body) {
         m_bodies[tag.id].dirty = true;
         return;
@@ -519,8 +578,8 @@ void PhysicsWorld::syncBody(std::uint64_t id, BodyEntry& entry) {
         poses.push_back(childPose(*child.collider, child.geometry.center, body));
     }
     const bool rebuild = entry.dirty || !entry.rigidBody || entry.wanted != entry.children ||
-                         !samePoses(poses, entry.childPoses) || entry.builtMass != body.mass ||
-                         entry.builtKinematic != body.isKinematic || entry.builtGravity != body.useGravity;
+                         !samePoses(poses, entry.childPoses) || entry.builtMass != body.mass() ||
+                         entry.builtKinematic != body.isKinematic() || entry.builtGravity != body.useGravity();
     if (rebuild) {
         buildBody(id, entry, std::move(poses));
     } else {
@@ -532,7 +591,7 @@ void PhysicsWorld::syncBody(std::uint64_t id, BodyEntry& entry) {
             entry.syncedRotation = rotation;
             entry.rigidBody->setWorldTransform(toBt(position, rotation));
             entry.rigidBody->setInterpolationWorldTransform(entry.rigidBody->getWorldTransform());
-            if (!body.isKinematic) entry.rigidBody->activate(true);
+            if (!body.isKinematic()) entry.rigidBody->activate(true);
             m_world->updateSingleAabb(entry.rigidBody.get());
         }
     }
@@ -543,9 +602,13 @@ void PhysicsWorld::teardownBody(BodyEntry& entry) {
     if (entry.rigidBody) {
         m_world->removeRigidBody(entry.rigidBody.get());
         entry.rigidBody.reset();
+        m_bodiesInWorldStale = true;
     }
+    // Steps leave a body without a Bullet body out: it did not move.
+    entry.preStepVelocity = glm::vec3(0.0f);
     entry.compound.reset();
     entry.children.clear();
+    entry.childEntries.clear();
     entry.childPoses.clear();
     entry.dirty = true;
 }
@@ -558,7 +621,7 @@ void PhysicsWorld::buildBody(std::uint64_t id, BodyEntry& entry, std::vector<btT
     for (std::size_t i = 0; i < entry.wanted.size(); ++i) {
         entry.compound->addChildShape(entry.childPoses[i], m_colliders[entry.wanted[i]].shape.get());
     }
-    const float mass = body.isKinematic ? 0.0f : std::max(body.mass, kMinimumMass);
+    const float mass = body.isKinematic() ? 0.0f : std::max(body.mass(), kMinimumMass);
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (mass > 0.0f) entry.compound->calculateLocalInertia(mass, inertia);
     entry.syncedPosition = body.transform().position();
@@ -567,32 +630,36 @@ void PhysicsWorld::buildBody(std::uint64_t id, BodyEntry& entry, std::vector<btT
     info.m_startWorldTransform = toBt(entry.syncedPosition, entry.syncedRotation);
     info.m_friction = kDefaultFriction;
     entry.rigidBody = std::make_unique<btRigidBody>(info);
-    entry.tag = BulletTag{BulletTag::Role::Body, id, id, false, !body.isKinematic};
+    entry.tag = BulletTag{BulletTag::Role::Body, id, id, false, !body.isKinematic(), &entry};
     entry.rigidBody->setUserPointer(&entry.tag);
-    if (body.isKinematic) {
+    if (body.isKinematic()) {
         entry.rigidBody->setCollisionFlags(entry.rigidBody->getCollisionFlags() |
                                            btCollisionObject::CF_KINEMATIC_OBJECT);
         entry.rigidBody->setActivationState(DISABLE_DEACTIVATION);
     }
-    if (!body.useGravity) entry.rigidBody->setFlags(entry.rigidBody->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!body.useGravity()) entry.rigidBody->setFlags(entry.rigidBody->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     m_world->addRigidBody(entry.rigidBody.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    m_bodiesInWorldStale = true;
     ++m_addedSinceOptimize;
-    if (!body.useGravity) entry.rigidBody->setGravity(btVector3(0.0f, 0.0f, 0.0f));
-    if (!body.isKinematic) {
+    if (!body.useGravity()) entry.rigidBody->setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    if (!body.isKinematic()) {
         entry.rigidBody->setLinearVelocity(toBt(body.m_velocity));
         entry.rigidBody->setAngularVelocity(toBt(body.m_angularVelocity));
     }
     entry.children = entry.wanted;
-    entry.builtMass = body.mass;
-    entry.builtKinematic = body.isKinematic;
-    entry.builtGravity = body.useGravity;
+    entry.childEntries.clear();
+    for (std::uint64_t childId : entry.children)
+        entry.childEntries.push_back(&m_colliders[childId]);
+    entry.builtMass = body.mass();
+    entry.builtKinematic = body.isKinematic();
+    entry.builtGravity = body.useGravity();
     entry.dirty = false;
 }
 
 void PhysicsWorld::applyPending(BodyEntry& entry) {
     Rigidbody& body = *entry.body;
     btRigidBody& rb = *entry.rigidBody;
-    if (body.isKinematic) {
+    if (body.isKinematic()) {
         body.m_pendingForce = body.m_pendingImpulse = glm::vec3(0.0f);
         body.m_velocityWritten = false;
         return;
@@ -635,20 +702,17 @@ void PhysicsWorld::optimizeAfterBulkAdds() {
 // ---- stepping ------------------------------------------------------------------------------------------
 
 void PhysicsWorld::step(float dt) {
-    for (auto& [id, entry] : m_bodies) {
-        entry.preStepVelocity =
-            entry.rigidBody ? toGlm(entry.rigidBody->getLinearVelocity()) : glm::vec3(0.0f);
-    }
+    for (BodyEntry* entry : bodiesInWorld())
+        entry->preStepVelocity = toGlm(entry->rigidBody->getLinearVelocity());
     m_world->stepSimulation(dt, 0, dt);
-    for (auto& [id, entry] : m_bodies) {
-        if (entry.rigidBody && entry.body) writeBack(entry);
-    }
+    for (BodyEntry* entry : bodiesInWorld())
+        writeBack(*entry);
 }
 
 void PhysicsWorld::writeBack(BodyEntry& entry) {
     Rigidbody& body = *entry.body;
     btRigidBody& rb = *entry.rigidBody;
-    if (body.isKinematic) return;
+    if (body.isKinematic()) return;
     body.m_sleeping = rb.getActivationState() == ISLAND_SLEEPING;
     body.m_velocity = toGlm(rb.getLinearVelocity());
     body.m_angularVelocity = toGlm(rb.getAngularVelocity());
@@ -686,17 +750,16 @@ glm::vec3 PhysicsWorld::preStepVelocity(const Collider& collider) const {
 const PhysicsWorld::ColliderEntry* PhysicsWorld::entryOf(const btCollisionObject* object,
                                                          int childIndex) const {
     const auto* tag = object ? static_cast<const BulletTag*>(object->getUserPointer()) : nullptr;
-    if (!tag) return nullptr;
-    std::uint64_t colliderId = tag->id;
+    if (!tag || !tag->entry) return nullptr;
+    const ColliderEntry* entry = nullptr;
     if (tag->role == BulletTag::Role::Body) {
-        auto body = m_bodies.find(tag->id);
-        if (body == m_bodies.end() || childIndex < 0 ||
-            static_cast<std::size_t>(childIndex) >= body->second.children.size())
-            return nullptr;
-        colliderId = body->second.children[static_cast<std::size_t>(childIndex)];
+        const auto& children = static_cast<const BodyEntry*>(tag->entry)->childEntries;
+        if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= children.size()) return nullptr;
+        entry = children[static_cast<std::size_t>(childIndex)];
+    } else {
+        entry = static_cast<const ColliderEntry*>(tag->entry);
     }
-    auto it = m_colliders.find(colliderId);
-    return it == m_colliders.end() || !it->second.collider ? nullptr : &it->second;
+    return entry->collider ? entry : nullptr;
 }
 
 bool PhysicsWorld::accepts(const ColliderEntry& entry, const QueryFilter& filter) const {

@@ -25,7 +25,13 @@ struct BulletTag {
     std::uint64_t owner = 0; // the body or character controller that moves it; 0 when nothing does
     bool trigger = false;
     bool dynamic = false; // part of a non-kinematic body
-    bool operator==(const BulletTag&) const = default;
+    // The world's entry behind the object (a collider's, or a body's), so a contact or hit finds its
+    // collider without a lookup. Not part of what the tag says.
+    const void* entry = nullptr;
+    bool operator==(const BulletTag& other) const {
+        return role == other.role && id == other.id && owner == other.owner && trigger == other.trigger &&
+               dynamic == other.dynamic;
+    }
 };
 
 // Which colliders a query meets.
@@ -65,9 +71,12 @@ struct Penetration {
 };
 
 // Bullet's world mirroring the scene's colliders and bodies. sync() brings it up to date with the
-// components (lazily rebuilding what changed); step() advances it and writes dynamic poses back.
-// syncMoved() is the cheap form queries use between full syncs: it updates only the colliders and bodies
-// whose transforms moved, which the transforms report themselves.
+// components; step() advances it and writes dynamic poses back. Only what can have changed is looked at:
+// every collider and body after something was added, removed, enabled, disabled, activated or had a field
+// written (Collider and Rigidbody raise physicsFieldsStamp()); otherwise just the colliders and bodies
+// whose transforms moved, which the transforms report themselves, and the bodies' pending velocities and
+// forces. syncMoved() is the form queries use after a frame's first: it leaves field writes and pending
+// velocities to the next sync().
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Log& log);
@@ -84,7 +93,7 @@ public:
     glm::vec3 gravity() const { return m_gravity; }
 
     void sync();
-    // A full sync when something was added, removed, enabled, disabled or re-parented since the last one;
+    // sync() when something was added, removed, enabled, disabled or re-parented since the last one;
     // otherwise only what moved.
     void syncMoved();
     // Rebalances the broadphase once many objects were added since it last was.
@@ -117,6 +126,11 @@ private:
     BulletTag wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry);
     void movedCollider(std::uint64_t id);
     void movedBody(std::uint64_t id);
+    void syncAll();
+    void syncChanges(bool wholeSync);
+    bool changesNeedSyncAll(const std::vector<std::uint64_t>& moved, bool hierarchyChanged,
+                            bool wholeSync) const;
+    const std::vector<BodyEntry*>& bodiesInWorld();
     void syncCollider(std::uint64_t id, ColliderEntry& entry);
     void syncBody(std::uint64_t id, BodyEntry& entry);
     bool rebuildShape(ColliderEntry& entry, const ColliderGeometry& geometry, const glm::vec3& scale);
@@ -143,6 +157,10 @@ private:
     std::size_t m_addedSinceOptimize = 0;
     bool m_structureChanged = true;
     std::uint64_t m_syncedHierarchy = 0;
+    std::uint64_t m_syncedFields = 0;
+    // The bodies that have a Bullet body, in creation order; rebuilt after one is built or torn down.
+    std::vector<BodyEntry*> m_bodiesInWorld;
+    bool m_bodiesInWorldStale = true;
     std::vector<std::uint64_t> m_movedColliders;
     std::vector<std::uint64_t> m_movedBodies;
 };

@@ -32,7 +32,7 @@ void Rigidbody::setAngularVelocity(const glm::vec3& velocity) {
 }
 
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
-    if (isKinematic) return;
+    if (m_isKinematic) return;
     (mode == ForceMode::Impulse ? m_pendingImpulse : m_pendingForce) += force;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/FieldList.h"
+#include "engine/physics/PhysicsFields.h"
 
 #include <glm/glm.hpp>
 
@@ -15,19 +16,22 @@ enum class ForceMode {
 // Makes its object move under physics: the colliders on the object and its children form its shape. A
 // kinematic body follows its transform and pushes dynamic bodies without being pushed. A dynamic body's
 // pose is written back to the transform after every step; moving its transform teleports it.
-// Editor-set values are plain fields: changes take effect before the next step, or the first query of the
-// next frame (Physics::syncTransforms applies them at once).
+// Editor-set values are written through setters: changes take effect before the next step, or the first
+// query of the next frame (Physics::syncTransforms applies them at once).
 class Rigidbody : public Component {
 public:
-    float mass = 1.0f;
-    bool useGravity = true;
-    bool isKinematic = false;
-
     static void describe(FieldList<Rigidbody>& fields) {
-        fields.field("mass", &Rigidbody::mass)
-            .field("useGravity", &Rigidbody::useGravity)
-            .field("isKinematic", &Rigidbody::isKinematic);
+        fields.property("mass", &Rigidbody::mass, &Rigidbody::setMass)
+            .property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+            .property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setKinematic);
     }
+
+    float mass() const { return m_mass; }
+    void setMass(float mass) { assignPhysicsField(m_mass, mass); }
+    bool useGravity() const { return m_useGravity; }
+    void setUseGravity(bool use) { assignPhysicsField(m_useGravity, use); }
+    bool isKinematic() const { return m_isKinematic; }
+    void setKinematic(bool kinematic) { assignPhysicsField(m_isKinematic, kinematic); }
 
     ~Rigidbody() override;
 
@@ -51,6 +55,9 @@ public:
 private:
     friend class PhysicsWorld;
 
+    float m_mass = 1.0f;
+    bool m_useGravity = true;
+    bool m_isKinematic = false;
     glm::vec3 m_velocity{0.0f};
     glm::vec3 m_angularVelocity{0.0f};
     glm::vec3 m_pendingForce{0.0f};

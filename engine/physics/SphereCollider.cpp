@@ -5,8 +5,8 @@ namespace engine {
 ColliderGeometry SphereCollider::geometry() const {
     ColliderGeometry g;
     g.shape = ColliderShape::Sphere;
-    g.center = center;
-    g.radius = radius;
+    g.center = center();
+    g.radius = m_radius;
     return g;
 }
 

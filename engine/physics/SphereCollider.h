@@ -7,13 +7,17 @@ namespace engine {
 // Scaled by the largest of its object's scale axes, so it stays a sphere.
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
-
     static void describe(FieldList<SphereCollider>& fields) {
-        fields.inherit<Collider>().field("radius", &SphereCollider::radius);
+        fields.inherit<Collider>().property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
     }
 
+    float radius() const { return m_radius; }
+    void setRadius(float radius) { assignPhysicsField(m_radius, radius); }
+
     ColliderGeometry geometry() const override;
+
+private:
+    float m_radius = 0.5f;
 };
 
 } // namespace engine

@@ -24,8 +24,8 @@ void QVRigidExplosion::_Collect(engine::Transform* t) {
     auto* collider = object.getComponent<engine::Collider>();
     if (body && collider) {
         collider->setEnabled(false);
-        collider->isTrigger = false;
-        body->isKinematic = true;
+        collider->setTrigger(false);
+        body->setKinematic(true);
         _allColliders.emplace_back(collider);
         _allRigids.emplace_back(body);
         _originalLocalPosition.push_back(t->localPosition());
@@ -56,7 +56,7 @@ void QVRigidExplosion::Explode() {
     RandomGenerator& random = RandomGenerator::Instance();
     for (engine::Ref<engine::Rigidbody>& body : _allRigids) {
         if (!body) continue;
-        body->isKinematic = false;
+        body->setKinematic(false);
         const glm::vec3 away = body->transform().position() - c;
         const float length = glm::length(away);
         const glm::vec3 dir = length > 1e-5f ? away / length : glm::vec3(0.0f);

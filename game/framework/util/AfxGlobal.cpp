@@ -338,7 +338,7 @@ void AfxGlobal::CopyLocalTransform(const engine::Transform* src, engine::Transfo
 }
 
 void AfxGlobal::StopRigidbody(engine::Rigidbody* r) {
-    if (!r || r->isKinematic) return;
+    if (!r || r->isKinematic()) return;
     r->setVelocity(glm::vec3(0.0f));
     r->setAngularVelocity(glm::vec3(0.0f));
 }

@@ -15,7 +15,7 @@ namespace game {
 void QVPfBoxStorageBase::_MyAwake() {
     QVPfInteractableObjectBase::_MyAwake();
     if (!_parentBox) return;
-    if (engine::Collider* collider = GetInteractableCollider()) collider->isTrigger = true;
+    if (engine::Collider* collider = GetInteractableCollider()) collider->setTrigger(true);
     _UpdateUIContents();
     _VerifyAwake();
 }
@@ -26,7 +26,7 @@ IQVCustomerWaitLine* QVPfBoxStorageBase::WaitLine() const {
 }
 
 void QVPfBoxStorageBase::EnableGravity(bool) {
-    if (engine::Rigidbody* rigid = Rigid()) rigid->isKinematic = true;
+    if (engine::Rigidbody* rigid = Rigid()) rigid->setKinematic(true);
 }
 
 bool QVPfBoxStorageBase::AddBox(QVPfContainerBox* box, bool withEffect) {

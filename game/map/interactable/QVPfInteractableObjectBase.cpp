@@ -126,7 +126,7 @@ void QVPfInteractableObjectBase::SetInteractable(bool interactable) {
 }
 
 void QVPfInteractableObjectBase::EnableGravity(bool enable) {
-    if (auto* rigid = _rigid.get()) rigid->isKinematic = !enable;
+    if (auto* rigid = _rigid.get()) rigid->setKinematic(!enable);
 }
 
 void QVPfInteractableObjectBase::AddForce(const glm::vec3& force) {

@@ -51,7 +51,7 @@ void QVPfMenuTag::RefreshPrice() {
 }
 
 void QVPfMenuTag::EnableGravity(bool) {
-    if (engine::Rigidbody* rigid = Rigid()) rigid->isKinematic = true;
+    if (engine::Rigidbody* rigid = Rigid()) rigid->setKinematic(true);
 }
 
 } // namespace game

@@ -110,7 +110,7 @@ std::string QVPfSignBoardOpen::GetDescriptionWhatToDo() const {
 }
 
 void QVPfSignBoardOpen::EnableGravity(bool) {
-    if (engine::Rigidbody* rigid = Rigid()) rigid->isKinematic = true;
+    if (engine::Rigidbody* rigid = Rigid()) rigid->setKinematic(true);
 }
 
 void QVPfSignBoardOpen::Cleanup() {

@@ -8,7 +8,7 @@ namespace game {
 void QVPfStorageBase::_MyAwake() {
     QVPfInteractableObjectBase::_MyAwake();
     if (!_storageSpace) return;
-    if (engine::Collider* collider = GetInteractableCollider()) collider->isTrigger = true;
+    if (engine::Collider* collider = GetInteractableCollider()) collider->setTrigger(true);
     _VerifyAwake();
 }
 
@@ -111,7 +111,7 @@ IQVCustomerWaitLine* QVPfStorageBase::WaitLine() const {
 }
 
 void QVPfStorageBase::EnableGravity(bool) {
-    if (engine::Rigidbody* rigid = Rigid()) rigid->isKinematic = true;
+    if (engine::Rigidbody* rigid = Rigid()) rigid->setKinematic(true);
 }
 
 void QVPfStorageBase::Cleanup() {

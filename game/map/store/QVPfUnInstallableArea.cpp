@@ -6,7 +6,7 @@ namespace game {
 
 void QVPfUnInstallableArea::awake() {
     _collider = getComponent<engine::Collider>();
-    if (engine::Collider* collider = _collider.get()) collider->isTrigger = true;
+    if (engine::Collider* collider = _collider.get()) collider->setTrigger(true);
 }
 
 } // namespace game

@@ -32,7 +32,7 @@ protected:
         engine::GameObject* object = run->createObject("Target");
         object->setLayer(run->layers().indexOf("LayerInteractable"));
         object->transform().setPosition(position);
-        object->addComponent<engine::BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+        object->addComponent<engine::BoxCollider>()->setSize({0.8f, 0.8f, 0.8f});
         auto* target = object->addComponent<inputtest::TypedInteractable>();
         target->SetType(QVType::DecorationShelf_Book);
         return target;

@@ -13,7 +13,7 @@ protected:
         GameObject* go = engine.createObject("player");
         go->transform().setPosition({0, 0, 0});
         player = go->addComponent<CharacterController>();
-        player->center = {0, 1, 0};
+        player->setCenter({0, 1, 0});
     }
     CharacterController* player = nullptr;
 };
@@ -49,7 +49,7 @@ TEST_F(CharacterControllerTest, FallsOntoTheFloorAndIsGrounded) {
 
 TEST_F(CharacterControllerTest, IgnoresTriggersAndDynamicBodiesAndDisabledControllers) {
     BoxCollider* zone = box("zone", {1, 1, 0}, {0.2f, 2, 2});
-    zone->isTrigger = true;
+    zone->setTrigger(true);
     player->move({0.5f, 0, 0});
     EXPECT_NEAR(player->transform().position().x, 0.5f, 1e-4f);
 

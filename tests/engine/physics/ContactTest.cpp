@@ -58,12 +58,12 @@ protected:
     // A kinematic box that code moves around.
     BoxCollider* mover(const std::string& name, const glm::vec3& position) {
         BoxCollider* c = box(name, position);
-        c->gameObject().addComponent<Rigidbody>()->isKinematic = true;
+        c->gameObject().addComponent<Rigidbody>()->setKinematic(true);
         return c;
     }
     BoxCollider* zone(const std::string& name, const glm::vec3& position) {
         BoxCollider* c = box(name, position, glm::vec3(2.0f));
-        c->isTrigger = true;
+        c->setTrigger(true);
         return c;
     }
     std::vector<std::string> events;
@@ -103,7 +103,7 @@ TEST_F(ContactTest, StaticCollidersNeverReportToEachOther) {
 TEST_F(ContactTest, TwoTriggersReportEachOther) {
     listen(zone("door", {0, 0, 0})->gameObject(), "door");
     BoxCollider* detector = mover("detector", {0.5f, 0, 0});
-    detector->isTrigger = true;
+    detector->setTrigger(true);
     engine.runFrames(3);
     EXPECT_EQ(events, (std::vector<std::string>{"door:trigger-enter:detector"}));
 }
@@ -145,7 +145,7 @@ TEST_F(ContactTest, ChildColliderOfABodyReachesBothObjects) {
     listen(zone("zone", {0, 0, 0})->gameObject(), "zone");
     GameObject* cart = engine.createObject("cart");
     cart->transform().setPosition({0, 5, 0});
-    cart->addComponent<Rigidbody>()->isKinematic = true;
+    cart->addComponent<Rigidbody>()->setKinematic(true);
     listen(*cart, "cart");
     GameObject* bumper = engine.createObject("bumper", &cart->transform());
     bumper->transform().setLocalPosition({0, -5, 0});

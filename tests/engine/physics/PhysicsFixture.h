@@ -33,14 +33,14 @@ protected:
         go->setLayer(layer);
         go->transform().setPosition(position);
         auto* c = go->addComponent<engine::BoxCollider>();
-        c->size = size;
+        c->setSize(size);
         return c;
     }
     engine::SphereCollider* sphere(const std::string& name, const glm::vec3& position, float radius) {
         engine::GameObject* go = engine.createObject(name);
         go->transform().setPosition(position);
         auto* c = go->addComponent<engine::SphereCollider>();
-        c->radius = radius;
+        c->setRadius(radius);
         return c;
     }
     // A 20 x 1 x 20 floor whose top is at y = 0.

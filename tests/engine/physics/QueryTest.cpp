@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         // Along +z from the origin: a trigger, a wall, a furniture-layer box and a sphere.
         BoxCollider* zone = box("zone", {0, 0, 3});
-        zone->isTrigger = true;
+        zone->setTrigger(true);
         box("wall", {0, 0, 5});
         box("shelf", {0, 0, 10}, glm::vec3(1.0f), kFurnitureLayer);
         sphere("ball", {0, 0, 15}, 1.0f);
@@ -192,10 +192,10 @@ TEST_F(PhysicsTest, QueriesFollowTransformsAndFieldsSetAfterAdding) {
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
     c->transform().setPosition({0, 0, 8});
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f);
-    c->size = glm::vec3(3.0f);
+    c->setSize(glm::vec3(3.0f));
     engine.runFrame();
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, 1e-3f) << "fields show next frame";
-    c->center = glm::vec3(0, 0, -1);
+    c->setCenter(glm::vec3(0, 0, -1));
     physics().syncTransforms();
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 5.5f, 1e-3f);
     c->transform().setLocalScale(glm::vec3(2.0f));
@@ -208,7 +208,7 @@ TEST_F(PhysicsTest, QueriesFollowTransformsAndFieldsSetAfterAdding) {
 TEST_F(PhysicsTest, RaysHitChildCollidersOfBodiesAndMeshes) {
     floor();
     Rigidbody* body = dynamicBox("crate", {0, 5, 0});
-    body->useGravity = false;
+    body->setUseGravity(false);
     GameObject* lid = engine.createObject("lid", &body->transform());
     lid->transform().setLocalPosition({0, 1, 0});
     lid->setLayer(kFurnitureLayer);
@@ -226,8 +226,8 @@ TEST_F(PhysicsTest, RaysHitChildCollidersOfBodiesAndMeshes) {
     GameObject* ramp = engine.createObject("ramp");
     ramp->transform().setPosition({30, 0, 0});
     auto* mesh = ramp->addComponent<MeshCollider>();
-    mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->setVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
     hit = physics().raycast({30.2f, 5, 0.3f}, {0, -1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, mesh);
@@ -239,8 +239,8 @@ TEST_F(PhysicsTest, DamagedMeshIsReportedAndIgnored) {
     engine.log().setErrorHook(nullptr);
     GameObject* go = engine.createObject("broken");
     auto* mesh = go->addComponent<MeshCollider>();
-    mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}};
-    mesh->triangles = {0, 1, 7};
+    mesh->setVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}});
+    mesh->setTriangles({0, 1, 7});
     EXPECT_FALSE(physics().raycast({0.5f, 5, -0.5f}, {0, -1, 0}));
     EXPECT_TRUE(engine.log().contains(LogLevel::Error, "broken"));
 }
@@ -266,7 +266,7 @@ TEST_F(PhysicsTest, OverlapTable) {
     box("a", {0, 0, 0});
     box("b", {3, 0, 0}, glm::vec3(1.0f), kFurnitureLayer);
     BoxCollider* zone = box("zone", {0, 0, 3});
-    zone->isTrigger = true;
+    zone->setTrigger(true);
     sphere("ball", {-3, 0, 0}, 0.5f);
 
     const std::uint32_t all = Layers::AllLayers;
@@ -328,14 +328,14 @@ TEST_F(PhysicsTest, BoundsFollowTheShapeAndStayReadableWhileDisabled) {
     EXPECT_NEAR(b.extents.y, 0.5f, 1e-5f);
 
     SphereCollider* s = sphere("ball", {0, 0, 0}, 0.5f);
-    s->center = {0, 1, 0};
+    s->setCenter({0, 1, 0});
     s->transform().setLocalScale({1, 3, 2});
     EXPECT_NEAR(s->bounds().center.y, 3.0f, 1e-5f);
     EXPECT_NEAR(s->bounds().extents.x, 1.5f, 1e-5f);
 
     GameObject* go = engine.createObject("pill");
     auto* capsule = go->addComponent<CapsuleCollider>();
-    capsule->direction = 2;
+    capsule->setDirection(2);
     EXPECT_NEAR(capsule->bounds().extents.z, 1.0f, 1e-5f);
     EXPECT_NEAR(capsule->bounds().extents.x, 0.5f, 1e-5f);
 }
@@ -346,7 +346,7 @@ TEST_F(PhysicsTest, CachedQueriesSeeMovedDisabledAndDestroyedCollidersAtOnce) {
     BoxCollider* c = box("crate", {0, 0, 5});
     c->transform().setParent(&shelf->transform());
     Rigidbody* cart = dynamicBox("cart", {5, 0, 0});
-    cart->isKinematic = true;
+    cart->setKinematic(true);
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {1, 0, 0})->distance, 4.5f, 1e-3f);
 

@@ -29,15 +29,15 @@ TEST_F(PhysicsTest, BoxesStackOnEachOther) {
 TEST_F(PhysicsTest, GravityFlagAndKinematicBodiesHoldStill) {
     floor();
     Rigidbody* floating = dynamicBox("floating", {0, 3, 0});
-    floating->useGravity = false;
+    floating->setUseGravity(false);
     Rigidbody* held = dynamicBox("held", {3, 3, 0});
-    held->isKinematic = true;
+    held->setKinematic(true);
     simulate(1.0);
     EXPECT_FLOAT_EQ(floating->transform().position().y, 3.0f);
     EXPECT_FLOAT_EQ(held->transform().position().y, 3.0f);
 
     // Switching gravity back on lets it fall.
-    floating->useGravity = true;
+    floating->setUseGravity(true);
     simulate(3.0);
     EXPECT_NEAR(floating->transform().position().y, 0.5f, 0.02f);
 }
@@ -45,7 +45,7 @@ TEST_F(PhysicsTest, GravityFlagAndKinematicBodiesHoldStill) {
 TEST_F(PhysicsTest, ForcesAndVelocities) {
     physics().setGravity(glm::vec3(0.0f));
     Rigidbody* body = dynamicBox("puck", {0, 0, 0});
-    body->mass = 2.0f;
+    body->setMass(2.0f);
     engine.runFrame(); // the body exists from its first step
     body->addForce({4, 0, 0}, ForceMode::Impulse);
     engine.runFrames(3); // two fixed steps
@@ -83,8 +83,8 @@ TEST_F(PhysicsTest, ChildCollidersFormTheBodyShape) {
     Rigidbody* body = root->addComponent<Rigidbody>();
     GameObject* wheel = engine.createObject("wheel", &root->transform());
     wheel->transform().setLocalPosition({0, -1, 0});
-    wheel->addComponent<SphereCollider>()->radius = 0.25f;
-    body->mass = 3.0f;
+    wheel->addComponent<SphereCollider>()->setRadius(0.25f);
+    body->setMass(3.0f);
     simulate(4.0);
     EXPECT_NEAR(root->transform().position().y, 1.25f, 0.03f);
     EXPECT_NEAR(wheel->transform().position().y, 0.25f, 0.03f);

@@ -67,27 +67,27 @@ TEST_F(EngineComponentsTest, EveryEngineComponentLoadsWithItsFields) {
 
     auto* box = on<BoxCollider>("Box");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->center, glm::vec3(0, 1, 0));
-    EXPECT_TRUE(box->isTrigger);
-    EXPECT_EQ(box->size, glm::vec3(2, 3, 4));
+    EXPECT_EQ(box->center(), glm::vec3(0, 1, 0));
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->size(), glm::vec3(2, 3, 4));
     auto* body = on<Rigidbody>("Box");
     ASSERT_NE(body, nullptr);
-    EXPECT_FLOAT_EQ(body->mass, 2.5f);
-    EXPECT_FALSE(body->useGravity);
-    EXPECT_TRUE(body->isKinematic);
+    EXPECT_FLOAT_EQ(body->mass(), 2.5f);
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_TRUE(body->isKinematic());
 
-    EXPECT_FLOAT_EQ(on<SphereCollider>("Ball")->radius, 0.25f);
+    EXPECT_FLOAT_EQ(on<SphereCollider>("Ball")->radius(), 0.25f);
     auto* pill = on<CapsuleCollider>("Pill");
-    EXPECT_FLOAT_EQ(pill->radius, 0.3f);
-    EXPECT_FLOAT_EQ(pill->height, 1.5f);
-    EXPECT_EQ(pill->direction, 2);
+    EXPECT_FLOAT_EQ(pill->radius(), 0.3f);
+    EXPECT_FLOAT_EQ(pill->height(), 1.5f);
+    EXPECT_EQ(pill->direction(), 2);
     auto* floor = on<MeshCollider>("Floor");
-    EXPECT_EQ(floor->vertices.size(), 3u);
-    EXPECT_EQ(floor->triangles, (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(floor->vertices().size(), 3u);
+    EXPECT_EQ(floor->triangles(), (std::vector<int>{0, 2, 1}));
     auto* walker = on<CharacterController>("Walker");
-    EXPECT_EQ(walker->center, glm::vec3(0, 1, 0));
-    EXPECT_FLOAT_EQ(walker->radius, 0.4f);
-    EXPECT_FLOAT_EQ(walker->height, 1.8f);
+    EXPECT_EQ(walker->center(), glm::vec3(0, 1, 0));
+    EXPECT_FLOAT_EQ(walker->radius(), 0.4f);
+    EXPECT_FLOAT_EQ(walker->height(), 1.8f);
     EXPECT_FLOAT_EQ(walker->slopeLimit, 30.0f);
 
     auto* camera = Camera::main(engine());

@@ -190,9 +190,9 @@ protected:
         body->setActive(false);
         body->transform().setPosition({0.0f, 0.0f, -10.0f});
         controller = body->addComponent<engine::CharacterController>();
-        controller->radius = 0.3f;
-        controller->height = 1.8f;
-        controller->center = {0.0f, 0.9f, 0.0f};
+        controller->setRadius(0.3f);
+        controller->setHeight(1.8f);
+        controller->setCenter({0.0f, 0.9f, 0.0f});
         engine::GameObject* cam = engine().createObject("PlayerCamera");
         cam->transform().setParent(&body->transform());
         camera = cam->addComponent<engine::VirtualCamera>();

@@ -138,7 +138,7 @@ TEST_F(PlayerWiringTest, ShippedReticleAimsThroughTheScreenCentre) {
     engine::GameObject* shelf = engine().createObject("Shelf");
     shelf->setLayer(engine().layers().indexOf("LayerInteractable"));
     shelf->transform().setPosition({0.0f, 1.6f, -7.0f});
-    shelf->addComponent<engine::BoxCollider>()->size = {1.0f, 1.0f, 0.2f};
+    shelf->addComponent<engine::BoxCollider>()->setSize({1.0f, 1.0f, 0.2f});
     auto* target = shelf->addComponent<inputtest::TypedInteractable>();
     target->SetType(QVType::DecorationShelf_Book);
     engine().runFrame();

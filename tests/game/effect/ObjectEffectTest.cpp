@@ -147,7 +147,7 @@ TEST_F(ExplosionTest, PiecesAreHeldThenBlownApartWithOrderedForcesAndNestedModel
     EXPECT_EQ(blast->ExplodingForceMax(), 500.0f);
     ASSERT_EQ(blast->Pieces().size(), 2u); // the inactive piece is left out, the nested one is its own
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_TRUE(blast->Pieces()[i]->isKinematic);
+        EXPECT_TRUE(blast->Pieces()[i]->isKinematic());
         EXPECT_FALSE(blast->PieceColliders()[i]->enabled());
     }
     auto* arm = engine().find("Statue/Pieces/Arm")->getComponent<game::QVRigidExplosion>();
@@ -157,7 +157,7 @@ TEST_F(ExplosionTest, PiecesAreHeldThenBlownApartWithOrderedForcesAndNestedModel
     engine().runFrames(3);
     const engine::Rigidbody* atCentre = blast->Pieces()[0].get();
     const engine::Rigidbody* above = blast->Pieces()[1].get();
-    EXPECT_FALSE(above->isKinematic);
+    EXPECT_FALSE(above->isKinematic());
     EXPECT_TRUE(blast->PieceColliders()[1]->enabled());
     EXPECT_EQ(atCentre->velocity(), glm::vec3(0.0f));
     // One step of a force f on a unit mass: f x 0.02 upwards.

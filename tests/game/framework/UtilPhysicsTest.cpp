@@ -39,15 +39,15 @@ protected:
         engine::GameObject* object = engine().createObject(name, parent);
         object->transform().setPosition(position);
         auto* collider = object->addComponent<engine::BoxCollider>();
-        collider->size = size;
+        collider->setSize(size);
         return collider;
     }
     // A kinematic ball the test moves through the scene.
     engine::GameObject* Ball(const glm::vec3& position) {
         engine::GameObject* ball = engine().createObject("Ball");
         ball->transform().setPosition(position);
-        ball->addComponent<engine::SphereCollider>()->radius = 0.25f;
-        ball->addComponent<engine::Rigidbody>()->isKinematic = true;
+        ball->addComponent<engine::SphereCollider>()->setRadius(0.25f);
+        ball->addComponent<engine::Rigidbody>()->setKinematic(true);
         return ball;
     }
     // The detector's object and a receiver elsewhere, whose components get what the detector forwards.
@@ -65,7 +65,7 @@ TEST_F(UtilPhysicsTest, TriggerEntriesAndExitsReachTheReceiver) {
     receiver->addComponent<Bystander>();
     auto* recorder = receiver->addComponent<ContactRecorder>();
     engine::BoxCollider* zone = Box("Zone", {0, 0, 0}, glm::vec3(2.0f));
-    zone->isTrigger = true;
+    zone->setTrigger(true);
     Detector(*zone, receiver);
     engine::GameObject* ball = Ball({5, 0, 0});
 
@@ -96,11 +96,11 @@ TEST_F(UtilPhysicsTest, CollisionsStartingAndEndingReachTheReceiver) {
 
 TEST_F(UtilPhysicsTest, NothingIsForwardedToItsOwnObjectOrWithoutAReceiver) {
     engine::BoxCollider* zone = Box("Zone", {0, 0, 0}, glm::vec3(2.0f));
-    zone->isTrigger = true;
+    zone->setTrigger(true);
     auto* own = zone->gameObject().addComponent<ContactRecorder>();
     auto* detector = Detector(*zone, &zone->gameObject());
     engine::BoxCollider* other = Box("Other", {0, 0, 0}, glm::vec3(2.0f));
-    other->isTrigger = true;
+    other->setTrigger(true);
     Detector(*other, nullptr);
     Ball({0, 0, 0});
 
@@ -133,14 +133,14 @@ TEST_F(UtilPhysicsTest, ARaycastHitOnAChildColliderFindsTheOwnersComponent) {
 TEST_F(UtilPhysicsTest, StopRigidbodyStopsDynamicBodiesOnly) {
     engine::GameObject* object = engine().createObject("Body");
     auto* body = object->addComponent<engine::Rigidbody>();
-    body->useGravity = false;
+    body->setUseGravity(false);
     body->setVelocity({1, 2, 3});
     body->setAngularVelocity({0, 1, 0});
     game::AfxGlobal::StopRigidbody(body);
     EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
     EXPECT_EQ(body->angularVelocity(), glm::vec3(0.0f));
 
-    body->isKinematic = true;
+    body->setKinematic(true);
     body->setVelocity({1, 0, 0});
     game::AfxGlobal::StopRigidbody(body);
     EXPECT_EQ(body->velocity(), glm::vec3(1, 0, 0)) << "a kinematic body is left alone";

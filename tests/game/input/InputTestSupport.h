@@ -75,7 +75,7 @@ protected:
         engine::GameObject* o = engine().createObject(name);
         o->transform().setPosition({x, 0.0f, kNear + nearFace + 0.1f});
         auto* box = o->addComponent<engine::BoxCollider>();
-        box->size = {1.0f, 1.0f, 0.2f};
+        box->setSize({1.0f, 1.0f, 0.2f});
         return box;
     }
     TypedInteractable* Interactable(const std::string& name, QVType type, float nearFace, float x = 0.0f) {

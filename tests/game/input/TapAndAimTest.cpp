@@ -188,7 +188,7 @@ TEST_F(AimTest, ExcludeChoosesByTheColliderTransformsDistance) {
     previewPart->transform().setParent(&preview->transform());
     // A big floor whose centre lies far behind, but whose face is hit first.
     engine::BoxCollider* floor = Box("Floor", 1.0f);
-    floor->size = {1.0f, 1.0f, 6.0f};
+    floor->setSize({1.0f, 1.0f, 6.0f});
     floor->transform().setPosition({0.0f, 0.0f, 4.3f});
     engine::BoxCollider* table = Box("Table", 3.0f);
     engine::RaycastHit hit;

@@ -65,7 +65,7 @@ TEST_F(InteractableObjectTest, WithoutRigidbodyTheInteractableFlagWaitsForCleanu
 
     auto* held = make(QVType::Ingredient_Cheese, true);
     EXPECT_FALSE(held->GetInteractableCollider()->enabled());
-    EXPECT_TRUE(held->Rigid()->isKinematic);
+    EXPECT_TRUE(held->Rigid()->isKinematic());
 }
 
 TEST_F(InteractableObjectTest, OutlineRule) {

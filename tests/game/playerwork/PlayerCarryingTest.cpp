@@ -75,7 +75,7 @@ protected:
         engine::GameObject* wall = engine().createObject("Wall");
         wall->setTag("TagWall");
         wall->transform().setPosition({0.0f, 1.0f, z});
-        wall->addComponent<engine::BoxCollider>()->size = {4.0f, 2.0f, 0.1f};
+        wall->addComponent<engine::BoxCollider>()->setSize({4.0f, 2.0f, 0.1f});
         return wall;
     }
 };

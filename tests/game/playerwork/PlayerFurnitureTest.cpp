@@ -89,7 +89,7 @@ TEST_F(PlayerFurnitureTest, FitsOnTheAreaUntilAnotherObjectIsInTheWay) {
     floor->gameObject().setActive(true);
 
     Furniture* other = Placed(QVType::DecorationShelf_Book, 3003, glm::vec3(0.5f, 0.0f, 0.0f));
-    other->gameObject().addComponent<engine::BoxCollider>()->size = glm::vec3(0.5f);
+    other->gameObject().addComponent<engine::BoxCollider>()->setSize(glm::vec3(0.5f));
     other->transform().setPosition({0.5f, 0.6f, 0.0f});
     EXPECT_FALSE(player->IsInstallable(table, floor)) << "touching another interactable";
 }

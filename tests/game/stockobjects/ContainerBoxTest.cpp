@@ -189,7 +189,7 @@ TEST_F(DropTrackingTest, TheSpeedCapHoldsOnlyWhileTracking) {
     b->Rigid()->setVelocity(glm::vec3(0.0f, 0.0f, 20.0f));
     runSeconds(0.05);
     EXPECT_LE(glm::length(b->Rigid()->velocity()), 6.0f + 1e-3f);
-    b->Rigid()->isKinematic = true;
+    b->Rigid()->setKinematic(true);
     b->Rigid()->setVelocity(glm::vec3(0.0f, 0.0f, 20.0f));
     b->fixedUpdate();
     EXPECT_GT(glm::length(b->Rigid()->velocity()), 6.5f);

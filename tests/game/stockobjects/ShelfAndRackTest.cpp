@@ -42,7 +42,7 @@ TEST_F(ShelfTest, SlotsAreNumberedAndFilledFirstFreeFirst) {
     EXPECT_FALSE(slot0->AddBox(box("QVPfContainerBoxPizzaDough"), false));
     EXPECT_EQ(dough->BoxStorageRef(), slot0);
     EXPECT_FALSE(dough->IsBoxHeld());
-    EXPECT_TRUE(dough->Rigid()->isKinematic);
+    EXPECT_TRUE(dough->Rigid()->isKinematic());
     EXPECT_TRUE(labelShown(slot0));
     EXPECT_EQ(label(slot0), "EMPTY");
     ASSERT_TRUE(shelf->GetStorageOf(1)->AddBox(box("QVPfContainerBoxCheese"), true));

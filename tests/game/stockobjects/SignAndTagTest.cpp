@@ -39,9 +39,9 @@ TEST_F(SignTest, WakesTypedAsTheOpenSignShowingTheClosedFace) {
     EXPECT_FALSE(face(sign, "Opened").gameObject().activeSelf());
     EXPECT_EQ(face(sign, "Opened").localScale(), glm::vec3(0.0f, 1.0f, 1.0f));
     EXPECT_TRUE(face(sign, "Closed").gameObject().activeSelf());
-    EXPECT_TRUE(sign->Rigid()->isKinematic);
+    EXPECT_TRUE(sign->Rigid()->isKinematic());
     sign->EnableGravity(true);
-    EXPECT_TRUE(sign->Rigid()->isKinematic);
+    EXPECT_TRUE(sign->Rigid()->isKinematic());
     EXPECT_EQ(sign->GetGuidePathTargetPoint(), &sign->transform());
 }
 

@@ -187,7 +187,7 @@ TEST_F(CityAndInstallAreaTest, ANoPlacementZoneTurnsItsColliderIntoATrigger) {
     auto* zone = object->addComponent<game::QVPfUnInstallableArea>();
     engine().finishBuild(*object);
     EXPECT_EQ(zone->GetCollider(), collider);
-    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_TRUE(collider->isTrigger());
 }
 
 TEST_F(CityAndInstallAreaTest, TheConstructionSiteReachesItsBuildSign) {

@@ -279,7 +279,7 @@ TEST_F(ShippedStoreContentTest, EachSectionCarriesItsInstallAreasAndExactlyOneIs
     EXPECT_EQ(storeWide, (std::vector<std::string>{"IA_KitchenW", "IA_KitchenC", "IA_KitchenE",
                                                    "IA_BackOfHouse", "IA_Bev1"}));
     for (auto* zone : city->gameObject().getComponentsInChildren<game::QVPfUnInstallableArea>(true))
-        EXPECT_TRUE(zone->GetCollider() && zone->GetCollider()->isTrigger) << zone->gameObject().name();
+        EXPECT_TRUE(zone->GetCollider() && zone->GetCollider()->isTrigger()) << zone->gameObject().name();
 }
 
 TEST_F(ShippedStoreContentTest, TheFrontDoorOpensForACharacterWalkingThroughAndClosesBehindIt) {
@@ -288,8 +288,8 @@ TEST_F(ShippedStoreContentTest, TheFrontDoorOpensForACharacterWalkingThroughAndC
     ASSERT_NE(door, nullptr);
     engine::GameObject* walker = engine().createForBuild("Customer");
     walker->transform().setPosition(glm::vec3(-4.4f, 0.9f, -12.0f));
-    walker->addComponent<engine::SphereCollider>()->isTrigger = true;
-    walker->addComponent<engine::Rigidbody>()->isKinematic = true;
+    walker->addComponent<engine::SphereCollider>()->setTrigger(true);
+    walker->addComponent<engine::Rigidbody>()->setKinematic(true);
     walker->addComponent<game::QVPfDoorDetectorCollider>();
     engine().finishBuild(*walker);
     engine().runFrames(3);

@@ -209,13 +209,13 @@ TEST_F(StoreDoorTest, ADetectorOpensTheDoorOfATaggedZoneOnlyWithABody) {
         TestDoor* door = buildDoor(0.0f);
         door->gameObject().setTag("TagDoor");
         auto* zone = door->gameObject().addComponent<engine::BoxCollider>();
-        zone->size = glm::vec3(2.0f);
-        zone->isTrigger = true;
+        zone->setSize(glm::vec3(2.0f));
+        zone->setTrigger(true);
 
         engine::GameObject* walker = engine().createForBuild("Walker");
         walker->transform().setPosition(glm::vec3(10.0f, 0.0f, 0.0f));
-        walker->addComponent<engine::SphereCollider>()->isTrigger = true;
-        if (withBody) walker->addComponent<engine::Rigidbody>()->isKinematic = true;
+        walker->addComponent<engine::SphereCollider>()->setTrigger(true);
+        if (withBody) walker->addComponent<engine::Rigidbody>()->setKinematic(true);
         walker->addComponent<game::QVPfDoorDetectorCollider>();
         engine().finishBuild(*walker);
         engine().runFrames(3);
@@ -236,12 +236,12 @@ TEST_F(StoreDoorTest, ADetectorOpensTheDoorOfATaggedZoneOnlyWithABody) {
 TEST_F(StoreDoorTest, ADetectorIgnoresUntaggedZonesAndSwitchesItsColliderObject) {
     TestDoor* door = buildDoor(0.0f);
     auto* zone = door->gameObject().addComponent<engine::BoxCollider>();
-    zone->size = glm::vec3(2.0f);
-    zone->isTrigger = true;
+    zone->setSize(glm::vec3(2.0f));
+    zone->setTrigger(true);
 
     engine::GameObject* walker = engine().createForBuild("Walker");
-    walker->addComponent<engine::SphereCollider>()->isTrigger = true;
-    walker->addComponent<engine::Rigidbody>()->isKinematic = true;
+    walker->addComponent<engine::SphereCollider>()->setTrigger(true);
+    walker->addComponent<engine::Rigidbody>()->setKinematic(true);
     auto* detector = walker->addComponent<game::QVPfDoorDetectorCollider>();
     engine().finishBuild(*walker);
     engine().runFrames(3);

@@ -86,7 +86,7 @@ TEST_F(InStoreOverlaysTest, TheDirectionLineShowsOnlyNearInFrontAndInPlainSight)
     engine::Transform* target = Point("Target", {0, 0, 15});
     engine::GameObject* wall = engine().createObject("Wall");
     wall->setLayer(layers.indexOf(game::TagName::LayerObstacle));
-    wall->addComponent<engine::BoxCollider>()->size = glm::vec3(4, 4, 0.2f);
+    wall->addComponent<engine::BoxCollider>()->setSize(glm::vec3(4, 4, 0.2f));
 
     line->ShowLineToTarget(nullptr, from, target, 5.0f);
     struct Case {

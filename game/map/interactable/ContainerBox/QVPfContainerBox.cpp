@@ -202,7 +202,7 @@ void QVPfContainerBox::fixedUpdate() {
     if (!_flagTrackingTransform) return;
     engine::Rigidbody* rigid = Rigid();
     const engine::Collider* collider = GetInteractableCollider();
-    if (!rigid || !collider || collider->isTrigger || rigid->isKinematic) return;
+    if (!rigid || !collider || collider->isTrigger() || rigid->isKinematic()) return;
     const glm::vec3 velocity = rigid->velocity();
     const float speed = glm::length(velocity);
     if (speed > MaxSpeedWhileTracking) rigid->setVelocity(velocity / speed * MaxSpeedWhileTracking);
