@@ -90,6 +90,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class ComponentIndex;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
@@ -99,10 +100,11 @@ private:
     bool m_startQueued = false;
     bool m_destroyQueued = false;
     std::size_t m_orderIndex = 0;
-    // Where the component stands in each per-frame hook list; kNoHookSlot once it left that list.
-    static constexpr std::size_t kNoHookSlot = static_cast<std::size_t>(-1);
-    std::array<std::size_t, static_cast<std::size_t>(FrameHook::Count)> m_hookSlots{kNoHookSlot, kNoHookSlot,
-                                                                                    kNoHookSlot};
+    // Per frame hook: whether the class may have work for it (false once the do-nothing default ran, or the
+    // component died), and whether it stands in the engine's list of running components for it.
+    static constexpr std::size_t kHooks = static_cast<std::size_t>(FrameHook::Count);
+    std::array<bool, kHooks> m_wantsHook{true, true, true};
+    std::array<bool, kHooks> m_inHookList{};
     std::vector<std::weak_ptr<RoutineState>> m_routines;
 };
 

@@ -135,6 +135,7 @@ void Engine::collectFlagChanges(GameObject& object, bool parentActive,
     const bool now = parentActive && object.m_activeSelf && !object.m_suspended;
     if (now != object.m_activeInHierarchy) {
         object.m_activeInHierarchy = now;
+        refreshHookLists(object);
         changed.emplace_back(&object);
     }
     for (Transform* child : object.m_transform.m_children)
@@ -205,10 +206,7 @@ void Engine::deactivateComponents(GameObject& object) {
 void Engine::onComponentAdded(Component& component) {
     component.m_orderIndex = m_componentOrder.size();
     m_componentOrder.push_back(&component);
-    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook) {
-        component.m_hookSlots[hook] = m_hookLists[hook].members.size();
-        m_hookLists[hook].members.push_back(&component);
-    }
+    m_index.add(component);
     GameObject& obj = component.gameObject();
     if (!obj.m_activeInHierarchy) return;
     Ref<Component> ref(&component);
@@ -222,6 +220,7 @@ void Engine::onComponentAdded(Component& component) {
 }
 
 void Engine::onComponentEnabledChanged(Component& component) {
+    refreshHookLists(component);
     GameObject& obj = component.gameObject();
     if (!obj.m_activeInHierarchy || !component.m_woke || obj.m_removing) return;
     if (component.m_enabled && !component.m_enableCalled) {
@@ -235,18 +234,39 @@ void Engine::onComponentEnabledChanged(Component& component) {
 }
 
 void Engine::dropFromHook(Component& component, FrameHook hook) {
-    const auto index = static_cast<std::size_t>(hook);
-    std::size_t& slot = component.m_hookSlots[index];
-    if (slot == Component::kNoHookSlot) return;
-    HookList& list = m_hookLists[index];
-    list.members[slot] = nullptr;
-    ++list.dropped;
-    slot = Component::kNoHookSlot;
+    component.m_wantsHook[static_cast<std::size_t>(hook)] = false;
+    refreshHookLists(component);
 }
 
 void Engine::leaveHookLists(Component& component) {
-    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook)
-        dropFromHook(component, static_cast<FrameHook>(hook));
+    component.m_wantsHook.fill(false);
+    refreshHookLists(component);
+}
+
+// Keeps the component's place in each hook list in step with its flags; called wherever one of them changes.
+void Engine::refreshHookLists(Component& component) {
+    const bool running =
+        component.m_started && component.m_enabled && component.m_gameObject->m_activeInHierarchy;
+    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook) {
+        const bool belongs = running && component.m_wantsHook[hook];
+        if (belongs == component.m_inHookList[hook]) continue;
+        component.m_inHookList[hook] = belongs;
+        HookList& list = m_hookLists[hook];
+        ++list.changes;
+        const auto at = std::lower_bound(
+            list.running.begin(), list.running.end(), component.m_orderIndex,
+            [](const Component* c, std::size_t order) { return c->m_orderIndex < order; });
+        if (belongs) {
+            list.running.insert(at, &component);
+        } else {
+            list.running.erase(at);
+        }
+    }
+}
+
+void Engine::refreshHookLists(GameObject& object) {
+    for (auto& c : object.m_components)
+        refreshHookLists(*c);
 }
 
 void Engine::queueStart(Component& component) {
@@ -347,6 +367,7 @@ void Engine::removeObject(GameObject& object) {
             m_componentOrder[c->m_orderIndex] = nullptr;
             ++m_deadInOrder;
             leaveHookLists(*c);
+            m_index.remove(*c);
         }
         o->markDead();
     }
@@ -371,29 +392,19 @@ void Engine::removeComponent(Component& component) {
     m_componentOrder[component.m_orderIndex] = nullptr;
     ++m_deadInOrder;
     leaveHookLists(component);
+    m_index.remove(component);
     auto it = std::find_if(obj.m_components.begin(), obj.m_components.end(),
                            [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (it != obj.m_components.end()) obj.m_components.erase(it);
 }
 
+// Order indices are renumbered in their order, so the hook lists stay sorted by them.
 void Engine::compactComponentOrder() {
-    compactHookLists();
     if (m_deadInOrder < 64 || m_deadInOrder * 2 < m_componentOrder.size()) return;
     std::erase(m_componentOrder, nullptr);
     for (std::size_t i = 0; i < m_componentOrder.size(); ++i)
         m_componentOrder[i]->m_orderIndex = i;
     m_deadInOrder = 0;
-}
-
-void Engine::compactHookLists() {
-    for (std::size_t hook = 0; hook < m_hookLists.size(); ++hook) {
-        HookList& list = m_hookLists[hook];
-        if (list.dropped < 64 || list.dropped * 2 < list.members.size()) continue;
-        std::erase(list.members, nullptr);
-        for (std::size_t i = 0; i < list.members.size(); ++i)
-            list.members[i]->m_hookSlots[hook] = i;
-        list.dropped = 0;
-    }
 }
 
 void Engine::teardown() {
@@ -410,6 +421,7 @@ void Engine::teardown() {
     m_pendingDestroy.clear();
     m_pendingStarts.clear();
     m_store.clear();
+    m_index.clear();
     m_objects.clear();
     FileFlusher::instance().flushAll();
 }
@@ -442,13 +454,27 @@ void Engine::runPhase(FramePhase phase) {
     std::erase_if(list, [](const PhaseHandler& h) { return !h.fn; });
 }
 
-// Components added during the walk wait for the next one (they have not started yet anyway).
-template <class Hook> void Engine::forEachRunning(FrameHook list, Hook hook) {
-    const std::vector<Component*>& members = m_hookLists[static_cast<std::size_t>(list)].members;
-    const std::size_t n = members.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = members[i];
-        if (c && c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy) hook(*c);
+// In creation order. A component that starts running during the walk is called in it when it comes after
+// the one being called, one that stops is not called any more; components added during the walk have not
+// started, so they wait for the next one.
+template <class Hook> void Engine::forEachRunning(FrameHook which, Hook hook) {
+    HookList& list = m_hookLists[static_cast<std::size_t>(which)];
+    std::size_t i = 0;
+    while (i < list.running.size()) {
+        Component* c = list.running[i];
+        // Read before the call, which may destroy the component; order indices hold until the frame's end.
+        const std::size_t order = c->m_orderIndex;
+        const std::uint64_t changes = list.changes;
+        hook(*c);
+        if (list.changes == changes) {
+            ++i;
+            continue;
+        }
+        // The hook changed the list: go on after the component just called, wherever the list now has it.
+        const auto next =
+            std::upper_bound(list.running.begin(), list.running.end(), order,
+                             [](std::size_t o, const Component* other) { return o < other->m_orderIndex; });
+        i = static_cast<std::size_t>(next - list.running.begin());
     }
 }
 
@@ -467,6 +493,7 @@ void Engine::runStarts() {
         c->m_startQueued = false;
         if (c->m_started || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
+        refreshHookLists(*c);
         c->start();
     }
 }

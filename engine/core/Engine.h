@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Routine.h"
@@ -81,22 +82,17 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     // Among loaded objects the earliest created; inactive ones only when asked.
     template <class T> T* findFirstObjectOfType(bool includeInactive = false) const {
-        for (auto& [id, obj] : m_objects) {
-            if (!includeInactive && !obj->activeInHierarchy()) continue;
-            for (auto& c : obj->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled())) return t;
-            }
+        for (Component* c : m_index.of<T>(m_objects)) {
+            if (includeInactive || (c->gameObject().activeInHierarchy() && c->enabled()))
+                return dynamic_cast<T*>(c);
         }
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& [id, obj] : m_objects) {
-            if (!includeInactive && !obj->activeInHierarchy()) continue;
-            for (auto& c : obj->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled()))
-                    out.push_back(t);
-            }
+        for (Component* c : m_index.of<T>(m_objects)) {
+            if (includeInactive || (c->gameObject().activeInHierarchy() && c->enabled()))
+                out.push_back(dynamic_cast<T*>(c));
         }
         return out;
     }
@@ -143,11 +139,12 @@ private:
         int id;
         std::function<void()> fn;
     };
-    // The components that may have work for one per-frame hook, in creation order; a left or destroyed
-    // component leaves a null until the list is compacted.
+    // The running components (started, enabled, active in the hierarchy) that may have work for one
+    // per-frame hook, in creation order, so a frame walks no pooled or disabled ones. `changes` counts
+    // every entry and exit, so a walk sees when a hook changed the list under it.
     struct HookList {
-        std::vector<Component*> members;
-        std::size_t dropped = 0;
+        std::vector<Component*> running;
+        std::uint64_t changes = 0;
     };
 
     void clearSuspension(GameObject& object);
@@ -160,7 +157,8 @@ private:
     void runFixedSteps();
     template <class Hook> void forEachRunning(FrameHook list, Hook hook);
     void leaveHookLists(Component& component);
-    void compactHookLists();
+    void refreshHookLists(Component& component);
+    void refreshHookLists(GameObject& object);
     void runPhase(FramePhase phase);
     void applyDestructions();
     void removeObject(GameObject& object);
@@ -185,6 +183,8 @@ private:
     RunStore m_store;
 
     std::map<std::uint64_t, std::unique_ptr<GameObject>> m_objects;
+    // Filled lazily by the finds by type, which are const.
+    mutable ComponentIndex m_index;
     std::vector<Transform*> m_roots;
     std::vector<Component*> m_componentOrder;
     std::size_t m_deadInOrder = 0;
