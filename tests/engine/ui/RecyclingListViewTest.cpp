@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleSystem.h"
@@ -98,6 +99,32 @@ TEST_F(RecyclingListViewTest, ADragScrollsTheList) {
     engine().runFrames(5);
     EXPECT_FLOAT_EQ(list->scrollPosition(), 300);
     EXPECT_EQ(shown(), (std::vector<std::string>{"3", "4", "5"}));
+}
+
+// A finger put down on a button in a row drags the list once it moves past the drag threshold, and the
+// button is not clicked; a press that stays within the threshold is still the button's click.
+TEST_F(RecyclingListViewTest, ADragFromAButtonInARowScrollsTheListWithoutAClick) {
+    int clicks = 0;
+    list->registerTemplate("ButtonRow", [this, &clicks](Transform& parent) {
+        RectTransform* row = createUiObject(engine(), "ButtonRow", &parent);
+        Image* face = makeImage("Add", row->transform(), {0, 0}, {100, 60});
+        face->gameObject().addComponent<Button>()->onClick.addListener([&clicks] { ++clicks; });
+        return &row->gameObject();
+    });
+    list->initListView(10, [](RecyclingListView& l, int) { return l.newListItem("ButtonRow"); });
+    const glm::vec2 onButton =
+        screenCenterOf(*list->shownItemByIndex(0)->getComponentInChildren<Image>()->rectTransform());
+
+    feeder().drag(nextFrame(), {onButton, onButton + glm::vec2(0, 100), onButton + glm::vec2(0, 200)});
+    engine().runFrames(5);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 200);
+    EXPECT_EQ(clicks, 0);
+
+    list->setScrollPosition(0);
+    feeder().drag(nextFrame(), {onButton, onButton + glm::vec2(0, 4)});
+    engine().runFrames(4);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(RecyclingListViewTest, UnknownTemplateIsReported) {

@@ -1,5 +1,6 @@
 #include "tests/game/orderapp/TouchSupport.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RecyclingListView.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
@@ -17,6 +18,7 @@
 #include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/support/PlaySceneFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,49 @@ TEST_F(StoreByTouchTest, EachFilterEntryTakesATapOnItsOwnSpot) {
     run->runFor(0.5);
     EXPECT_EQ(catalogue->OpenFilter(), nullptr);
     EXPECT_NE(task->OrderApp(), nullptr) << "the app stays open";
+}
+
+// The ingredient catalogue is longer than its frame and follows a finger dragged up over it, whether the
+// finger goes down between two rows of cards or on a card's add button; the drag adds nothing to the cart.
+TEST_F(StoreByTouchTest, TheCatalogueScrollsByADragBetweenItsCardsOrFromAnAddButton) {
+    const StorePages pages = openStoreByPhone();
+    ASSERT_NE(pages.catalogue, nullptr);
+    engine::RecyclingListView& list = *pages.catalogue->ListView();
+    game::QVPfUIOrderAppCart& cart = *pages.store->Cart();
+    ASSERT_GT(list.maxScrollPosition(), 0.0f) << "the shipped catalogue is longer than its frame";
+    const engine::Canvas* canvas = list.getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const float dragged = 300.0f;
+    const float expected = std::min(list.maxScrollPosition(), dragged / canvas->rootCanvas()->scaleFactor());
+
+    auto firstRow = [&] {
+        return list.shownItemByIndex(0)
+            ->gameObject()
+            .getComponent<game::QVPfUIOrderAppStoreInventoryItemList>();
+    };
+    const ScreenBox top = BoxOf(list.shownItemByIndex(0)->gameObject());
+    const ScreenBox next = BoxOf(list.shownItemByIndex(1)->gameObject());
+    const glm::vec2 betweenRows(BoxOf(list.gameObject()).centre().x, (top.low.y + next.high.y) * 0.5f);
+    const glm::vec2 onAddButton = BoxOf(FaceOf(*firstRow()->GetItemAt(0)->ButtonAddToCart())).centre();
+    const QVType dough = firstRow()->GetItemAt(0)->InventoryItemType();
+
+    struct Case {
+        const char* from;
+        glm::vec2 point;
+    };
+    for (const Case& c : {Case{"between the rows", betweenRows}, Case{"on an add button", onAddButton}}) {
+        SCOPED_TRACE(c.from);
+        list.setScrollPosition(0.0f);
+        std::string why;
+        ASSERT_TRUE(HitLandsIn(*run, c.point, list.gameObject(), &why)) << why;
+        DragFrom(*run, c.point, glm::vec2(0.0f, dragged));
+        EXPECT_NEAR(list.scrollPosition(), expected, 1.0f) << "the list follows the finger";
+        EXPECT_FALSE(cart.HasItemInCart(dough)) << "a drag is not a tap on the add button";
+    }
+    // Once the list has come to rest a tap on the button still adds its item.
+    list.setScrollPosition(0.0f);
+    ASSERT_NO_FATAL_FAILURE(tap(firstRow()->GetItemAt(0)->ButtonAddToCart()));
+    EXPECT_EQ(cart.GetTotalCountInCart(dough), 1);
 }
 
 // The exit button sits in a corner of its own on every page the HUD's buttons open.

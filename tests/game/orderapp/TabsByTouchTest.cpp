@@ -1,5 +1,8 @@
 #include "tests/game/orderapp/TouchSupport.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/effect/ui/QVPfUIEffectChatDialog.h"
@@ -11,6 +14,7 @@
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
 #include "tests/support/PlaySceneFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +52,41 @@ protected:
         ASSERT_TRUE(TakesTapAtCentre(*run, face, &why)) << "tab " << static_cast<int>(id) << ": " << why;
         TapCentre(*run, face);
         run->runFor(0.5);
+    }
+
+    // Drags the list up from a point between its first two rows and from the first button of its first
+    // row that takes a tap; each drag scrolls it from the top by the finger's travel (as far as it goes).
+    void dragEachWay(engine::RecyclingListView& list) {
+        const engine::Canvas* canvas = list.getComponentInParent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const float dragged = 200.0f;
+        const float expected =
+            std::min(list.maxScrollPosition(), dragged / canvas->rootCanvas()->scaleFactor());
+        const ScreenBox top = BoxOf(list.shownItemByIndex(0)->gameObject());
+        const ScreenBox next = BoxOf(list.shownItemByIndex(1)->gameObject());
+        const glm::vec2 betweenRows(top.centre().x, (top.low.y + next.high.y) * 0.5f);
+        engine::Button* button = nullptr;
+        const engine::GameObject& firstRow = list.shownItemByIndex(0)->gameObject();
+        for (engine::Button* candidate : firstRow.getComponentsInChildren<engine::Button>()) {
+            if (TakesTapAtCentre(*run, candidate->gameObject())) {
+                button = candidate;
+                break;
+            }
+        }
+        int clicks = 0;
+        if (button) button->onClick.addListener([&clicks] { ++clicks; });
+        std::vector<std::pair<const char*, glm::vec2>> starts{{"between rows", betweenRows}};
+        if (button) starts.emplace_back("on a button", BoxOf(button->gameObject()).centre());
+        for (const auto& [from, point] : starts) {
+            SCOPED_TRACE(from);
+            list.setScrollPosition(0.0f);
+            std::string why;
+            ASSERT_TRUE(HitLandsIn(*run, point, list.gameObject(), &why)) << why;
+            DragFrom(*run, point, glm::vec2(0.0f, dragged));
+            EXPECT_NEAR(list.scrollPosition(), expected, 1.0f);
+        }
+        EXPECT_EQ(clicks, 0) << "a drag is not a tap";
+        list.setScrollPosition(0.0f);
     }
 
     void completeTasksBefore(int index) {
@@ -170,6 +209,30 @@ TEST_F(TabsByTouchTest, ALockedTabAnswersATapWithTheComingSoonBubble) {
     for (const auto* bubble : run->findObjectsOfType<game::QVPfUIEffectChatDialog>())
         bubbles += bubble->Message() == "COMING SOON" ? 1 : 0;
     EXPECT_EQ(bubbles, 1);
+}
+
+// Every list of every page that holds more rows than its frame follows a finger dragged up over it, put
+// down between two rows or on a button of its first row; the button's click is not fired by the drag.
+TEST_F(TabsByTouchTest, EveryListLongerThanItsFrameScrollsByADragFromBetweenRowsOrFromAButton) {
+    game::QVPfUIOrderApp* app = open();
+    ASSERT_NE(app, nullptr);
+    int scrolled = 0;
+    for (auto main = pageTree().rbegin(); main != pageTree().rend(); ++main) {
+        ASSERT_NO_FATAL_FAILURE(tapTab(*app, main->first));
+        QVPfUIOrderAppPageBase* page = app->CurrentTabPage();
+        ASSERT_NE(page, nullptr);
+        for (auto sub = main->second.rbegin(); sub != main->second.rend(); ++sub) {
+            ASSERT_NO_FATAL_FAILURE(tapTab(*page, *sub));
+            for (engine::RecyclingListView* list :
+                 page->gameObject().getComponentsInChildren<engine::RecyclingListView>()) {
+                if (list->maxScrollPosition() <= 0.0f || list->shownItems().size() < 2) continue;
+                SCOPED_TRACE(PathOf(list->gameObject()));
+                ASSERT_NO_FATAL_FAILURE(dragEachWay(*list));
+                ++scrolled;
+            }
+        }
+    }
+    EXPECT_GT(scrolled, 0) << "the shipped content makes some list longer than its frame";
 }
 
 } // namespace

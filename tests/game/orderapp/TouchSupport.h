@@ -12,6 +12,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace orderapptest {
 
@@ -82,6 +83,26 @@ inline std::string PathOf(const engine::GameObject& object) {
 inline void TapCentre(engine::Engine& run, const engine::GameObject& element) {
     engine::InputFeeder::of(run).tap(run.time().frameCount + 1, BoxOf(element).centre());
     run.runFrames(3);
+}
+
+// A finger down at `from`, moved by `by` pixels over `steps` frames and lifted there, then a few frames.
+inline void DragFrom(engine::Engine& run, glm::vec2 from, glm::vec2 by, int steps = 8) {
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= steps; ++i)
+        path.push_back(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+    engine::InputFeeder::of(run).drag(run.time().frameCount + 1, path);
+    run.runFrames(steps + 4);
+}
+
+// Whether the event system's hit test at the point gives the press to the element or to one of its children.
+inline bool HitLandsIn(engine::Engine& run, glm::vec2 point, const engine::GameObject& element,
+                       std::string* why = nullptr) {
+    const engine::EventSystem* events = engine::EventSystem::current(run);
+    const auto hits = events ? events->raycastAll(point) : std::vector<engine::RaycastResult>{};
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    if (top && (top == &element || top->transform().isChildOf(&element.transform()))) return true;
+    if (why) *why = top ? "taken by " + PathOf(*top) : "nothing answers";
+    return false;
 }
 
 } // namespace orderapptest
