@@ -49,6 +49,10 @@ void Component::lateUpdate() {
     if (m_gameObject) engine().dropFromHook(*this, FrameHook::LateUpdate);
 }
 
+void Component::onTriggerStay(Collider& /*other*/) {
+    m_wantsTriggerStay = false;
+}
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

@@ -75,9 +75,10 @@ public:
     virtual void onApplicationQuit() {}
     virtual void onApplicationPause(bool /*paused*/) {}
 
-    // Physics contact hooks, raised during fixed steps.
+    // Physics contact hooks, raised during fixed steps. A stay comes every step a trigger is touched, so
+    // the do-nothing default marks its component as not wanting them and the contacts skip it after that.
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& other);
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
@@ -91,6 +92,7 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
     friend class ComponentIndex;
+    friend class ContactTracker;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
@@ -105,6 +107,7 @@ private:
     static constexpr std::size_t kHooks = static_cast<std::size_t>(FrameHook::Count);
     std::array<bool, kHooks> m_wantsHook{true, true, true};
     std::array<bool, kHooks> m_inHookList{};
+    bool m_wantsTriggerStay = true;
     std::vector<std::weak_ptr<RoutineState>> m_routines;
 };
 

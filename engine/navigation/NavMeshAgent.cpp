@@ -302,8 +302,9 @@ float NavMeshAgent::pathLengthLeft(const Navigation& nav) const {
     if (m_arrived) return glm::distance(position, m_pathEnd);
     const dtPathCorridor& corridor = ag.corridor;
     const glm::vec3 end = toVec(corridor.getTarget());
-    std::vector<float> corners(kMaxCorners * 3);
-    std::vector<unsigned char> flags(kMaxCorners);
+    // Asked every frame an agent nears its end: on the stack, and left unfilled past what the query writes.
+    std::array<float, kMaxCorners * 3> corners;
+    std::array<unsigned char, kMaxCorners> flags;
     int count = 0;
     if (dtStatusFailed(nav.mesh()->query().findStraightPath(&position.x, &end.x, corridor.getPath(),
                                                             corridor.getPathCount(), corners.data(),

@@ -178,6 +178,12 @@ void callHook(Component& component, bool enterOrStay, bool stay, bool trigger, C
 
 } // namespace
 
+bool ContactTracker::hearsStays(const GameObject& object) {
+    for (const auto& component : object.components())
+        if (component->m_wantsTriggerStay) return true;
+    return false;
+}
+
 // Every woken component of the collider's object, and of its body's object when that is another one, hears
 // of the contact; components that handlers destroy on the way are skipped.
 void ContactTracker::deliverSide(const Event& event, bool fromA) {
@@ -197,16 +203,17 @@ void ContactTracker::deliverSide(const Event& event, bool fromA) {
         body && &body->gameObject() != &self->gameObject()) {
         targets[1] = Ref<GameObject>(&body->gameObject());
     }
+    const bool stay = event.kind == Kind::Stay;
     for (const Ref<GameObject>& target : targets) {
         GameObject* object = target.get();
-        if (!object) continue;
+        if (!object || (stay && !hearsStays(*object))) continue;
         std::vector<Ref<Component>> components;
         for (const auto& c : object->components())
             components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             if (!selfRef || !otherRef) return;
             Component* component = ref.get();
-            if (!component || !component->hasAwoken()) continue;
+            if (!component || !component->hasAwoken() || (stay && !component->m_wantsTriggerStay)) continue;
             callHook(*component, event.kind != Kind::Exit, event.kind == Kind::Stay, event.pair.trigger,
                      *otherRef.get(), collision);
         }

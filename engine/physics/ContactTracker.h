@@ -54,6 +54,8 @@ private:
     const Pair* known(const PairKey& key) const;
     void deliver(const Event& event);
     void deliverSide(const Event& event, bool fromA);
+    // Whether any component of the object may still do something with a trigger stay.
+    static bool hearsStays(const GameObject& object);
 
     const PhysicsWorld& m_world;
     // The touching pairs as of the last step, sorted by key.

@@ -112,6 +112,11 @@ struct PhysicsWorld::ColliderEntry : TransformWatcher {
     mutable Rigidbody* attached = nullptr;
     mutable std::uint64_t attachedHierarchy = static_cast<std::uint64_t>(-1);
     mutable std::uint64_t attachedComponents = static_cast<std::uint64_t>(-1);
+    // The nearest character controller at or above, as of the same two stamps: a pass over everything
+    // after an enable or disable asks for it on every collider.
+    mutable CharacterController* parentController = nullptr;
+    mutable std::uint64_t controllerHierarchy = static_cast<std::uint64_t>(-1);
+    mutable std::uint64_t controllerComponents = static_cast<std::uint64_t>(-1);
     BulletTag tag;
     // What the shape was built from.
     bool built = false;
@@ -259,7 +264,7 @@ void PhysicsWorld::syncAll() {
     }
     for (auto& [id, entry] : m_colliders) {
         if (m_structureChanged || hierarchyChanged) {
-            entry.controller = entry.collider->getComponentInParent<CharacterController>();
+            entry.controller = controllerAbove(entry);
             entry.rigidbody = attachedRigidbody(*entry.collider);
         }
         syncCollider(id, entry);
@@ -298,7 +303,7 @@ bool PhysicsWorld::changesNeedSyncAll(const std::vector<std::uint64_t>& moved, b
         const ColliderEntry& entry = it->second;
         if (entry.tag.role == BulletTag::Role::None) continue;
         if (hierarchyChanged &&
-            (entry.collider->getComponentInParent<CharacterController>() != entry.controller ||
+            (controllerAbove(entry) != entry.controller ||
              attachedRigidbody(*entry.collider) != entry.rigidbody))
             return true;
         const bool scaled = entry.collider->transform().lossyScale() != entry.scale;
@@ -736,6 +741,16 @@ Rigidbody* PhysicsWorld::attachedRigidbody(const Collider& collider) const {
         entry.attachedComponents = components;
     }
     return entry.attached;
+}
+
+CharacterController* PhysicsWorld::controllerAbove(const ColliderEntry& entry) {
+    const std::uint64_t hierarchy = Transform::hierarchyStamp(), components = componentSetStamp();
+    if (entry.controllerHierarchy != hierarchy || entry.controllerComponents != components) {
+        entry.parentController = entry.collider->getComponentInParent<CharacterController>();
+        entry.controllerHierarchy = hierarchy;
+        entry.controllerComponents = components;
+    }
+    return entry.parentController;
 }
 
 glm::vec3 PhysicsWorld::preStepVelocity(const Collider& collider) const {

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class CharacterController;
 class Log;
 class Rigidbody;
 
@@ -124,6 +125,9 @@ public:
 
 private:
     BulletTag wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry);
+    // getComponentInParent<CharacterController>() of the entry's collider, remembered until the hierarchy
+    // or any component list changes.
+    static CharacterController* controllerAbove(const ColliderEntry& entry);
     void movedCollider(std::uint64_t id);
     void movedBody(std::uint64_t id);
     void syncAll();
