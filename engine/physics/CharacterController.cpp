@@ -6,8 +6,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
+
+namespace {
+
+// Every controller in existence, whichever engine holds it.
+std::vector<const Component*>& liveControllers() {
+    static std::vector<const Component*> controllers;
+    return controllers;
+}
+
+} // namespace
+
+CharacterController::CharacterController() {
+    liveControllers().push_back(this);
+}
+
+CharacterController::~CharacterController() {
+    std::erase(liveControllers(), this);
+}
+
+bool CharacterController::isOn(const GameObject& object) {
+    const auto& controllers = liveControllers();
+    return std::any_of(object.components().begin(), object.components().end(), [&controllers](const auto& c) {
+        return std::find(controllers.begin(), controllers.end(), c.get()) != controllers.end();
+    });
+}
 
 namespace {
 

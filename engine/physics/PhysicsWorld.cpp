@@ -112,11 +112,6 @@ struct PhysicsWorld::ColliderEntry : TransformWatcher {
     mutable Rigidbody* attached = nullptr;
     mutable std::uint64_t attachedHierarchy = static_cast<std::uint64_t>(-1);
     mutable std::uint64_t attachedComponents = static_cast<std::uint64_t>(-1);
-    // The nearest character controller at or above, as of the same two stamps: a pass over everything
-    // after an enable or disable asks for it on every collider.
-    mutable CharacterController* parentController = nullptr;
-    mutable std::uint64_t controllerHierarchy = static_cast<std::uint64_t>(-1);
-    mutable std::uint64_t controllerComponents = static_cast<std::uint64_t>(-1);
     BulletTag tag;
     // What the shape was built from.
     bool built = false;
@@ -744,13 +739,11 @@ Rigidbody* PhysicsWorld::attachedRigidbody(const Collider& collider) const {
 }
 
 CharacterController* PhysicsWorld::controllerAbove(const ColliderEntry& entry) {
-    const std::uint64_t hierarchy = Transform::hierarchyStamp(), components = componentSetStamp();
-    if (entry.controllerHierarchy != hierarchy || entry.controllerComponents != components) {
-        entry.parentController = entry.collider->getComponentInParent<CharacterController>();
-        entry.controllerHierarchy = hierarchy;
-        entry.controllerComponents = components;
+    for (const Transform* t = &entry.collider->transform(); t; t = t->parent()) {
+        if (CharacterController::isOn(t->gameObject()))
+            return t->gameObject().getComponent<CharacterController>();
     }
-    return entry.parentController;
+    return nullptr;
 }
 
 glm::vec3 PhysicsWorld::preStepVelocity(const Collider& collider) const {

@@ -125,8 +125,8 @@ public:
 
 private:
     BulletTag wantedTag(ColliderEntry& entry, const ColliderGeometry& geometry);
-    // getComponentInParent<CharacterController>() of the entry's collider, remembered until the hierarchy
-    // or any component list changes.
+    // getComponentInParent<CharacterController>() of the entry's collider, without casting every component
+    // above it: a pass over everything after an enable or disable asks it of every collider.
     static CharacterController* controllerAbove(const ColliderEntry& entry);
     void movedCollider(std::uint64_t id);
     void movedBody(std::uint64_t id);
