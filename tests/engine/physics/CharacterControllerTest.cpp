@@ -70,3 +70,26 @@ TEST_F(CharacterControllerTest, IsHitByRaysAndPushedOutOfOverlaps) {
     player->move({0, 0, 0.1f});
     EXPECT_LE(player->transform().position().x, 1.0f + 1e-3f);
 }
+
+TEST_F(CharacterControllerTest, ACollidersControllerIsTheOneAboveItAsTheHierarchyStandsNow) {
+    // A box below the player is part of it and never blocks its moves; taken out it is an obstacle like
+    // any other, and put below another controller it is that one's part instead.
+    BoxCollider* part = box("part", {1, 1, 0}, {0.2f, 2, 2});
+    part->transform().setParent(&player->transform(), true);
+    player->move({0.5f, 0, 0});
+    EXPECT_NEAR(player->transform().position().x, 0.5f, 1e-4f);
+
+    part->transform().setParent(nullptr, true);
+    player->move({1.0f, 0, 0});
+    EXPECT_LT(player->transform().position().x, 1.0f);
+
+    GameObject* other = engine.createObject("other");
+    other->transform().setPosition({-3, 0, 0});
+    auto* holder = other->addComponent<CharacterController>();
+    holder->setCenter({0, 1, 0});
+    part->transform().setParent(&other->transform(), true);
+    const float before = player->transform().position().x;
+    player->move({1.0f, 0, 0});
+    EXPECT_NEAR(player->transform().position().x, before, 0.02f);
+    EXPECT_EQ(holder->move({0.5f, 0, 0}), CollisionNone);
+}
