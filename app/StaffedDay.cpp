@@ -254,8 +254,7 @@ void StaffedDay::resumeTheWatch() {
     if (!city) return;
     const auto memory = watchFile().read(city->DayAndNight().GetCurrentDay());
     if (!memory) return;
-    const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true);
-    m_pace.resume(storeClock(), *memory, waiting ? static_cast<int>(waiting->size()) : 0);
+    m_pace.resume(*memory);
     m_watchKept = memory->served;
 }
 

@@ -15,17 +15,17 @@ void StaffedDayPace::look(float storeSeconds, int sessionServed, int waitingOrde
 }
 
 StaffedDayPace::Memory StaffedDayPace::memory() const {
-    return {m_served, m_servedAtStart, m_busySeconds};
+    return {m_served, m_servedAtStart, m_busySeconds, m_lastLook, m_lastWaiting};
 }
 
-void StaffedDayPace::resume(float storeSeconds, const Memory& memory, int waitingOrders) {
+void StaffedDayPace::resume(const Memory& memory) {
     m_served = memory.served;
     m_servedBefore = memory.served;
     m_firstLookServed.reset();
     m_servedAtStart = memory.servedAtStart;
     m_busySeconds = memory.busySeconds;
-    m_lastLook = storeSeconds;
-    m_lastWaiting = waitingOrders;
+    m_lastLook = memory.lastLook;
+    m_lastWaiting = memory.lastWaiting;
 }
 
 std::optional<float> StaffedDayPace::secondsPerOrder() const {

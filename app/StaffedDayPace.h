@@ -29,13 +29,17 @@ public:
         // The served count at which the watch started; none while the kitchen is still warming up.
         std::optional<int> servedAtStart;
         float busySeconds = 0.0f;
+        // The last look: its store clock and how many orders waited then.
+        float lastLook = 0.0f;
+        int lastWaiting = 0;
     };
     Memory memory() const;
 
     // Goes on from what an earlier session of the day saw (the host quit and was started again): without
     // it the player would watch the kitchen anew for several orders each time, and short sessions would
-    // never judge it. This session's served counts continue from the first look after it.
-    void resume(float storeSeconds, const Memory& memory, int waitingOrders);
+    // never judge it. This session's served counts continue from the first look after it, and the time
+    // since the last look of the earlier session counts as it would have in one session.
+    void resume(const Memory& memory);
 
     // Store seconds per served order while orders waited; none until enough orders were served.
     std::optional<float> secondsPerOrder() const;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <system_error>
 
 namespace pizzeria {
@@ -10,6 +12,10 @@ namespace {
 
 // More busy store seconds than a whole day has cannot come from a watch.
 constexpr float kDaySeconds = 86400.0f;
+
+bool withinADay(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0.0f && seconds <= kDaySeconds;
+}
 
 } // namespace
 
@@ -22,9 +28,10 @@ std::optional<StaffedDayPace::Memory> StaffedDayWatchFile::read(int day) const {
     int keptDay = 0;
     int started = -1;
     StaffedDayPace::Memory memory;
-    if (!(in >> keptDay >> memory.served >> started >> memory.busySeconds)) return std::nullopt;
+    if (!(in >> keptDay >> memory.served >> started >> memory.busySeconds >> memory.lastLook >> memory.lastWaiting))
+        return std::nullopt;
     if (keptDay != day || memory.served < 0 || started < -1 || started > memory.served ||
-        !std::isfinite(memory.busySeconds) || memory.busySeconds < 0.0f || memory.busySeconds > kDaySeconds)
+        !withinADay(memory.busySeconds) || !withinADay(memory.lastLook) || memory.lastWaiting < 0)
         return std::nullopt;
     if (started >= 0) memory.servedAtStart = started;
     return memory;
@@ -35,8 +42,10 @@ void StaffedDayWatchFile::write(int day, const StaffedDayPace::Memory& memory) c
     next += ".new";
     {
         std::ofstream out(next, std::ios::trunc);
+        // Enough digits that every float reads back as the same value.
+        out << std::setprecision(std::numeric_limits<float>::max_digits10);
         out << day << ' ' << memory.served << ' ' << memory.servedAtStart.value_or(-1) << ' '
-            << memory.busySeconds << '\n';
+            << memory.busySeconds << ' ' << memory.lastLook << ' ' << memory.lastWaiting << '\n';
         if (!out) return;
     }
     std::error_code error;

@@ -10,7 +10,8 @@ namespace pizzeria {
 // The staffed-day player's memory of the kitchen's pace, kept in a file of its own beside the save (the
 // game's parts know nothing of it), so that a session started again on the same store day goes on judging
 // the kitchen where the last one stopped. One line: the store day, the orders served, the served count at
-// which the watch started (-1 for none) and the busy store seconds.
+// which the watch started (-1 for none), the busy store seconds, the store clock of the last look and the
+// orders waiting then.
 class StaffedDayWatchFile {
 public:
     static constexpr const char* kFileName = "staffed-day-watch.txt";
