@@ -1,4 +1,6 @@
 #include "app/Host.h"
+#include "app/SessionClockFile.h"
+#include "engine/time/Clock.h"
 #include "tests/app/staffedday/HostProcess.h"
 
 #include <filesystem>
@@ -47,8 +49,8 @@ std::string tailOf(const std::string& log) {
 class RestartedDayTest : public ::testing::TestWithParam<std::uint32_t> {};
 
 // Each session is the host started as a user would on the same folder, cut by --seconds and quit cleanly;
-// the last plays on without a cut. The day goes on from each session to the next (clock, orders, kitchen,
-// staff and the player's judgement of the kitchen's pace), so the store closes with its orders out and
+// the last plays on without a cut. The day goes on from each session to the next (store and session clocks,
+// orders, kitchen, staff and the player's judgement of the kitchen's pace), so the store closes with its orders out and
 // opens the next morning, as a day played in one session does.
 TEST_P(RestartedDayTest, ADayPlayedInShortSessionsClosesWithItsOrdersServed) {
     const std::uint32_t seed = GetParam();
@@ -66,6 +68,9 @@ TEST_P(RestartedDayTest, ADayPlayedInShortSessionsClosesWithItsOrdersServed) {
         ASSERT_NE(session.summary.find("cut short by --seconds"), std::string::npos) << session.summary;
         ASSERT_EQ(numberIn(session.summary, R"(store day (\d+))"), 1) << session.summary;
         served += std::max(0, numberIn(session.summary, R"((\d+) orders served)"));
+        // Each session's clock goes on from where the last one stopped.
+        const engine::DateTime cutAt = engine::Clock::defaultStart().addSeconds(cut * std::stod(kCutSeconds));
+        EXPECT_TRUE(pizzeria::SessionClockFile(folder).laterThan(cutAt.addSeconds(-1.0)));
     }
     const Session last = playSession(folder, seed, {});
     ASSERT_EQ(last.code, 0) << last.summary << tailOf(last.log);
