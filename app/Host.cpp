@@ -230,7 +230,8 @@ int runHost(int argc, char** argv) {
     // --start-time says where to start.
     const SessionClockFile sessionClock(options.saveDir);
     if (options.staffedDay && options.startTime.empty())
-        if (const auto stopped = sessionClock.laterThan(settings.startInstant)) settings.startInstant = *stopped;
+        if (const auto stopped = sessionClock.laterThan(settings.startInstant))
+            settings.startInstant = *stopped;
 
     const auto wallStart = std::chrono::steady_clock::now();
     std::int64_t frames = 0;

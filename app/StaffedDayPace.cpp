@@ -4,7 +4,8 @@ namespace pizzeria {
 
 void StaffedDayPace::look(float storeSeconds, int sessionServed, int waitingOrders) {
     if (m_servedBefore && !m_firstLookServed) m_firstLookServed = sessionServed;
-    const int servedOrders = m_servedBefore ? *m_servedBefore + sessionServed - *m_firstLookServed : sessionServed;
+    const int servedOrders =
+        m_servedBefore ? *m_servedBefore + sessionServed - *m_firstLookServed : sessionServed;
     // Only the time during which orders waited counts: an idle kitchen says nothing of its pace.
     if (m_servedAtStart && m_lastWaiting > 0 && storeSeconds > m_lastLook)
         m_busySeconds += storeSeconds - m_lastLook;

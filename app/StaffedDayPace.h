@@ -18,9 +18,10 @@ public:
     // the player reckons with this much more time per order than it has taken so far.
     static constexpr float kCaution = 1.5f;
 
-    // Called as the player looks: the store clock, how many orders have been served so far this day, and
-    // how many wait for their food or are still to be ordered by people in line.
-    void look(float storeSeconds, int servedOrders, int waitingOrders);
+    // Called as the player looks: the store clock, how many orders have been served so far in this session
+    // (of a day watched from its start, so far this day), and how many wait for their food or are still to
+    // be ordered by people in line.
+    void look(float storeSeconds, int sessionServed, int waitingOrders);
 
     // What the watch has seen of the day, for a later session on the same day to go on from.
     struct Memory {

@@ -28,7 +28,8 @@ std::optional<StaffedDayPace::Memory> StaffedDayWatchFile::read(int day) const {
     int keptDay = 0;
     int started = -1;
     StaffedDayPace::Memory memory;
-    if (!(in >> keptDay >> memory.served >> started >> memory.busySeconds >> memory.lastLook >> memory.lastWaiting))
+    if (!(in >> keptDay >> memory.served >> started >> memory.busySeconds >> memory.lastLook >>
+          memory.lastWaiting))
         return std::nullopt;
     if (keptDay != day || memory.served < 0 || started < -1 || started > memory.served ||
         !withinADay(memory.busySeconds) || !withinADay(memory.lastLook) || memory.lastWaiting < 0)

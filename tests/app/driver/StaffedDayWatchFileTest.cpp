@@ -47,9 +47,10 @@ TEST_F(StaffedDayWatchFileTest, AWatchKeptOnADayComesBackOnThatDayOnly) {
 }
 
 TEST_F(StaffedDayWatchFileTest, ALineThatDoesNotReadAsAWatchIsNone) {
-    for (const char* line : {"", "3 7 2", "3 7 2 4502 45000", "x 7 2 4502 45000 4", "3 -1 -1 10 10 0",
-                             "3 7 8 4502 45000 4", "3 7 -2 4502 45000 4", "3 7 2 nan 45000 4", "3 7 2 inf 45000 4",
-                             "3 7 2 -5 45000 4", "3 7 2 1e30 45000 4", "3 7 2 4502 1e30 4", "3 7 2 4502 45000 -3"}) {
+    for (const char* line :
+         {"", "3 7 2", "3 7 2 4502 45000", "x 7 2 4502 45000 4", "3 -1 -1 10 10 0", "3 7 8 4502 45000 4",
+          "3 7 -2 4502 45000 4", "3 7 2 nan 45000 4", "3 7 2 inf 45000 4", "3 7 2 -5 45000 4",
+          "3 7 2 1e30 45000 4", "3 7 2 4502 1e30 4", "3 7 2 4502 45000 -3"}) {
         SCOPED_TRACE(line);
         writeLine(line);
         EXPECT_FALSE(StaffedDayWatchFile(folder).read(3));

@@ -23,7 +23,8 @@ struct Session {
     std::string log;
 };
 
-Session playSession(const std::filesystem::path& folder, std::uint32_t seed, const std::vector<std::string>& more) {
+Session playSession(const std::filesystem::path& folder, std::uint32_t seed,
+                    const std::vector<std::string>& more) {
     std::vector<std::string> args = staffedday::staffedDayArguments(folder.string(), seed, more, "info");
     args.insert(args.end(), {"--fps", kFps});
     Session session;
@@ -50,8 +51,8 @@ class RestartedDayTest : public ::testing::TestWithParam<std::uint32_t> {};
 
 // Each session is the host started as a user would on the same folder, cut by --seconds and quit cleanly;
 // the last plays on without a cut. The day goes on from each session to the next (store and session clocks,
-// orders, kitchen, staff and the player's judgement of the kitchen's pace), so the store closes with its orders out and
-// opens the next morning, as a day played in one session does.
+// orders, kitchen, staff and the player's judgement of the kitchen's pace), so the store closes with its
+// orders out and opens the next morning, as a day played in one session does.
 TEST_P(RestartedDayTest, ADayPlayedInShortSessionsClosesWithItsOrdersServed) {
     const std::uint32_t seed = GetParam();
     const std::filesystem::path root =
