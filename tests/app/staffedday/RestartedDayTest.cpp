@@ -17,35 +17,14 @@ constexpr const char* kCutSeconds = "40";
 // The same store day in half the frames of the default 60.
 constexpr const char* kFps = "30";
 
-struct Session {
-    int code = -1;
-    std::string summary;
-    std::string log;
-};
-
-Session playSession(const std::filesystem::path& folder, std::uint32_t seed,
-                    const std::vector<std::string>& more) {
-    std::vector<std::string> args = staffedday::staffedDayArguments(folder.string(), seed, more, "info");
-    args.insert(args.end(), {"--fps", kFps});
-    Session session;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    session.code = staffedday::runHostWith(args);
-    session.log = ::testing::internal::GetCapturedStderr();
-    session.summary = ::testing::internal::GetCapturedStdout();
-    return session;
+staffedday::HostRun playSession(const std::filesystem::path& folder, std::uint32_t seed,
+                                std::vector<std::string> more) {
+    more.insert(more.end(), {"--fps", kFps});
+    return staffedday::runHostCaptured(staffedday::staffedDayArguments(folder.string(), seed, more, "info"));
 }
 
-int numberIn(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(pattern))) return -1;
-    return std::stoi(match[1].str());
-}
-
-std::string tailOf(const std::string& log) {
-    constexpr std::size_t kTail = 3000;
-    return log.size() > kTail ? log.substr(log.size() - kTail) : log;
-}
+using staffedday::numberIn;
+using staffedday::tailOf;
 
 class RestartedDayTest : public ::testing::TestWithParam<std::uint32_t> {};
 
@@ -64,7 +43,7 @@ TEST_P(RestartedDayTest, ADayPlayedInShortSessionsClosesWithItsOrdersServed) {
     int served = 0;
     for (int cut = 1; cut <= kCutSessions; ++cut) {
         SCOPED_TRACE("session " + std::to_string(cut));
-        const Session session = playSession(folder, seed, {"--seconds", kCutSeconds});
+        const staffedday::HostRun session = playSession(folder, seed, {"--seconds", kCutSeconds});
         ASSERT_EQ(session.code, 0) << session.summary << tailOf(session.log);
         ASSERT_NE(session.summary.find("cut short by --seconds"), std::string::npos) << session.summary;
         ASSERT_EQ(numberIn(session.summary, R"(store day (\d+))"), 1) << session.summary;
@@ -73,7 +52,7 @@ TEST_P(RestartedDayTest, ADayPlayedInShortSessionsClosesWithItsOrdersServed) {
         const engine::DateTime cutAt = engine::Clock::defaultStart().addSeconds(cut * std::stod(kCutSeconds));
         EXPECT_TRUE(pizzeria::SessionClockFile(folder).laterThan(cutAt.addSeconds(-1.0)));
     }
-    const Session last = playSession(folder, seed, {});
+    const staffedday::HostRun last = playSession(folder, seed, {});
     ASSERT_EQ(last.code, 0) << last.summary << tailOf(last.log);
     EXPECT_NE(last.summary.find("staffed day closed"), std::string::npos) << last.summary;
     EXPECT_EQ(numberIn(last.summary, R"(store day (\d+))"), 2) << last.summary;
