@@ -11,6 +11,7 @@
 #include "app/StaffedDay.h"
 #include "app/StaffedStoreSeeder.h"
 #include "app/StartupFile.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
@@ -79,6 +80,7 @@ void configureServices(engine::Engine& e, const HostOptions& o) {
         script.set("rewardedReady", engine::ServiceBehaviour::fail());
     }
     e.store<engine::ServiceSettings>().analyticsEventsPath = o.analyticsLog;
+    if (o.storeNavMesh) engine::Navigation::of(e).store().setWriting(true);
 }
 
 const char* stateName(game::GameState::State state) {
