@@ -107,6 +107,18 @@ bool DayDriver::tapScreen(const glm::vec2& point, int finger) {
     return true;
 }
 
+bool DayDriver::dragScreen(const glm::vec2& from, const glm::vec2& pixels, int finger) {
+    if (refuseOffScreen(from, "a drag") || refuseOffScreen(from + pixels, "a drag")) return false;
+    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
+    const std::int64_t first = frame() + 1;
+    feeder.press(first, from, finger);
+    for (int i = 1; i <= kDragFrames; ++i)
+        feeder.moveTo(first + i, from + pixels * (float(i) / kDragFrames), finger);
+    feeder.release(first + kDragFrames + 1, from + pixels, finger);
+    runFrames(kDragFrames + 2);
+    return true;
+}
+
 bool DayDriver::waitUntilAtRest(const std::function<engine::GameObject*()>& find, double seconds) {
     std::optional<std::array<glm::vec2, 2>> last;
     return waitUntil(
@@ -169,14 +181,7 @@ bool DayDriver::dragView(const glm::vec2& pixels) {
             break;
         }
     }
-    if (refuseOffScreen(start, "a swipe") || refuseOffScreen(start + pixels, "a swipe")) return false;
-    engine::InputFeeder& feeder = engine::InputFeeder::of(m_engine);
-    const std::int64_t first = frame() + 1;
-    feeder.press(first, start, kLookFinger);
-    for (int i = 1; i <= kDragFrames; ++i)
-        feeder.moveTo(first + i, start + pixels * (float(i) / kDragFrames), kLookFinger);
-    feeder.release(first + kDragFrames + 1, start + pixels, kLookFinger);
-    runFrames(kDragFrames + 2);
+    if (!dragScreen(start, pixels, kLookFinger)) return false;
     // The view eases towards its new heading: wait until it has stopped turning.
     const engine::Camera* camera = engine::Camera::main(m_engine);
     glm::vec3 last = camera ? camera->transform().forward() : glm::vec3(0.0f);

@@ -43,6 +43,9 @@ public:
     // rows) lies wholly on the screen and has stopped moving since the frame before, as a player waits for a
     // sliding panel to come to rest before tapping it; false after `seconds` of game time.
     bool waitUntilAtRest(const std::function<engine::GameObject*()>& find, double seconds);
+    // A slow drag of one finger from `from` by `pixels`, long enough that its release is never a tap, as
+    // a thumb scrolls a list; refused like a tap (nothing fed) when the stroke would leave the screen.
+    bool dragScreen(const glm::vec2& from, const glm::vec2& pixels, int finger = 0);
     // Taps the centre of a UI element; false when it is not active or its centre lies off the screen.
     bool tapUi(const engine::GameObject& element);
     // Whether a finger can touch the point: within the screen, edges included.

@@ -17,7 +17,9 @@
 #include "game/ui/tabmenu/QVPfUITabMenuItem.h"
 #include "game/ui/widgets/QVPfUISimpleButton.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pizzeria {
 
@@ -27,6 +29,12 @@ using game::QVTabMenuItemType;
 
 // How long the phone takes at most to slide up or away, and a page to come in after its tab's tap.
 constexpr double kSlideSeconds = 2.0;
+// Scrolling the catalogue: a stroke covers at most this share of the list's frame, so it starts and ends
+// over the list, and at least this many pixels, well past the press-to-drag threshold; a card further
+// than this many strokes away is not reached.
+constexpr float kStrokeShareOfFrame = 0.7f;
+constexpr float kShortestStroke = 60.0f;
+constexpr int kMostDragsToACard = 24;
 
 // The element a push button's finger lands on: its normal face.
 engine::GameObject* faceOf(game::QVPfUISimpleButton* button) {
@@ -166,18 +174,78 @@ game::QVPfUIOrderAppStoreInventoryItem* StaffedDayOrderApp::shownCardOf(StaffedD
     return nullptr;
 }
 
-game::QVPfUIOrderAppStoreInventoryItem* StaffedDayOrderApp::cardOf(StaffedDayStock::QVType stock) {
+game::QVPfUIOrderAppStoreInventoryItem* StaffedDayOrderApp::cardInFrameOf(StaffedDayStock::QVType stock) const {
     game::QVPfUIOrderAppStoreInventoryItem* card = shownCardOf(stock);
     const engine::GameObject* add = card ? faceOf(card->ButtonAddToCart()) : nullptr;
     if (!add || !add->activeInHierarchy()) return nullptr;
     const auto [low, high] = screenRectOf(*add);
-    return m_driver.onScreen(low) && m_driver.onScreen(high) ? card : nullptr;
+    const auto [frameLow, frameHigh] = screenRectOf(ingredientPage()->ListView()->gameObject());
+    // The list's frame clips its rows: a button under its edge shows, and takes taps, only in part.
+    const bool inFrame = low.x >= frameLow.x && low.y >= frameLow.y && high.x <= frameHigh.x &&
+                         high.y <= frameHigh.y;
+    return inFrame && m_driver.onScreen(low) && m_driver.onScreen(high) ? card : nullptr;
+}
+
+game::QVPfUIOrderAppStoreInventoryItem* StaffedDayOrderApp::scrollToCard(StaffedDayStock::QVType stock) {
+    game::QVPfUIOrderAppPageStoreInventoryItemBase* page = ingredientPage();
+    if (!page || !page->ListView()) return nullptr;
+    const std::vector<StaffedDayStock::QVType>& catalogue = page->ProductTypes();
+    const auto at = std::find(catalogue.begin(), catalogue.end(), stock);
+    if (at == catalogue.end()) return nullptr;
+    const int index = static_cast<int>(at - catalogue.begin());
+    for (int drag = 0; drag < kMostDragsToACard; ++drag) {
+        if (game::QVPfUIOrderAppStoreInventoryItem* card = cardInFrameOf(stock)) return card;
+        if (!dragTowards(stock, index)) return nullptr;
+    }
+    return cardInFrameOf(stock);
+}
+
+bool StaffedDayOrderApp::dragTowards(StaffedDayStock::QVType stock, int index) {
+    game::QVPfUIOrderAppPageStoreInventoryItemBase* page = ingredientPage();
+    engine::RecyclingListView* list = page ? page->ListView() : nullptr;
+    if (!list) return false;
+    const auto [frameLow, frameHigh] = screenRectOf(list->gameObject());
+    const glm::vec2 middle = (frameLow + frameHigh) * 0.5f;
+    const float frameHeight = frameHigh.y - frameLow.y;
+    float pixels = 0.0f;
+    game::QVPfUIOrderAppStoreInventoryItem* card = shownCardOf(stock);
+    const engine::GameObject* add = card ? faceOf(card->ButtonAddToCart()) : nullptr;
+    if (add) {
+        // The card shows in part: it is dragged to the middle of the frame, by at least enough that the
+        // stroke is a drag, not a tap.
+        const auto [low, high] = screenRectOf(*add);
+        pixels = middle.y - (low.y + high.y) * 0.5f;
+        if (std::abs(pixels) < kShortestStroke) pixels = pixels < 0.0f ? -kShortestStroke : kShortestStroke;
+    } else {
+        // Its row is not built yet: the list moves a good part of its frame towards the row. A finger drawn
+        // up brings later rows in from below.
+        int lastRow = -1;
+        int firstRow = list->itemCount();
+        int cardsPerRow = 0;
+        for (engine::ListItemView* view : list->shownItems()) {
+            lastRow = std::max(lastRow, view->itemIndex());
+            firstRow = std::min(firstRow, view->itemIndex());
+            if (auto* row = view->gameObject().getComponent<game::QVPfUIOrderAppStoreInventoryItemList>())
+                cardsPerRow = row->GetItemCount();
+        }
+        if (cardsPerRow < 1) return false;
+        const int row = index / cardsPerRow;
+        if (row >= firstRow && row <= lastRow) return false; // shown, yet without its card
+        pixels = (row > lastRow ? 1.0f : -1.0f) * frameHeight * kStrokeShareOfFrame;
+    }
+    pixels = std::clamp(pixels, -frameHeight * kStrokeShareOfFrame, frameHeight * kStrokeShareOfFrame);
+    const float before = list->scrollPosition();
+    // The stroke runs through the frame's middle, so it starts and ends over the list.
+    const glm::vec2 from(middle.x, middle.y - pixels * 0.5f);
+    if (!m_driver.dragScreen(from, glm::vec2(0.0f, pixels))) return false;
+    page = ingredientPage();
+    return page && page->ListView() == list && std::abs(list->scrollPosition() - before) > 0.5f;
 }
 
 bool StaffedDayOrderApp::addBoxes(const StaffedDayStock::Boxes& boxes) {
     const std::string name = std::to_string(static_cast<int>(boxes.stock));
-    game::QVPfUIOrderAppStoreInventoryItem* card = cardOf(boxes.stock);
-    if (!card) return fail("the ingredient catalogue shows no card of item " + name + " on the screen");
+    game::QVPfUIOrderAppStoreInventoryItem* card = scrollToCard(boxes.stock);
+    if (!card) return fail("the ingredient catalogue cannot be scrolled to a card of item " + name);
     if (!card->IsOrderable()) return fail("the card of item " + name + " cannot be ordered");
     for (int box = 0; box < boxes.count; ++box) {
         const int before = cart()->GetTotalCountInCart(boxes.stock);

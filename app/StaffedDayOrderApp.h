@@ -40,10 +40,15 @@ private:
     bool buyCart();
     bool closeApp();
     bool waitUntilPhoneAway();
-    // The card of `stock` among the catalogue's shown rows with its add button wholly on the screen; null
-    // otherwise. The rows the shipped catalogue shows first hold the ingredients of the acquired recipes
-    // (they sort first), so the list is not scrolled.
-    game::QVPfUIOrderAppStoreInventoryItem* cardOf(StaffedDayStock::QVType stock);
+    // The card of `stock` with its add button wholly inside the catalogue's frame on the screen, the list
+    // dragged by touch until it is, as a thumb scrolls a list; null when the catalogue holds no such card or
+    // the list stops moving before it shows.
+    game::QVPfUIOrderAppStoreInventoryItem* scrollToCard(StaffedDayStock::QVType stock);
+    // One drag of the catalogue that brings the card of `stock` (catalogue index `index`) towards the
+    // middle of its frame; false when the list did not move.
+    bool dragTowards(StaffedDayStock::QVType stock, int index);
+    // The card of `stock` with its add button wholly inside the catalogue's frame; null otherwise.
+    game::QVPfUIOrderAppStoreInventoryItem* cardInFrameOf(StaffedDayStock::QVType stock) const;
     game::QVPfUIOrderAppStoreInventoryItem* shownCardOf(StaffedDayStock::QVType stock) const;
     // Taps a button's face once it has come to rest on the screen, where a tap reaches it.
     bool tapButton(game::QVPfUISimpleButton* button);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/archive/ArchiveManager.h"
+#include "game/managers/Managers.h"
 #include "game/tasksystem/QVTaskMyGameMain.h"
+#include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/support/RunFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startUpToPlayScene(launch()));
         task = run->findFirstObjectOfType<game::QVTaskMyGameMain>();
         ASSERT_NE(task, nullptr);
+    }
+
+    // The next launch as a returning player's: the phone's tutorial marked seen, so its HUD button shows
+    // from the start, the play scene started again and the first-run screens tapped away.
+    void restartAsReturningPlayer() {
+        game::Managers::Instance()->Archive()->Tutorial().AddTutorialShowCountForTutorialID(
+            game::QVTutorialID::MenuButton_OrderApp, 1, true);
+        quit();
+        ASSERT_NO_FATAL_FAILURE(startPlayScene());
+        tapThroughFirstRunScreens();
     }
 
     game::QVTaskMyGameMain* task = nullptr;

@@ -15,7 +15,6 @@
 #include "game/ui/orderapp/QVPfUIOrderAppPageStore.h"
 #include "game/ui/orderapp/QVPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/ui/orderapp/QVPfUIOrderAppStoreInventoryItemList.h"
-#include "game/ui/tutorial/QVTutorialID.h"
 #include "tests/support/PlaySceneFixture.h"
 
 #include <algorithm>
@@ -33,12 +32,7 @@ class StoreByTouchTest : public testsupport::PlaySceneFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PlaySceneFixture::SetUp());
-        // A returning player: the phone button shows from the start once its tutorial was seen.
-        game::Managers::Instance()->Archive()->Tutorial().AddTutorialShowCountForTutorialID(
-            game::QVTutorialID::MenuButton_OrderApp, 1, true);
-        quit();
-        ASSERT_NO_FATAL_FAILURE(startPlayScene());
-        tapThroughFirstRunScreens();
+        ASSERT_NO_FATAL_FAILURE(restartAsReturningPlayer());
         city = game::Managers::Instance()->Archive()->CurrentCityData();
         ASSERT_NE(city, nullptr);
     }
