@@ -75,7 +75,10 @@ int Collider::layer() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject().getComponentInParent<Rigidbody>();
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (auto* body = t->gameObject().getComponentExact<Rigidbody>()) return body;
+    }
+    return nullptr;
 }
 
 Bounds Collider::bounds() const {

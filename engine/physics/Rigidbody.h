@@ -17,8 +17,9 @@ enum class ForceMode {
 // kinematic body follows its transform and pushes dynamic bodies without being pushed. A dynamic body's
 // pose is written back to the transform after every step; moving its transform teleports it.
 // Editor-set values are written through setters: changes take effect before the next step, or the first
-// query of the next frame (Physics::syncTransforms applies them at once).
-class Rigidbody : public Component {
+// query of the next frame (Physics::syncTransforms applies them at once). Final, so a collider finds its
+// body by exact type, which contacts and syncs ask every step, without a cast per component.
+class Rigidbody final : public Component {
 public:
     static void describe(FieldList<Rigidbody>& fields) {
         fields.property("mass", &Rigidbody::mass, &Rigidbody::setMass)
