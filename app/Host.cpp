@@ -7,9 +7,11 @@
 #include "app/HostOptions.h"
 #include "app/HostReplay.h"
 #include "app/RunProgress.h"
+#include "app/SessionClockFile.h"
 #include "app/StaffedDay.h"
 #include "app/StaffedStoreSeeder.h"
 #include "app/StartupFile.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Files.h"
 #include "engine/services/PublisherService.h"
 #include "engine/services/ServiceSettings.h"
@@ -78,6 +80,7 @@ void configureServices(engine::Engine& e, const HostOptions& o) {
         script.set("rewardedReady", engine::ServiceBehaviour::fail());
     }
     e.store<engine::ServiceSettings>().analyticsEventsPath = o.analyticsLog;
+    if (o.storeNavMesh) engine::Navigation::of(e).store().setWriting(true);
 }
 
 const char* stateName(game::GameState::State state) {
@@ -225,6 +228,12 @@ int runHost(int argc, char** argv) {
     const auto first = firstSceneName(options.dataDir);
     if (!first) return 2;
     if (options.staffedDay && !seedIfEmpty(options, settings, *first)) return 1;
+    // A staffed session on a folder played before goes on from where the last one's clock stopped, unless
+    // --start-time says where to start.
+    const SessionClockFile sessionClock(options.saveDir);
+    if (options.staffedDay && options.startTime.empty())
+        if (const auto stopped = sessionClock.laterThan(settings.startInstant))
+            settings.startInstant = *stopped;
 
     const auto wallStart = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
@@ -260,6 +269,7 @@ int runHost(int argc, char** argv) {
         else
             runFrames(e, options);
         progress.finish();
+        if (options.staffedDay) sessionClock.write(e.clock().utcNow());
         if (const std::string failure = game::ControllerGame::PlayStartFailure(); !failure.empty()) {
             std::fprintf(stderr, "pizzeria: cannot start play: %s\n", failure.c_str());
             return 1;

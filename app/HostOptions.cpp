@@ -56,6 +56,8 @@ std::optional<int> parseHostOptions(int argc, char** argv, HostOptions& o) {
                  "write it as a replay")
         ->excludes(replay)
         ->excludes(staffed);
+    app.add_flag("--store-navmesh", o.storeNavMesh,
+                 "store each navigation mesh the run builds in <data>/navmesh, for later runs to load");
     try {
         app.parse(argc, argv);
         o.secondsGiven = app.count("--seconds") > 0;

@@ -31,6 +31,8 @@ struct HostOptions {
     // Plays the scripted first day from the first scene (a new store wants an empty save folder); the run
     // ends a second after the script's last touch.
     bool firstDay = false;
+    // Writes each navigation mesh the run has to build to <data>/navmesh, where later runs load it from.
+    bool storeNavMesh = false;
     // Whether --seconds was given: a replay otherwise runs until 1 s after its last event.
     bool secondsGiven = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
+#include "game/archive/ArchiveCityDataDailyReport.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/GameState.h"
@@ -167,8 +168,14 @@ bool StaffedDay::run(double seconds) {
     m_stage = Stage::Serving;
     m_servingFrom = storeClock();
     if (!orderStock()) return fail(m_failure);
-    // A morning after a closed day finds the sign turned to closed: the player turns it to open.
-    if (!storeOpened() && !storeClosingTime() && !lastOrdersDue()) {
+    const bool underWay = dayUnderWay();
+    if (underWay && m_lastOrders == LastOrders::AtHourOrWhenBehind) resumeTheWatch();
+    // A morning after a closed day finds the sign turned to closed: the player turns it to open. Found
+    // closed on a day under way, it was this player's last orders before the host quit: it stays closed.
+    if (!storeOpened() && underWay) {
+        m_lastOrdersCalled = true;
+        m_lastOrdersCalledBefore = true;
+    } else if (!storeOpened() && !storeClosingTime() && !lastOrdersDue()) {
         if (!turnSign(true)) return fail("the player cannot turn the open sign to open");
         m_openedStore = true;
     }
@@ -182,6 +189,8 @@ bool StaffedDay::run(double seconds) {
             if (!turnSign(false)) return fail("the player cannot turn the open sign to closed");
             m_lastOrdersCalled = true;
             m_lastOrdersCalledAt = storeClock();
+            m_engine.log().info("staffed day: last orders called at store clock {} min",
+                                static_cast<int>(storeClock() / 60.0f));
         }
         if (!player->IsOccupyingMenuServeTable() && !occupyFrontTable())
             return fail("the player cannot reach the front pick-up table");
@@ -230,6 +239,35 @@ void StaffedDay::watchTheKitchen() {
     const auto waiting = city->CustomerWaitingMenu().GetAllCustomerWaitingMenuForAll(true);
     const int count = (waiting ? static_cast<int>(waiting->size()) : 0) + ordersStillToCome(m_engine);
     m_pace.look(storeClock(), static_cast<int>(m_servedOrders.size()), count);
+    keepTheWatch();
+}
+
+bool StaffedDay::dayUnderWay() const {
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
+    if (!city) return false;
+    const game::ArchiveCityDataDailyReport& report = city->DailyReport();
+    return report.GetCustomerCount() + report.GetCustomerCarCount() > 0;
+}
+
+void StaffedDay::resumeTheWatch() {
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
+    if (!city) return;
+    const auto memory = watchFile().read(city->DayAndNight().GetCurrentDay());
+    if (!memory) return;
+    m_pace.resume(*memory);
+    m_watchKept = memory->served;
+}
+
+StaffedDayWatchFile StaffedDay::watchFile() const {
+    return StaffedDayWatchFile(m_engine.settings().persistentDataPath);
+}
+
+void StaffedDay::keepTheWatch() {
+    game::ArchiveCityDataWrapper* city = game::services::CityData();
+    const StaffedDayPace::Memory memory = m_pace.memory();
+    if (!city || memory.served == m_watchKept) return;
+    m_watchKept = memory.served;
+    watchFile().write(city->DayAndNight().GetCurrentDay(), memory);
 }
 
 bool StaffedDay::lastOrdersDue() const {

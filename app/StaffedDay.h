@@ -3,6 +3,7 @@
 #include "app/DayDriver.h"
 #include "app/StaffedDayPace.h"
 #include "app/StaffedDayStock.h"
+#include "app/StaffedDayWatchFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +59,9 @@ public:
     // The boxes the player bought this morning; empty when the store held a day's worth.
     const std::vector<StaffedDayStock::Boxes>& stockOrdered() const { return m_stockOrdered; }
     // Whether customers could come: play began before last orders were due.
-    bool customersCouldCome() const { return m_servingFrom && *m_servingFrom < m_lastOrdersSeconds; }
+    bool customersCouldCome() const {
+        return m_servingFrom && *m_servingFrom < m_lastOrdersSeconds && !m_lastOrdersCalledBefore;
+    }
     // The store-clock second at which the player called last orders; none before.
     std::optional<float> lastOrdersCalledAt() const { return m_lastOrdersCalledAt; }
     DayDriver& driver() { return m_driver; }
@@ -80,6 +83,12 @@ private:
     bool walkClosingLevelUp(const glm::vec3& goal, float reach);
     // Counts the orders served and waiting for the pace of the kitchen (only needed until last orders).
     void watchTheKitchen();
+    // Whether the store has taken orders today: the day was played before this session when it has.
+    bool dayUnderWay() const;
+    // Gives the kitchen's watch what it saw of this day in an earlier session, and keeps it for a later one.
+    void resumeTheWatch();
+    void keepTheWatch();
+    StaffedDayWatchFile watchFile() const;
     bool lastOrdersDue() const;
     bool leaveTable();
     bool turnSign(bool open);
@@ -105,6 +114,9 @@ private:
     LastOrders m_lastOrders;
     bool m_lastOrdersCalled = false;
     bool m_openedStore = false;
+    // The sign was found closed on a day under way: the player called last orders before the host quit.
+    bool m_lastOrdersCalledBefore = false;
+    int m_watchKept = 0;
     std::optional<float> m_servingFrom;
     std::optional<float> m_lastOrdersCalledAt;
     std::set<std::uint64_t> m_servedOrders;

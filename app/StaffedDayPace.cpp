@@ -2,7 +2,10 @@
 
 namespace pizzeria {
 
-void StaffedDayPace::look(float storeSeconds, int servedOrders, int waitingOrders) {
+void StaffedDayPace::look(float storeSeconds, int sessionServed, int waitingOrders) {
+    if (m_servedBefore && !m_firstLookServed) m_firstLookServed = sessionServed;
+    const int servedOrders =
+        m_servedBefore ? *m_servedBefore + sessionServed - *m_firstLookServed : sessionServed;
     // Only the time during which orders waited counts: an idle kitchen says nothing of its pace.
     if (m_servedAtStart && m_lastWaiting > 0 && storeSeconds > m_lastLook)
         m_busySeconds += storeSeconds - m_lastLook;
@@ -10,6 +13,20 @@ void StaffedDayPace::look(float storeSeconds, int servedOrders, int waitingOrder
     m_lastLook = storeSeconds;
     m_lastWaiting = waitingOrders;
     m_served = servedOrders;
+}
+
+StaffedDayPace::Memory StaffedDayPace::memory() const {
+    return {m_served, m_servedAtStart, m_busySeconds, m_lastLook, m_lastWaiting};
+}
+
+void StaffedDayPace::resume(const Memory& memory) {
+    m_served = memory.served;
+    m_servedBefore = memory.served;
+    m_firstLookServed.reset();
+    m_servedAtStart = memory.servedAtStart;
+    m_busySeconds = memory.busySeconds;
+    m_lastLook = memory.lastLook;
+    m_lastWaiting = memory.lastWaiting;
 }
 
 std::optional<float> StaffedDayPace::secondsPerOrder() const {

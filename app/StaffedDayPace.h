@@ -18,9 +18,29 @@ public:
     // the player reckons with this much more time per order than it has taken so far.
     static constexpr float kCaution = 1.5f;
 
-    // Called as the player looks: the store clock, how many orders have been served so far this day, and
-    // how many wait for their food or are still to be ordered by people in line.
-    void look(float storeSeconds, int servedOrders, int waitingOrders);
+    // Called as the player looks: the store clock, how many orders have been served so far in this session
+    // (of a day watched from its start, so far this day), and how many wait for their food or are still to
+    // be ordered by people in line.
+    void look(float storeSeconds, int sessionServed, int waitingOrders);
+
+    // What the watch has seen of the day, for a later session on the same day to go on from.
+    struct Memory {
+        // Orders served so far, those of the warm-up included.
+        int served = 0;
+        // The served count at which the watch started; none while the kitchen is still warming up.
+        std::optional<int> servedAtStart;
+        float busySeconds = 0.0f;
+        // The last look: its store clock and how many orders waited then.
+        float lastLook = 0.0f;
+        int lastWaiting = 0;
+    };
+    Memory memory() const;
+
+    // Goes on from what an earlier session of the day saw (the host quit and was started again): without
+    // it the player would watch the kitchen anew for several orders each time, and short sessions would
+    // never judge it. This session's served counts continue from the first look after it, and the time
+    // since the last look of the earlier session counts as it would have in one session.
+    void resume(const Memory& memory);
 
     // Store seconds per served order while orders waited; none until enough orders were served.
     std::optional<float> secondsPerOrder() const;
@@ -36,6 +56,9 @@ private:
     // The orders served when the watch started; none before.
     std::optional<int> m_servedAtStart;
     int m_served = 0;
+    // For a resumed day: the orders served in earlier sessions and this session's count at its first look.
+    std::optional<int> m_servedBefore;
+    std::optional<int> m_firstLookServed;
 };
 
 } // namespace pizzeria

@@ -16,11 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The single root object of a template document, or null when the JSON is not one.
-const nlohmann::json* templateRoot(const nlohmann::json& document) {
+nlohmann::json* templateRoot(nlohmann::json& document) {
     if (!document.is_object() || document.size() != 1) return nullptr;
     auto objects = document.find("objects");
     if (objects == document.end() || !objects->is_array() || objects->size() != 1) return nullptr;
-    const nlohmann::json& root = (*objects)[0];
+    nlohmann::json& root = (*objects)[0];
     return root.is_object() ? &root : nullptr;
 }
 
@@ -64,9 +64,10 @@ std::shared_ptr<const Template> Resources::loadTemplate(const std::string& path)
         m_engine->log().error("template '{}' is not valid JSON: {}", path, error);
         return nullptr;
     }
-    const nlohmann::json* root = templateRoot(document);
+    nlohmann::json* root = templateRoot(document);
     if (!root) return nullptr;
-    auto loaded = std::make_shared<const Template>(path, *root);
+    // Moved out of the parsed document, not copied: the order app's tree alone is a megabyte.
+    auto loaded = std::make_shared<const Template>(path, std::move(*root));
     m_templates.emplace(path, loaded);
     return loaded;
 }

@@ -57,6 +57,7 @@ Navigation* Navigation::find(Engine& engine) {
 
 void Navigation::attach(Engine& engine) {
     m_engine = &engine;
+    m_store.attach(engine.log(), std::filesystem::path(engine.settings().dataPath) / "navmesh");
     m_phaseHandler =
         engine.addPhaseHandler(FramePhase::Navigation, [this] { step(m_engine->time().deltaTime); });
 }
@@ -162,9 +163,9 @@ void Navigation::rebuild() {
         if (!settings) settings = &set.data.settings;
     }
     if (!settings) return;
-    auto mesh = std::make_unique<TiledNavMesh>();
     std::string error;
-    if (!mesh->build(geometry, *settings, error)) {
+    auto mesh = m_store.make(geometry, *settings, error);
+    if (!mesh) {
         m_engine->log().warning("Navigation: no navigation mesh was built: {}", error);
         return;
     }

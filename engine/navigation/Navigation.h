@@ -4,6 +4,7 @@
 #include "engine/navigation/AgentCrowd.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavMeshStore.h"
 #include "engine/navigation/TiledNavMesh.h"
 
 #include <glm/glm.hpp>
@@ -71,6 +72,8 @@ public:
     void unregisterObstacle(NavMeshObstacleBox& obstacle);
     void registerAgent(NavMeshAgent& agent);
     void unregisterAgent(NavMeshAgent& agent);
+    // Where built meshes are loaded from and stored (<dataPath>/navmesh).
+    NavMeshStore& store() { return m_store; }
     TiledNavMesh* mesh() { return m_mesh.get(); }
     const TiledNavMesh* mesh() const { return m_mesh.get(); }
     AgentCrowd& crowd() { return m_crowd; }
@@ -118,6 +121,7 @@ private:
     std::vector<DataSet> m_dataSets;
     std::uint32_t m_nextId = 1;
     bool m_dirty = false;
+    NavMeshStore m_store;
     std::unique_ptr<TiledNavMesh> m_mesh;
     std::vector<Carver> m_carvers;
     std::vector<std::vector<dtObstacleRef>> m_pendingRemovals;

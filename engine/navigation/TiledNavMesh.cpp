@@ -139,8 +139,8 @@ TiledNavMesh::~TiledNavMesh() {
     m_navMesh.reset();
 }
 
-bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-                         std::string& error, int workers) {
+bool TiledNavMesh::prepare(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                           rcConfig& cfg, std::string& error) {
     m_settings = settings;
     if (!NavMeshLimits::checkSettings(settings, error)) return false;
     if (!geometry.hasWalkables()) {
@@ -149,12 +149,17 @@ bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSett
     }
     // Recast is handed nothing it was not made for: every cast and grid size below stays in range.
     if (!NavMeshLimits::checkGeometry(geometry, settings, error)) return false;
-    const rcConfig cfg = makeConfig(settings, geometry);
+    cfg = makeConfig(settings, geometry);
     const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
     m_tilesX = std::max(1, static_cast<int>(std::ceil((cfg.bmax[0] - cfg.bmin[0]) / tileWidth)));
     m_tilesZ = std::max(1, static_cast<int>(std::ceil((cfg.bmax[2] - cfg.bmin[2]) / tileWidth)));
-    if (!initDetour(cfg, m_tilesX, m_tilesZ, error)) return false;
+    return initDetour(cfg, m_tilesX, m_tilesZ, error);
+}
 
+bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                         std::string& error, int workers) {
+    rcConfig cfg;
+    if (!prepare(geometry, settings, cfg, error)) return false;
     std::vector<TileLayers> tiles(static_cast<std::size_t>(m_tilesX * m_tilesZ));
     buildAllTileLayers(cfg, geometry, workers, tiles);
     for (int tz = 0; tz < m_tilesZ; ++tz) {
@@ -168,6 +173,115 @@ bool TiledNavMesh::build(const NavMeshGeometry& geometry, const NavMeshBuildSett
         }
     }
     return true;
+}
+
+bool TiledNavMesh::load(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                        const std::vector<NavMeshLayerBytes>& layers, std::string& error) {
+    rcConfig cfg;
+    if (!prepare(geometry, settings, cfg, error)) return false;
+    // The build adds a column's layers in layer order, then builds that column's tiles, column by column;
+    // so does this, and every column is built, as the build does, whether it has layers or not.
+    // A layer that fails a check stays next in line, so it is never passed over: the load then fails.
+    std::size_t next = 0;
+    int lastOrder = -1;
+    for (int column = 0; column < m_tilesX * m_tilesZ; ++column) {
+        for (; next < layers.size(); ++next) {
+            const NavMeshLayerBytes& layer = layers[next];
+            dtTileCacheLayerHeader header;
+            if (layer.size() < sizeof(header)) break;
+            std::memcpy(&header, layer.data(), sizeof(header));
+            if (!fits(cfg, header, layer.size())) break;
+            if (!gridsFit(header, layer.data() + (layer.size() - 3 * header.width * header.height))) break;
+            const int order = (header.ty * m_tilesX + header.tx) * kMaxLayersPerTile + header.tlayer;
+            if (order <= lastOrder) break;
+            if (order / kMaxLayersPerTile != column) break; // a later column's, or out of order
+            if (!addStoredLayer(layer)) break;
+            lastOrder = order;
+        }
+        m_tileCache->buildNavMeshTilesAt(column % m_tilesX, column / m_tilesX, m_navMesh.get());
+    }
+    if (next < layers.size()) {
+        error = "stored layer " + std::to_string(next) + " does not fit the mesh";
+        return false;
+    }
+    return true;
+}
+
+// Whether a stored layer is one this mesh's build could have made: Detour's header, a tile of this grid,
+// the builder's layer size and the grids' exact length, and bounds near the mesh's own.
+bool TiledNavMesh::fits(const rcConfig& cfg, const dtTileCacheLayerHeader& h, std::size_t size) const {
+    const auto headerSize = static_cast<std::size_t>(dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader))));
+    const float margin = static_cast<float>(cfg.tileSize + cfg.borderSize) * cfg.cs;
+    const auto near = [&](const float* p) {
+        for (int i = 0; i < 3; ++i) {
+            const float lo = cfg.bmin[i] - margin;
+            const float hi = cfg.bmax[i] + margin;
+            if (!(p[i] >= lo && p[i] <= hi)) return false;
+        }
+        return true;
+    };
+    return h.magic == DT_TILECACHE_MAGIC && h.version == DT_TILECACHE_VERSION && h.tx >= 0 &&
+           h.tx < m_tilesX && h.ty >= 0 && h.ty < m_tilesZ && h.tlayer >= 0 && h.tlayer < kMaxLayersPerTile &&
+           h.width == cfg.tileSize && h.height == cfg.tileSize && h.minx <= h.maxx && h.maxx < h.width &&
+           h.miny <= h.maxy && h.maxy < h.height && h.hmin <= h.hmax && near(h.bmin) && near(h.bmax) &&
+           h.bmin[0] <= h.bmax[0] && h.bmin[1] <= h.bmax[1] && h.bmin[2] <= h.bmax[2] &&
+           size == headerSize + 3 * static_cast<std::size_t>(h.width) * h.height;
+}
+
+// Whether a layer's grids hold what a build makes of them, which the tile cache's mesh builder takes on
+// trust: floors walkable or not there at all, heights within the layer's range, and connections only
+// between two floors of the layer, both ways.
+bool TiledNavMesh::gridsFit(const dtTileCacheLayerHeader& h, const unsigned char* grids) {
+    const int w = h.width;
+    const int d = h.height;
+    const unsigned char* heights = grids;
+    const unsigned char* areas = grids + w * d;
+    const unsigned char* cons = areas + w * d;
+    const int range = h.hmax - h.hmin;
+    const auto floorAt = [&](int x, int z) { return x >= 0 && z >= 0 && x < w && z < d && areas[x + z * w] != 0; };
+    constexpr int kDx[4] = {-1, 0, 1, 0};
+    constexpr int kDz[4] = {0, 1, 0, -1};
+    for (int z = 0; z < d; ++z) {
+        for (int x = 0; x < w; ++x) {
+            const int i = x + z * w;
+            if (areas[i] == 0) {
+                if (cons[i] != 0) return false;
+                continue;
+            }
+            if (areas[i] != RC_WALKABLE_AREA || heights[i] > range) return false;
+            for (int dir = 0; dir < 4; ++dir) {
+                if (!(cons[i] & (1 << dir))) continue;
+                const int nx = x + kDx[dir];
+                const int nz = z + kDz[dir];
+                if (!floorAt(nx, nz) || !(cons[nx + nz * w] & (1 << ((dir + 2) & 3)))) return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The cache owns the copy it takes, as it does a built layer.
+bool TiledNavMesh::addStoredLayer(const NavMeshLayerBytes& layer) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
+    if (!data) return false;
+    std::memcpy(data, layer.data(), layer.size());
+    if (dtStatusSucceed(
+            m_tileCache->addTile(data, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+        return true;
+    dtFree(data);
+    return false;
+}
+
+std::vector<NavMeshLayerBytes> TiledNavMesh::storedLayers() const {
+    std::vector<NavMeshLayerBytes> layers;
+    if (!m_tileCache) return layers;
+    const dtTileCache& cache = *m_tileCache;
+    for (int i = 0; i < cache.getTileCount(); ++i) {
+        const dtCompressedTile* tile = cache.getTile(i);
+        if (!tile->header || !tile->data) continue;
+        layers.emplace_back(tile->data, tile->data + tile->dataSize);
+    }
+    return layers;
 }
 
 // Hands the tile's layers to the cache in order; the cache frees each one it took.

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/StoredNavMesh.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -40,6 +41,14 @@ public:
     // order, so the mesh comes out the same whatever the count.
     bool build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string& error,
                int workers = defaultBuildWorkers());
+    // Sets the mesh up from the layers an earlier build of the same geometry and settings made
+    // (storedLayers()), without rasterising: the same tiles, added in the same order, so queries, carving
+    // and agents behave as after that build. False (with the reason) when a layer is not one this mesh
+    // could have built: a wrong header, size, place or order.
+    bool load(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+              const std::vector<NavMeshLayerBytes>& layers, std::string& error);
+    // Copies of the tile cache's layers in the order they were added; carving leaves them as built.
+    std::vector<NavMeshLayerBytes> storedLayers() const;
     // The machine's cores, at most four: a level's tiles are few, and the build runs once per load.
     static int defaultBuildWorkers();
 
@@ -74,7 +83,13 @@ private:
         void operator()(dtTileCache* p) const;
     };
 
+    // The checks, the tile grid and Detour's objects every mesh starts from.
+    bool prepare(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, rcConfig& cfg,
+                 std::string& error);
     bool initDetour(const rcConfig& cfg, int tilesX, int tilesZ, std::string& error);
+    bool fits(const rcConfig& cfg, const dtTileCacheLayerHeader& header, std::size_t size) const;
+    static bool gridsFit(const dtTileCacheLayerHeader& header, const unsigned char* grids);
+    bool addStoredLayer(const NavMeshLayerBytes& layer);
     dtObstacleRef addPiece(const CarveBox& piece);
     struct TileLayers;
     // Reads only the geometry and the settings, so tiles can be built side by side.

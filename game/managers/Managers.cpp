@@ -5,6 +5,7 @@
 #include "game/archive/ArchiveItems.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
+#include "game/framework/archivebase/SaveJournal.h"
 #include "game/framework/base/ManagersLink.h"
 #include "game/framework/base/PerRun.h"
 #include "game/framework/eventsystem/GameEvent.h"
@@ -23,9 +24,18 @@
 #include "game/managers/SpriteManager.h"
 #include "game/managers/locale/QVLocaleHandler.h"
 
+#include <filesystem>
+
 namespace game {
 
 namespace {
+
+// The folder the platform keeps the game's save files in.
+std::string SaveFolder() {
+    return std::filesystem::path(AfxGlobal::GetArchivePathForSavingFile(SaveJournal::FileName))
+        .parent_path()
+        .string();
+}
 
 struct ManagersSlot {
     engine::Ref<Managers> instance;
@@ -102,6 +112,8 @@ ControllerGame* Managers::GetControllerGame() const {
 }
 
 void Managers::_Initialize() {
+    // A booking cut between its save files is finished before any module reads one of them.
+    SaveJournal::ReplayIn(SaveFolder());
     _layerMaskAll = -1;
     engine().app().screenNeverSleeps = true;
     _FetchModules();

@@ -1,6 +1,7 @@
 #include "game/managers/QVJSONLevelData.h"
 
 #include "engine/platform/Files.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,7 @@ std::shared_ptr<QVJSONLevelData> QVJSONLevelData::LoadFromJsonFile(const std::st
 bool QVJSONLevelData::SaveToJsonFile(const std::string& filePath, const std::string& jsonData) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jsonData.data()),
                                               jsonData.size());
-    return engine::Files::writeAllBytesAtomic(filePath, bytes);
+    return SaveTransaction::Write(filePath, bytes);
 }
 
 } // namespace game

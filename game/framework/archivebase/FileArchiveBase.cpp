@@ -1,6 +1,7 @@
 #include "game/framework/archivebase/FileArchiveBase.h"
 
 #include "engine/platform/Files.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/base/PerRun.h"
 
 namespace game {
@@ -42,10 +43,10 @@ bool FileArchiveBase::Save() {
     BinaryWriter writer;
     if (!_OnSave(writer)) {
         Uninitialize();
-        engine::Files::remove(_filePath);
+        SaveTransaction::Remove(_filePath);
         return false;
     }
-    if (!engine::Files::writeAllBytesAtomic(_filePath, writer.bytes())) {
+    if (!SaveTransaction::Write(_filePath, writer.bytes())) {
         logWarning("save file {} cannot be written", _filePath);
         return false;
     }

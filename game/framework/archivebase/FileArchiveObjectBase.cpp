@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 
 namespace game {
 
@@ -26,10 +27,10 @@ bool FileArchiveObjectBase::Save(const std::string& strPath) {
     BinaryWriter writer;
     if (!_OnSave(writer)) {
         _OnClear();
-        engine::Files::remove(strPath);
+        SaveTransaction::Remove(strPath);
         return false;
     }
-    return engine::Files::writeAllBytesAtomic(strPath, writer.bytes());
+    return SaveTransaction::Write(strPath, writer.bytes());
 }
 
 bool FileArchiveObjectBase::Save(BinaryWriter& w) {

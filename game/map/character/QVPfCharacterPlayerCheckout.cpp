@@ -1,6 +1,7 @@
 // Checking out the customer at the counter the player occupies: asking for the payment, opening the cash or
 // card screen, judging what the player gave or keyed in and booking a right payment.
 
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/framework/util/AfxGlobal.h"
@@ -197,6 +198,8 @@ void QVPfCharacterPlayer::_OnPaymentRefused(const char* messageKey) {
 }
 
 void QVPfCharacterPlayer::_OnPaymentAccepted(QVPaymentType paymentType, const QVPaymentJudgement& verdict) {
+    // The tip, the report, the money and the waiting order land together or not at all.
+    const SaveTransaction booking;
     QVPfCounterBase* counter = _CheckoutCounter();
     QVPfPosDeviceBase* pos = counter->PosDevice();
     IQVPfNPCCustomer* customer = counter->PendingCustomer();

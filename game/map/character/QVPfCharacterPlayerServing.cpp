@@ -1,6 +1,7 @@
 // Serving paid orders from the pick-up table the player occupies: the finished menus leave their racks and
 // go onto a tray or into a bag for the customer, and the order is recorded as handled.
 
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/map/character/QVPfCharacterPlayer.h"
 #include "game/map/character/QVPlayerWorkSupport.h"
 #include "game/map/character/QVServeMenuUnit.h"
@@ -41,6 +42,8 @@ void QVPfCharacterPlayer::_OnButtonServeMenu(IQVPfMenuServeTable* table,
                                              IQVPfUIMenuServeTableAppItem* serveOrder) {
     auto* serveTable = dynamic_cast<QVPfMenuServeTable*>(table);
     if (!serveTable || !serveOrder) return;
+    // The tray, the stock taken and the experience land together: a kill between them must not serve twice.
+    const SaveTransaction booking;
     if (serveTable->Tray_IsFull()) {
         InformKey("MessageNoSpaceInServeTable");
         return;

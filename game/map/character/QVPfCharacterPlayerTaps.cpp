@@ -5,6 +5,7 @@
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/effect/ui/QVPfUIEffectUIParticleAutoDestroy.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/ADManagerBase.h"
@@ -116,6 +117,8 @@ void QVPfCharacterPlayer::_OnTapObject(QVPfInteractableObjectBase* obj) {
 }
 
 bool QVPfCharacterPlayer::_OnHandleTapObjectTrayTrash(QVPfInteractableObjectBase* obj) {
+    // The tip taken and the tray cleared land together: a kill between them must not pay the tip twice.
+    const SaveTransaction booking;
     auto* tray = dynamic_cast<IQVPfCustomerTrayTrash*>(obj);
     if (!Managers::HasInstance() || !tray) return false;
     tray->TryToClearTutorialHandForClick();
@@ -190,6 +193,8 @@ bool QVPfCharacterPlayer::_OnHandleTapObjectTipBox(QVPfInteractableObjectBase* o
 }
 
 void QVPfCharacterPlayer::_ProcessCollectingTipBox(QVPfInteractableObjectBase* obj, bool updateCollectDay) {
+    // The tips taken and the box emptied land together: a kill between them must not pay them twice.
+    const SaveTransaction booking;
     auto* tipBox = dynamic_cast<IQVPfTipBox*>(obj);
     ArchiveManager* archive = services::Archive();
     ArchiveCityDataWrapper* city = services::CityData();
@@ -288,6 +293,8 @@ bool QVPfCharacterPlayer::_HandleInteractableActionMenuSetPrice() {
 }
 
 void QVPfCharacterPlayer::_OnButtonAcqureMenu(IQVPfUIQueryRecipePrice* dlg, QVMenuType menuType) {
+    // The recipe acquired and its price land together or not at all.
+    const SaveTransaction purchase;
     ArchiveManager* archive = services::Archive();
     QVStaticData* data = QVStaticData::Instance();
     ArchiveCityDataWrapper* city = services::CityData();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/framework/random/RandomGenerator.h"
@@ -104,6 +105,8 @@ float QVGameManagerDelivery::_DrawPeriod() const {
 
 std::uint64_t
 QVGameManagerDelivery::_TryToMakeANewAutomaticDeliveryOrder(ArchiveCityDataWrapper* archiveCity) {
+    // The ids, the money and the waiting order land together or not at all.
+    const SaveTransaction booking;
     if (!archiveCity) return 0;
     // Both ids are used up even when no order results. The order id comes from the same counter as the
     // counters' customer orders: both kinds wait at the delivery pick-up table under that id.

@@ -6,6 +6,7 @@
 #include "game/config/AfxNumberBalancing.h"
 #include "game/config/Define.h"
 #include "game/framework/archivebase/ArchiveClock.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
@@ -91,6 +92,8 @@ void QVGameManagerOrder::_UpdateForOrder(float deltaTime) {
 }
 
 bool QVGameManagerOrder::_HandleOrder(std::uint64_t orderID) {
+    // The boxes placed and the order advanced land together: a kill between them must not deliver twice.
+    const SaveTransaction delivery;
     ArchiveCityDataWrapper* city = services::CityData();
     if (!city || !OnHandleOrder) return false;
     const QVDataTypeOrderInfo* order = city->Order().OrderOf(orderID);

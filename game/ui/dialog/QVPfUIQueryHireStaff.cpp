@@ -4,6 +4,7 @@
 #include "engine/text/TextFormat.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/framework/util/AfxGlobal.h"
@@ -134,6 +135,8 @@ void QVPfUIQueryHireStaff::_LayOutSections() {
 }
 
 void QVPfUIQueryHireStaff::_OnButtonHirePermanantly(QVPfUIOrderAppPageStaffItem* card) {
+    // The hire and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == Staff::None || !tables || !tables->StaffInfo ||
@@ -182,6 +185,8 @@ void QVPfUIQueryHireStaff::_OnButtonHireTemporarily(QVPfUIOrderAppPageStaffItem*
 bool QVPfUIQueryHireStaff::_HireStaffTemporarily(ArchiveCityDataWrapper* city, Staff staff,
                                                  QVPfUIOrderAppPageStaffItem* card,
                                                  QVItemPurchaseMethod method) {
+    // The hire and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     if (!city || staff == Staff::None || !card || !Managers::HasInstance()) return false;
     const bool free = method == QVItemPurchaseMethod::Free;

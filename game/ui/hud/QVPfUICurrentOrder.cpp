@@ -5,6 +5,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/config/Define.h"
 #include "game/datatype/QVDataTypeOrderInfo.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/framework/util/AfxGlobal.h"
@@ -124,6 +125,8 @@ void QVPfUICurrentOrder::_SpeedUpHeadOrder(std::uint64_t orderID) {
 
 // A balance equal to the price is enough.
 void QVPfUICurrentOrder::_OnButtonSpeedUp() {
+    // The delivery hurried and its energy land together or not at all.
+    const SaveTransaction purchase;
     ArchiveManager* archive = services::Archive();
     QVDataTypeOrderInfo* order = HeadDelivery();
     if (!archive || !order) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/TextFormat.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/util/AfxGlobal.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -102,6 +103,8 @@ void QVPfUIOrderAppCart::_ProcessCartChanged() {
 }
 
 void QVPfUIOrderAppCart::_OnButtonBuy(QVPfUISimpleButton*) {
+    // The boxes ordered and the money paid land together or not at all.
+    const SaveTransaction purchase;
     int totalCount = 0;
     float totalPrice = 0.0f;
     _CalculateSummary(totalCount, totalPrice);

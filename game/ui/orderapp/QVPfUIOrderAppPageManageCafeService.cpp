@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
 #include "game/ui/orderapp/OrderAppSupport.h"
@@ -59,6 +60,8 @@ engine::ListItemView* QVPfUIOrderAppPageManageCafeService::_OnGetItemByIndex(eng
 
 void QVPfUIOrderAppPageManageCafeService::_OnButtonOpenStoreService(
     QVPfUIOrderAppPageManageCafeServiceItem* card) {
+    // The service opened and its price land together or not at all.
+    const SaveTransaction purchase;
     ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     if (!card || !city || !tables || !tables->StoreService) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
@@ -90,6 +91,8 @@ engine::ListItemView* QVPfUIOrderAppPageManageGrowth::_OnGetItemByIndex(engine::
 }
 
 void QVPfUIOrderAppPageManageGrowth::_OnButtonPurchaseSection(QVPfUIOrderAppPageManageGrowthItem* card) {
+    // The section bought and its price land together or not at all.
+    const SaveTransaction purchase;
     ArchiveCityDataWrapper* city = services::CityData();
     QVStaticData* tables = orderapp::Tables();
     if (!Managers::HasInstance() || !card || card->SectionLevel() <= 0 || !city) return;

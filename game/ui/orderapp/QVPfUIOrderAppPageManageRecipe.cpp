@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ServiceAccess.h"
 #include "game/staticdata/QVStaticData.h"
@@ -119,6 +120,8 @@ engine::ListItemView* QVPfUIOrderAppPageManageRecipe::_OnGetItemByIndex(engine::
 }
 
 void QVPfUIOrderAppPageManageRecipe::_OnButtonAcquireRecipe(QVPfUIOrderAppPageManageRecipeItem* card) {
+    // The recipe acquired and its price land together or not at all.
+    const SaveTransaction purchase;
     ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->RecipeType() == QVMenuType::None || !city) return;
     const QVMenuType menu = card->RecipeType();

@@ -2,6 +2,7 @@
 
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/controller/InStoreScreenServices.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/ServiceAccess.h"
@@ -66,6 +67,8 @@ void QVPfUIOrderAppPageServiceService::_OnButtonOrderAppService(Card* card) {
 
 // Charged in energy only, per box; boxes a staff member carries stay.
 void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceCleanupEmptyBox(Card* card) {
+    // The boxes and the shelf cleared land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!Managers::HasInstance() || !tables || !tables->OrderAppService || !city) return;
@@ -99,6 +102,8 @@ void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceCleanupEmptyBox(Car
 
 // A pack priced in both needs enough of both but is charged its energy only.
 void QVPfUIOrderAppPageServiceService::_HandleOrderAppServiceExpansionPack(Card* card) {
+    // The pack bought and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     ArchiveCityDataWrapper* city = services::CityData();
     const QVOrderAppServiceType type = card->OrderAppServieType();

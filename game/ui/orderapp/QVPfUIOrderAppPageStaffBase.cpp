@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/controller/InStoreScreenServices.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/managers/Managers.h"
 #include "game/managers/ObjectPoolManager.h"
 #include "game/managers/ServiceAccess.h"
@@ -84,6 +85,8 @@ engine::ListItemView* QVPfUIOrderAppPageStaffBase::_OnGetItemByIndex(engine::Rec
 }
 
 void QVPfUIOrderAppPageStaffBase::_OnButtonHirePermanantly(QVPfUIOrderAppPageStaffItem* card) {
+    // The hire and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == QVStaffType::None || !tables || !tables->StaffInfo ||
@@ -133,6 +136,8 @@ bool QVPfUIOrderAppPageStaffBase::_ProcessHireStaffTemporarily(ArchiveCityDataWr
                                                                QVStaffType staff,
                                                                QVPfUIOrderAppPageStaffItem* card,
                                                                QVItemPurchaseMethod method) {
+    // The hire and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     if (staff == QVStaffType::None || !card || !Managers::HasInstance()) return false;
     const bool free = method == QVItemPurchaseMethod::Free;
@@ -153,6 +158,8 @@ bool QVPfUIOrderAppPageStaffBase::_ProcessHireStaffTemporarily(ArchiveCityDataWr
 }
 
 void QVPfUIOrderAppPageStaffBase::_OnButtonUpgrade(QVPfUIOrderAppPageStaffItem* card) {
+    // The upgrade and its price land together or not at all.
+    const SaveTransaction purchase;
     QVStaticData* tables = orderapp::Tables();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!card || card->StaffType() == QVStaffType::None || !Managers::HasInstance() || !tables ||

@@ -1,6 +1,8 @@
 #include "app/StaffedDayPace.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,3 +53,39 @@ TEST(StaffedDayPaceTest, BehindWhenTheWaitingOrdersAndOneMoreWouldRunPastClosing
 }
 
 } // namespace
+
+// A day played in sessions: each new session resumes from the memory the last one left and counts its
+// served orders from zero again (its list of served orders starts empty), its first look where the last
+// session's ended. Cut anywhere, the warm-up included, it judges the kitchen as one watch of the whole day.
+TEST(StaffedDayPaceTest, ADayWatchedInSessionsJudgesAsOneWatchedWhole) {
+    struct Look {
+        float hour;
+        int served;
+        int waiting;
+    };
+    const std::vector<Look> day{{9.0f, 0, 2},  {9.5f, 1, 4},   {10.0f, 2, 6},  {10.5f, 3, 8}, {11.0f, 4, 9},
+                                {11.5f, 5, 11}, {12.0f, 6, 12}, {12.5f, 7, 13}, {13.0f, 7, 0}, {13.5f, 9, 2}};
+    pizzeria::StaffedDayPace whole;
+    for (const Look& look : day)
+        whole.look(look.hour * kHour, look.served, look.waiting);
+    ASSERT_TRUE(whole.secondsPerOrder());
+
+    for (std::size_t every : {1u, 2u, 3u}) {
+        SCOPED_TRACE("a new session every " + std::to_string(every) + " looks");
+        pizzeria::StaffedDayPace session;
+        int servedBefore = 0;
+        for (std::size_t i = 0; i < day.size(); ++i) {
+            if (i > 0 && i % every == 0) {
+                const pizzeria::StaffedDayPace::Memory memory = session.memory();
+                session = pizzeria::StaffedDayPace();
+                session.resume(memory);
+                servedBefore = day[i - 1].served;
+                session.look(day[i - 1].hour * kHour, 0, day[i - 1].waiting);
+            }
+            session.look(day[i].hour * kHour, day[i].served - servedBefore, day[i].waiting);
+        }
+        ASSERT_TRUE(session.secondsPerOrder());
+        EXPECT_FLOAT_EQ(*session.secondsPerOrder(), *whole.secondsPerOrder());
+        EXPECT_EQ(session.behindFor(kClosing), whole.behindFor(kClosing));
+    }
+}

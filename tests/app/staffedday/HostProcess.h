@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <csignal>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <regex>
 #include <spawn.h>
 #include <string>
 #include <sys/types.h>
@@ -33,6 +35,38 @@ inline int runHostWith(std::vector<std::string> args) {
     for (std::string& arg : args)
         argv.push_back(arg.data());
     return pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
+}
+
+// What one run of the host said: its exit code, its summary line (stdout) and its log (stderr).
+struct HostRun {
+    int code = -1;
+    std::string summary;
+    std::string log;
+};
+
+// Runs the host in this process with its output captured.
+inline HostRun runHostCaptured(std::vector<std::string> args) {
+    HostRun run;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    run.code = runHostWith(std::move(args));
+    run.log = ::testing::internal::GetCapturedStderr();
+    run.summary = ::testing::internal::GetCapturedStdout();
+    return run;
+}
+
+// A number the summary line gives where `pattern`'s group stands ("store day 3", "12 orders served"); -1
+// without one.
+inline int numberIn(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern))) return -1;
+    return std::stoi(match[1].str());
+}
+
+// The last lines of a run's log, where a stopped day says why.
+inline std::string tailOf(const std::string& log) {
+    constexpr std::size_t kTail = 3000;
+    return log.size() > kTail ? log.substr(log.size() - kTail) : log;
 }
 
 // Starts this test program again as a process of its own that runs only `disabledTest` (a test named

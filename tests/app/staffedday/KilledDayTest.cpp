@@ -4,6 +4,7 @@
 #include "game/config/AfxNumberBalancing.h"
 #include "game/config/Define.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
+#include "game/framework/archivebase/SaveJournal.h"
 #include "tests/app/staffedday/HostProcess.h"
 
 #include <algorithm>
@@ -78,12 +79,13 @@ double handedOutOrders(const game::ArchiveCityDataGlobal& global) {
 }
 
 // Reads a copy of the folder (a failed load rewrites the part it failed on, and the folder must stay as the
-// kill left it for the next start).
+// kill left it for the next start), after finishing any booking the kill cut, as the next start does.
 DiskState readDisk(const fs::path& folder, const fs::path& scratch) {
     DiskState s;
     s.damaged = damagedCopiesIn(folder);
     fs::remove_all(scratch);
     fs::copy(folder, scratch);
+    game::SaveJournal::ReplayIn(scratch.string());
     game::ArchiveCityDataWrapper city;
     s.loaded = city.Load((scratch / (std::string(game::Define::FileNameArchiveCityData) + "_1")).string());
     s.day = city.DayAndNight().GetCurrentDay();

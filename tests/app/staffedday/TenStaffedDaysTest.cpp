@@ -4,6 +4,7 @@
 #include "game/archive/ArchiveManager.h"
 #include "game/managers/Managers.h"
 #include "game/registry/GameBoot.h"
+#include "tests/app/staffedday/HostProcess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,42 +30,13 @@ std::uint32_t firstSeed() {
     return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : kFirstSeed;
 }
 
-// What one run of the host said: its exit code, its summary line (stdout) and its log (stderr).
-struct HostRun {
-    int code = -1;
-    std::string summary;
-    std::string log;
-};
-
-HostRun runStaffedDay(const std::filesystem::path& folder, std::uint32_t seed) {
-    std::vector<std::string> args{"pizzeria",    "--data",   std::string(PIZZERIA_SOURCE_DIR) + "/data",
-                                  "--save-dir",  folder.string(), "--log-level", "info",
-                                  "--seed",      std::to_string(seed), "--fps", std::to_string(kFps),
-                                  "--staffed-day"};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    HostRun run;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    run.code = pizzeria::runHost(static_cast<int>(argv.size()), argv.data());
-    run.log = ::testing::internal::GetCapturedStderr();
-    run.summary = ::testing::internal::GetCapturedStdout();
-    return run;
+staffedday::HostRun runStaffedDay(const std::filesystem::path& folder, std::uint32_t seed) {
+    return staffedday::runHostCaptured(
+        staffedday::staffedDayArguments(folder.string(), seed, {"--fps", std::to_string(kFps)}, "info"));
 }
 
-// A number the summary line gives before `label` ("store day 3", "12 orders served"); -1 without one.
-int numberIn(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(pattern))) return -1;
-    return std::stoi(match[1].str());
-}
-
-// The last lines of a run's log, where a stopped day says why.
-std::string tailOf(const std::string& log) {
-    constexpr std::size_t kTail = 3000;
-    return log.size() > kTail ? log.substr(log.size() - kTail) : log;
-}
+using staffedday::numberIn;
+using staffedday::tailOf;
 
 // Ten store days in a row on one save folder, each its own run of the host as a user would start it
 // (`pizzeria --staffed-day`): the first seeds the staffed store, every morning the player buys on the
@@ -81,7 +53,7 @@ TEST(TenStaffedDaysTest, TenHostRunsOnOneFolderEachServeAndCloseTheirDay) {
     for (int day = 1; day <= kDays; ++day) {
         SCOPED_TRACE("day " + std::to_string(day));
         const std::uint32_t seed = firstSeed() + static_cast<std::uint32_t>(day - 1);
-        const HostRun run = runStaffedDay(folder, seed);
+        const staffedday::HostRun run = runStaffedDay(folder, seed);
         ASSERT_EQ(run.code, 0) << "seed " << seed << "\n" << run.summary << tailOf(run.log);
         EXPECT_NE(run.summary.find("staffed day closed"), std::string::npos) << run.summary;
         ASSERT_EQ(numberIn(run.summary, R"(store day (\d+))"), day + 1) << run.summary;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
@@ -87,6 +88,8 @@ void QVPfKioskBase::_TryToRequestPayment() {
 
 // The total the kiosk computed is booked as it is, without rounding again.
 void QVPfKioskBase::_OnPaymentComplete(float total) {
+    // The tip, the report, the money and the waiting order land together or not at all.
+    const SaveTransaction booking;
     IQVPfNPCCustomer* customer = PendingCustomer();
     ArchiveCityDataWrapper* city = services::CityData();
     if (!customer || !city) return;

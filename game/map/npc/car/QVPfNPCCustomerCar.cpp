@@ -7,6 +7,7 @@
 #include "game/archive/ArchiveItems.h"
 #include "game/archive/ArchiveManager.h"
 #include "game/config/AfxNumberBalancing.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/AudioManager.h"
@@ -315,6 +316,8 @@ void QVPfNPCCustomerCar::_UpdateWaitUntilMenuPrepared(float deltaTime) {
 }
 
 void QVPfNPCCustomerCar::_UpdateWaitBeforePickupMenu(float deltaTime) {
+    // The order leaving the queue and what the serving writes land together.
+    const SaveTransaction booking;
     _elapsed += deltaTime;
     if (_elapsed < _durationBeforePickupMenu) return;
     _elapsed = 0.0f;
@@ -355,6 +358,8 @@ void QVPfNPCCustomerCar::_UpdateMoveOut(float deltaTime) {
 // ---- Paying, releasing and closing --------------------------------------------------------------------
 
 bool QVPfNPCCustomerCar::_TryToAddWaitingMenuInArchive(const std::vector<QVMenuType>& menus) {
+    // The order id, the money and the waiting order land together or not at all.
+    const SaveTransaction booking;
     ArchiveCityDataWrapper* city = services::CityData();
     if (menus.empty() || !city || !QVGameManager::HasInstance()) return false;
     const float total = QVGameManager::Instance()->UtilCalculateTotalPriceOfMenu(menus);

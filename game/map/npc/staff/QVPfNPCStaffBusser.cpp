@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
@@ -56,6 +57,8 @@ bool QVPfNPCStaffBusser::TrayTrash_PickUp() {
 }
 
 void QVPfNPCStaffBusser::_CollectTableTip(QVPfInteractableObjectBase* table, int chairIndex) {
+    // The tip taken and the tray cleared land together: a kill between them must not pay the tip twice.
+    const SaveTransaction booking;
     ArchiveCityDataWrapper* city = staffsupport::CityData();
     if (!city || !table) return;
     ArchiveCityDataTrashInTable& trashes = city->TrashInTable();

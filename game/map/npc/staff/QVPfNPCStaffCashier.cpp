@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/archive/ArchiveCityDataWrapper.h"
 #include "game/archive/ArchiveManager.h"
+#include "game/framework/archivebase/SaveTransaction.h"
 #include "game/framework/eventsystem/GameEvent.h"
 #include "game/framework/eventsystem/Messenger.h"
 #include "game/managers/Managers.h"
@@ -286,6 +287,8 @@ void Cashier::_UpdatePaymentComplete() {
 }
 
 void Cashier::_CompletePayment() {
+    // The tip, the report, the money and the waiting order land together or not at all.
+    const SaveTransaction booking;
     ArchiveCityDataWrapper* city = staffsupport::CityData();
     ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
     if (!city || !archive) return;
@@ -385,6 +388,8 @@ void Cashier::_UpdateServing() {
 }
 
 bool Cashier::_ServeOrder(std::uint64_t orderID) {
+    // The tray, the stock taken and the experience land together: a kill between them must not serve twice.
+    const SaveTransaction booking;
     ArchiveCityDataWrapper* city = staffsupport::CityData();
     QVPfMenuServeTable* table = CurrentMenuServeTable();
     if (!Managers::HasInstance() || !QVGameManager::HasInstance() || !QVStaticData::Instance() || !city ||

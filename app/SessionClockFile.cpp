@@ -1,0 +1,39 @@
+#include "app/SessionClockFile.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace pizzeria {
+
+namespace {
+
+constexpr double kCenturyDays = 36525.0;
+
+} // namespace
+
+SessionClockFile::SessionClockFile(const std::filesystem::path& saveFolder) : m_path(saveFolder / kFileName) {
+}
+
+std::optional<engine::DateTime> SessionClockFile::laterThan(const engine::DateTime& start) const {
+    std::ifstream in(m_path);
+    std::string line;
+    if (!(in >> line)) return std::nullopt;
+    const std::optional<engine::DateTime> kept = engine::DateTime::parseIso8601Utc(line);
+    if (!kept || *kept <= start || *kept > start.addDays(kCenturyDays)) return std::nullopt;
+    return kept->withKind(engine::DateTimeKind::Utc);
+}
+
+void SessionClockFile::write(const engine::DateTime& stoppedAt) const {
+    std::filesystem::path next = m_path;
+    next += ".new";
+    {
+        std::ofstream out(next, std::ios::trunc);
+        out << stoppedAt.withKind(engine::DateTimeKind::Utc).toIso8601() << '\n';
+        if (!out) return;
+    }
+    std::error_code error;
+    std::filesystem::rename(next, m_path, error);
+}
+
+} // namespace pizzeria
