@@ -22,6 +22,10 @@ constexpr float kArrivalSnap = 0.05f;
 constexpr float kTurnMinSpeed = 0.01f;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxMoveVisited = 32;
+// A path is never shorter than the straight line to its end; the slack (relative and in metres) covers the
+// rounding of a sum of many corner-to-corner distances, so the shortcut never answers otherwise than
+// measuring would.
+constexpr float kStraightLineSlack = 1e-3f;
 
 glm::vec3 toVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -135,6 +139,24 @@ float NavMeshAgent::remainingDistance() const {
         m_remainingKnown = true;
     }
     return m_remaining;
+}
+
+bool NavMeshAgent::remainingDistanceAtMost(float distance) const {
+    if (plainlyFurtherThan(distance)) return false;
+    return remainingDistance() <= distance;
+}
+
+bool NavMeshAgent::remainingDistanceAbove(float distance) const {
+    if (plainlyFurtherThan(distance)) return true;
+    return remainingDistance() > distance;
+}
+
+bool NavMeshAgent::plainlyFurtherThan(float distance) const {
+    // A measured length is kept for the frame and answers for itself; an arrived agent's is a straight line.
+    if (!m_hasPath || m_arrived || m_remainingKnown || !m_nav || !bound() || !m_nav->mesh()) return false;
+    const dtCrowdAgent& ag = m_nav->crowd().agent(m_crowdIndex);
+    const float straight = glm::distance(toVec(ag.npos), toVec(ag.corridor.getTarget()));
+    return straight * (1.0f - kStraightLineSlack) - kStraightLineSlack > distance;
 }
 
 glm::vec3 NavMeshAgent::velocity() const {

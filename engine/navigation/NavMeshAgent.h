@@ -56,6 +56,11 @@ public:
     bool hasPath() const { return m_hasPath; }
     // Length of the rest of the path; 0 without a path.
     float remainingDistance() const;
+    // remainingDistance() <= distance and remainingDistance() > distance, for callers asking every frame
+    // whether the agent has arrived: while the agent is plainly further away in a straight line than
+    // `distance`, the path is not measured.
+    bool remainingDistanceAtMost(float distance) const;
+    bool remainingDistanceAbove(float distance) const;
     // The end of the current path.
     glm::vec3 destination() const { return m_pathEnd; }
     glm::vec3 velocity() const;
@@ -85,6 +90,7 @@ private:
     void turnTowardsVelocity(float deltaTime);
     void checkArrival(Navigation& nav);
     float pathLengthLeft(const Navigation& nav) const;
+    bool plainlyFurtherThan(float distance) const;
     dtCrowdAgentParams crowdParams() const;
     bool paramsChanged(const dtCrowdAgentParams& p) const;
     bool approachingEnd(float range) const;

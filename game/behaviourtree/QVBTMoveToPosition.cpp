@@ -66,7 +66,7 @@ TaskStatus QVBTMoveToPosition::MovingStep() {
         _currentDesination = target;
         agent.SetDestination(_currentDesination);
     }
-    if (agent.pathPending() || agent.remainingDistance() > agent.stoppingDistance) return TaskStatus::Running;
+    if (agent.pathPending() || agent.remainingDistanceAbove(agent.stoppingDistance)) return TaskStatus::Running;
     if (!btsupport::IsOn(LookForwardOnArrival)) return Arrive();
     _moveStatus = MoveStatus::LookForward;
     return TaskStatus::Running;

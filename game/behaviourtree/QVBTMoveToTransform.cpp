@@ -101,7 +101,7 @@ TaskStatus QVBTMoveToTransform::MovingStep() {
         if (TrySetDestination()) Request(AnimTypeOnWalk);
     }
     const bool closeEnough =
-        agent.enabled() && !agent.pathPending() && agent.remainingDistance() <= StoppingDistance();
+        agent.enabled() && !agent.pathPending() && agent.remainingDistanceAtMost(StoppingDistance());
     if (!closeEnough) return TaskStatus::Running;
     agent.ResetPath();
     if (!btsupport::IsOn(LookForwardOnArrival) && !btsupport::IsOn(PlaceInExactPosition)) return Arrive();

@@ -63,6 +63,32 @@ TEST_F(NavMeshAgentTest, WalksAroundTableAndArrives) {
     EXPECT_GT(engine.time().time, 4.5);
 }
 
+TEST_F(NavMeshAgentTest, ArrivalQuestionsAnswerAsMeasuringTheRestOfThePathWould) {
+    makeStore();
+    makeBox({0, 0.4f, 0}, {4, 0.8f, 4}, false);
+    NavMeshAgent* agent = makeAgent("Customer", {-8, 0, 1});
+    ASSERT_TRUE(agent->SetDestination({8, 0, -1}));
+    // Distances as parts of the straight line to the end: the bent path is longer, so those below the line
+    // are answered without measuring, those at and beyond it by measuring.
+    const std::vector<float> partsOfTheStraightLine{0.0f, 0.5f, 0.99f, 1.0f, 1.0005f, 1.05f, 2.0f};
+    int frame = 0;
+    const bool done = runUntil(
+        [&] { return arrived(*agent); }, 15.0,
+        [&] {
+            const std::size_t i = static_cast<std::size_t>(frame) % partsOfTheStraightLine.size();
+            const float straight = glm::distance(agent->transform().position(), agent->destination());
+            const float distance = straight * partsOfTheStraightLine[i];
+            // The first question of a frame is the one that may skip measuring.
+            const bool askAbove = (frame++ / 7) % 2 == 1;
+            const bool answer =
+                askAbove ? agent->remainingDistanceAbove(distance) : agent->remainingDistanceAtMost(distance);
+            const float measured = agent->remainingDistance();
+            EXPECT_EQ(answer, askAbove ? measured > distance : measured <= distance)
+                << "distance " << distance << ", measured " << measured;
+        });
+    EXPECT_TRUE(done);
+}
+
 TEST_F(NavMeshAgentTest, StoppingDistanceEndsTheWalkEarly) {
     makeStore();
     NavMeshAgent* agent = makeAgent("Staff", {-5, 0, 0});

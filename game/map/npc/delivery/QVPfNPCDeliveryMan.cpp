@@ -160,7 +160,7 @@ void QVPfNPCDeliveryMan::_UpdateMoveWalking() {
         // A moving destination is followed, and a refused one is asked for again.
         _AskAgentForDestination();
     }
-    if (agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= _StoppingDistance())
+    if (agent->enabled() && !agent->pathPending() && agent->remainingDistanceAtMost(_StoppingDistance()))
         _OnArrived();
 }
 

@@ -191,7 +191,7 @@ void QVPfNPCStaffBase::_UpdateMoveWalking() {
     if (!_navAgent->enabled() || _navAgent->pathPending()) return;
     const float stopping =
         _moveOverrideStoppingDistance > 0.0f ? _moveOverrideStoppingDistance : _navAgent->stoppingDistance;
-    if (_navAgent->remainingDistance() > stopping) return;
+    if (_navAgent->remainingDistanceAbove(stopping)) return;
 
     _navAgent->ResetPath();
     const glm::vec3 own = transform().position();
