@@ -1,8 +1,10 @@
 #include "app/SessionClockFile.h"
 
+#include "engine/platform/Files.h"
+
 #include <fstream>
 #include <string>
-#include <system_error>
+#include <cstdint>
 
 namespace pizzeria {
 
@@ -25,15 +27,9 @@ std::optional<engine::DateTime> SessionClockFile::laterThan(const engine::DateTi
 }
 
 void SessionClockFile::write(const engine::DateTime& stoppedAt) const {
-    std::filesystem::path next = m_path;
-    next += ".new";
-    {
-        std::ofstream out(next, std::ios::trunc);
-        out << stoppedAt.withKind(engine::DateTimeKind::Utc).toIso8601() << '\n';
-        if (!out) return;
-    }
-    std::error_code error;
-    std::filesystem::rename(next, m_path, error);
+    const std::string line = stoppedAt.withKind(engine::DateTimeKind::Utc).toIso8601() + "\n";
+    engine::Files::writeAllBytesAtomic(m_path.string(),
+                                       {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
 }
 
 } // namespace pizzeria

@@ -1,10 +1,14 @@
 #include "app/StaffedDayWatchFile.h"
 
+#include "engine/platform/Files.h"
+
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <limits>
-#include <system_error>
+#include <cstdint>
+#include <sstream>
+#include <string>
 
 namespace pizzeria {
 
@@ -39,18 +43,14 @@ std::optional<StaffedDayPace::Memory> StaffedDayWatchFile::read(int day) const {
 }
 
 void StaffedDayWatchFile::write(int day, const StaffedDayPace::Memory& memory) const {
-    std::filesystem::path next = m_path;
-    next += ".new";
-    {
-        std::ofstream out(next, std::ios::trunc);
-        // Enough digits that every float reads back as the same value.
-        out << std::setprecision(std::numeric_limits<float>::max_digits10);
-        out << day << ' ' << memory.served << ' ' << memory.servedAtStart.value_or(-1) << ' '
-            << memory.busySeconds << ' ' << memory.lastLook << ' ' << memory.lastWaiting << '\n';
-        if (!out) return;
-    }
-    std::error_code error;
-    std::filesystem::rename(next, m_path, error);
+    std::ostringstream out;
+    // Enough digits that every float reads back as the same value.
+    out << std::setprecision(std::numeric_limits<float>::max_digits10);
+    out << day << ' ' << memory.served << ' ' << memory.servedAtStart.value_or(-1) << ' ' << memory.busySeconds
+        << ' ' << memory.lastLook << ' ' << memory.lastWaiting << '\n';
+    const std::string line = out.str();
+    engine::Files::writeAllBytesAtomic(m_path.string(),
+                                       {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
 }
 
 } // namespace pizzeria
