@@ -28,7 +28,8 @@
 
 // The staffed day killed at random moments: the host runs as a process of its own on a seeded folder and
 // is stopped dead (SIGKILL) after a drawn wall time or in the middle of a drawn save, again and again over
-// the day, then left to close it. After every stop the folder is read as the next start will read it.
+// the day and, when a run closes it first, the next. After every stop the folder is read as the next start
+// will read it.
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ using QVType = game::QVInteractableType::QVType;
 
 constexpr std::uint32_t kHostSeed = 3;
 constexpr const char* kFolderVariable = "PIZZERIA_KILLED_DAY_FOLDER";
-// Kills per day. A whole day takes the host about 15 s of wall time.
+// Runs, each killed unless it closes its day first. A whole day takes the host 5-15 s of wall time.
 constexpr int kKills = 12;
 // The longest run one kill waits for: a start-up and a stretch of the day.
 constexpr double kLongestRunSeconds = 3.0;
@@ -264,8 +265,10 @@ TEST_P(KilledDayTest, AKilledDayLoadsGoesOnAndKeepsEveryOrder) {
             ASSERT_EQ(end.exitCode, 0) << name.str() << ": the run ended before its kill, with a failure";
         }
         check(readDisk(folder, root / "look"), name.str());
-        if (HasFailure() || !end.killed) break;
-        ++killed;
+        if (HasFailure()) break;
+        // A run that closed its day before its kill leaves the next morning to the runs after it, so the
+        // kills keep landing however fast the machine plays a day.
+        if (end.killed) ++killed;
     }
     EXPECT_GT(killed, kKills / 2) << "most kills land inside the day";
     // The store went on from every kill: the kills together let it play a good part of its day.
