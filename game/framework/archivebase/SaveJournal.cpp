@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
+#include "engine/util/Fnv1a.h"
 #include "game/config/Define.h"
 #include "game/framework/archivebase/FileArchiveBase.h"
 
@@ -23,12 +24,9 @@ template <class... Args> void logWarning(fmt::format_string<Args...> f, Args&&..
 }
 
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const std::uint8_t b : bytes) {
-        hash ^= b;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
+    engine::Fnv1a hash;
+    hash.add(bytes.data(), bytes.size());
+    return hash.value();
 }
 
 void putUInt32(std::vector<std::uint8_t>& out, std::uint32_t value) {
