@@ -203,6 +203,7 @@ bool StaffedDay::run(double seconds) {
         }
         m_driver.runFrames(kPollFrames);
     }
+    m_servingUntil = storeClock();
     m_stage = Stage::Closing;
     if (!leaveTable()) return fail("the player cannot leave the front pick-up table");
     if (!closeStore(m_endTime - m_engine.time().time)) return fail("the store could not be closed");
@@ -210,6 +211,13 @@ bool StaffedDay::run(double seconds) {
     if (!closeReport(m_endTime - m_engine.time().time)) return fail("the daily report could not be closed");
     m_stage = Stage::Closed;
     return true;
+}
+
+float StaffedDay::openToCustomersSeconds() const {
+    if (!m_servingFrom || m_lastOrdersCalledBefore) return 0.0f;
+    const float until = std::min(m_lastOrdersCalledAt.value_or(m_servingUntil.value_or(storeClock())),
+                                 m_lastOrdersSeconds);
+    return std::max(0.0f, until - *m_servingFrom);
 }
 
 bool StaffedDay::orderStock() {

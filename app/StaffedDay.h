@@ -42,6 +42,9 @@ public:
 
     // The store-clock hour at which the player calls last orders; the shipped day closes at 21.
     static constexpr float kDefaultLastOrdersHour = 18.0f;
+    // Store-clock time the shipped store stays open in which some customer comes on any day: a day's first
+    // hours bring one every ten minutes or so.
+    static constexpr float kCustomersComeWithinSeconds = 2.0f * 3600.0f;
 
     explicit StaffedDay(engine::Engine& engine, float lastOrdersHour = kDefaultLastOrdersHour,
                         LastOrders lastOrders = LastOrders::AtHourOrWhenBehind);
@@ -58,10 +61,11 @@ public:
     bool openedStore() const { return m_openedStore; }
     // The boxes the player bought this morning; empty when the store held a day's worth.
     const std::vector<StaffedDayStock::Boxes>& stockOrdered() const { return m_stockOrdered; }
-    // Whether customers could come: play began before last orders were due.
-    bool customersCouldCome() const {
-        return m_servingFrom && *m_servingFrom < m_lastOrdersSeconds && !m_lastOrdersCalledBefore;
-    }
+    // Whether customers could come: this session kept the store open to new customers long enough that
+    // some would have come. A session resumed minutes before last orders may well see no one.
+    bool customersCouldCome() const { return openToCustomersSeconds() >= kCustomersComeWithinSeconds; }
+    // The store-clock seconds this session kept the store open to new customers.
+    float openToCustomersSeconds() const;
     // The store-clock second at which the player called last orders; none before.
     std::optional<float> lastOrdersCalledAt() const { return m_lastOrdersCalledAt; }
     DayDriver& driver() { return m_driver; }
@@ -118,6 +122,8 @@ private:
     bool m_lastOrdersCalledBefore = false;
     int m_watchKept = 0;
     std::optional<float> m_servingFrom;
+    // The store clock when the store was empty at closing time and the player left the table.
+    std::optional<float> m_servingUntil;
     std::optional<float> m_lastOrdersCalledAt;
     std::set<std::uint64_t> m_servedOrders;
     std::vector<StaffedDayStock::Boxes> m_stockOrdered;

@@ -179,6 +179,16 @@ std::string tailOf(const fs::path& file, std::size_t lines = 30) {
     return text;
 }
 
+// The host's last word on how its run ended ("pizzeria: ..."): the log holds every run's output, and a
+// run that fails says why on its last such line.
+std::string lastVerdictIn(const fs::path& file) {
+    std::ifstream in(file);
+    std::string verdict;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("pizzeria: ", 0) == 0) verdict = line;
+    return verdict;
+}
+
 class KilledDayTest : public ::testing::TestWithParam<std::uint32_t> {
 protected:
     void SetUp() override {
@@ -262,7 +272,8 @@ TEST_P(KilledDayTest, AKilledDayLoadsGoesOnAndKeepsEveryOrder) {
         std::ostringstream name;
         name << "kill " << run + 1 << " (after " << after << " s, save " << atSave << ")";
         if (!end.killed) {
-            ASSERT_EQ(end.exitCode, 0) << name.str() << ": the run ended before its kill, with a failure";
+            ASSERT_EQ(end.exitCode, 0) << name.str() << ": the run ended before its kill, with a failure: "
+                                       << lastVerdictIn(root / "host.log");
         }
         check(readDisk(folder, root / "look"), name.str());
         if (HasFailure()) break;

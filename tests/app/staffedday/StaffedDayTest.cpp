@@ -64,6 +64,7 @@ struct DayRun {
     std::string servedShortText;
     int handedFromRacks = 0;
     bool openedStore = false;
+    bool customersCouldCome = false;
 };
 
 // Objects active in the scene: what a leak of the day would leave behind.
@@ -123,6 +124,7 @@ protected:
         day.run(seconds);
         result.lastOrdersAt = day.lastOrdersCalledAt();
         result.openedStore = day.openedStore();
+        result.customersCouldCome = day.customersCouldCome();
         result.figures = tally.figures();
         result.stage = day.stage();
         result.failure = day.failure();
@@ -276,6 +278,17 @@ TEST_F(StaffedDayTest, ADayWithLastOrdersAtOpeningClosesAndReloadsToTheMorningCo
     const DayRun morning = startSaved(root / "a", kSeed);
     EXPECT_EQ(morning.day, 2);
     EXPECT_EQ(day.liveObjects, morning.liveObjects);
+    EXPECT_FALSE(day.customersCouldCome);
+}
+
+// Last orders a quarter hour after the store's clock starts, minutes after play begins: a store open to
+// customers for minutes may see no one, and a day that then closes having served no one is not a day
+// customers could come to.
+TEST_F(StaffedDayTest, AStoreOpenMinutesBeforeLastOrdersIsNotOneCustomersCouldComeTo) {
+    const float start = game::ArchiveCityDataDayAndNight::DefaultStartSeconds / 3600.0f;
+    const DayRun day = playDay(root / "a", kSeed, 600.0, start + 0.25f, LastOrders::AtHour);
+    ASSERT_EQ(day.stage, Stage::Closed) << day.failure;
+    EXPECT_FALSE(day.customersCouldCome);
 }
 
 // The next morning finds the store closed: the player turns the open sign to open, and the staff and the
@@ -285,6 +298,7 @@ TEST_F(StaffedDayTest, TheNextMorningThePlayerOpensTheStoreAndServes) {
     ASSERT_EQ(first.stage, Stage::Closed) << first.failure;
     const DayRun next = playOn(root / "a", kSeed, kBusySeconds, kLateLastOrders, LastOrders::AtHour);
     EXPECT_TRUE(next.openedStore);
+    EXPECT_TRUE(next.customersCouldCome);
     EXPECT_GT(next.figures.checkouts, 0);
     EXPECT_GT(next.figures.servedTotal(), 0);
 }
