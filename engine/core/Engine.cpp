@@ -396,6 +396,7 @@ void Engine::removeComponent(Component& component) {
     auto it = std::find_if(obj.m_components.begin(), obj.m_components.end(),
                            [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (it != obj.m_components.end()) obj.m_components.erase(it);
+    obj.forgetLookups();
 }
 
 // Order indices are renumbered in their order, so the hook lists stay sorted by them.

@@ -22,6 +22,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    forgetLookups();
     bumpComponentSetStamp();
     m_engine.onComponentAdded(*raw);
     return raw;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -47,18 +48,30 @@ public:
 
     // By base class or interface (the first in list order that converts).
     template <class T> T* getComponent() const {
+        if (const Lookup* known = lookupOf(typeid(T), false)) return static_cast<T*>(known->found);
+        T* found = nullptr;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t) {
+                found = t;
+                break;
+            }
         }
-        return nullptr;
+        remember(typeid(T), false, const_cast<std::remove_const_t<T>*>(found));
+        return found;
     }
     // By exact type only.
     template <class T> T* getComponentExact() const {
+        if (const Lookup* known = lookupOf(typeid(T), true)) return static_cast<T*>(known->found);
+        T* found = nullptr;
         for (auto& c : m_components) {
             const Component& component = *c;
-            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+            if (typeid(component) == typeid(T)) {
+                found = static_cast<T*>(c.get());
+                break;
+            }
         }
-        return nullptr;
+        remember(typeid(T), true, const_cast<std::remove_const_t<T>*>(found));
+        return found;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -94,6 +107,25 @@ private:
     friend class Transform;
     friend class SceneManager;
 
+    // A typed lookup's answer (null included), kept until the component list changes: per-frame code asks
+    // the same few types of the same objects every frame, and each failed cast walks a class hierarchy.
+    // Types are told apart by their type_info's address, which never costs a name comparison; a type with
+    // two addresses (one per shared library) only takes two entries.
+    struct Lookup {
+        const std::type_info* type;
+        bool exact;
+        void* found;
+    };
+    const Lookup* lookupOf(const std::type_info& type, bool exact) const {
+        for (const Lookup& lookup : m_lookups)
+            if (lookup.type == &type && lookup.exact == exact) return &lookup;
+        return nullptr;
+    }
+    void remember(const std::type_info& type, bool exact, void* found) const {
+        m_lookups.push_back({&type, exact, found});
+    }
+    void forgetLookups() { m_lookups.clear(); }
+
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (auto* t : getComponents<T>())
@@ -115,6 +147,7 @@ private:
     bool m_destroyQueued = false;
     bool m_removing = false;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<Lookup> m_lookups;
 };
 
 template <class T> T* Component::getComponent() const {

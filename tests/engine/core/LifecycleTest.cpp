@@ -300,3 +300,42 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsWithoutFrameWorkDro
     expected.insert(expected.end(), frame.begin(), frame.end());
     EXPECT_EQ(j.take(), expected);
 }
+
+namespace {
+
+class Named {
+public:
+    virtual ~Named() = default;
+};
+// An interface reached through a second base, so its pointer differs from the component's.
+class NamedLate : public LateOnly, public Named {};
+
+} // namespace
+
+// Typed lookups answer from what they found before only while the object's components stay the same: an
+// added component, a destroyed one and a destroyed-at-once one are seen at the next lookup.
+TEST_F(LifecycleTest, TypedLookupsFollowComponentsAddedAndDestroyed) {
+    GameObject* go = engine().createObject("go");
+    go->addComponent<NoFrameWork>();
+    EXPECT_EQ(go->getComponent<LateOnly>(), nullptr);
+    EXPECT_EQ(go->getComponent<Named>(), nullptr);
+    auto* late = go->addComponent<NamedLate>();
+    late->journal = &j;
+    EXPECT_EQ(go->getComponent<LateOnly>(), late);
+    EXPECT_EQ(go->getComponent<Named>(), static_cast<Named*>(late));
+    EXPECT_EQ(go->getComponentExact<LateOnly>(), nullptr) << "a derived type is not the exact one";
+    EXPECT_EQ(go->getComponentExact<NamedLate>(), late);
+    EXPECT_EQ(static_cast<const GameObject*>(go)->getComponent<const Named>(), static_cast<Named*>(late));
+    engine().destroy(late);
+    EXPECT_EQ(go->getComponent<LateOnly>(), late) << "alive until the end of the frame";
+    engine().runFrame();
+    EXPECT_EQ(go->getComponent<LateOnly>(), nullptr);
+    EXPECT_EQ(go->getComponent<Named>(), nullptr);
+    EXPECT_EQ(go->getComponentExact<NamedLate>(), nullptr);
+    auto* second = go->addComponent<NamedLate>();
+    second->journal = &j;
+    EXPECT_EQ(go->getComponent<Named>(), static_cast<Named*>(second));
+    engine().destroyImmediate(second);
+    EXPECT_EQ(go->getComponent<Named>(), nullptr);
+    EXPECT_NE(go->getComponent<NoFrameWork>(), nullptr);
+}
