@@ -12,31 +12,6 @@ namespace engine {
 
 namespace {
 
-// Every controller in existence, whichever engine holds it.
-std::vector<const Component*>& liveControllers() {
-    static std::vector<const Component*> controllers;
-    return controllers;
-}
-
-} // namespace
-
-CharacterController::CharacterController() {
-    liveControllers().push_back(this);
-}
-
-CharacterController::~CharacterController() {
-    std::erase(liveControllers(), this);
-}
-
-bool CharacterController::isOn(const GameObject& object) {
-    const auto& controllers = liveControllers();
-    return std::any_of(object.components().begin(), object.components().end(), [&controllers](const auto& c) {
-        return std::find(controllers.begin(), controllers.end(), c.get()) != controllers.end();
-    });
-}
-
-namespace {
-
 // The gap kept between the capsule and what it slides along; contacts within it count as touching.
 constexpr float kSkin = 0.01f;
 constexpr float kMinMove = 1e-5f;

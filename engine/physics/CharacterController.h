@@ -18,14 +18,9 @@ enum CollisionFlags : std::uint32_t {
 // gravity of its own: callers add it to the delta.
 class CharacterController : public Collider {
 public:
-    CharacterController();
-    ~CharacterController() override;
+    CharacterController() = default;
     CharacterController(const CharacterController&) = delete;
     CharacterController& operator=(const CharacterController&) = delete;
-
-    // Whether one of the object's components is a character controller: getComponent's answer without a
-    // cast per component, for the physics world's pass over every collider. Few controllers exist.
-    static bool isOn(const GameObject& object);
 
     // Surfaces steeper than this (degrees) count as walls, flatter ones as ground. Read by move() only, so
     // it stays a plain field.

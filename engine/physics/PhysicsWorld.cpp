@@ -739,11 +739,7 @@ Rigidbody* PhysicsWorld::attachedRigidbody(const Collider& collider) const {
 }
 
 CharacterController* PhysicsWorld::controllerAbove(const ColliderEntry& entry) {
-    for (const Transform* t = &entry.collider->transform(); t; t = t->parent()) {
-        if (CharacterController::isOn(t->gameObject()))
-            return t->gameObject().getComponent<CharacterController>();
-    }
-    return nullptr;
+    return entry.collider->gameObject().getComponentInParent<CharacterController>();
 }
 
 glm::vec3 PhysicsWorld::preStepVelocity(const Collider& collider) const {
