@@ -126,6 +126,8 @@ struct PhysicsWorld::ColliderEntry : TransformWatcher {
     std::unique_ptr<btCollisionObject> object;
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The step whose collision pass first saw the collider's Bullet object where it stands now.
+    std::uint64_t restingFrom = 0;
     bool warnedMeshOnBody = false;
 };
 
@@ -154,11 +156,60 @@ struct PhysicsWorld::BodyEntry : TransformWatcher {
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 preStepVelocity{0.0f};
+    // The step whose collision pass first saw the Bullet body where it stands now.
+    std::uint64_t restingFrom = 0;
 };
+
+namespace {
+
+// Leaves out pairs whose two sides have both kept their poses since a collision pass that took the pair:
+// its contact points would come out the same again, as neither shape moved. Most such pairs are people
+// standing in trigger zones and boxes resting on shelves; Bullet runs the narrow phase on them every step,
+// since static and kinematic objects always count as active.
+class RestingPairDispatcher : public btCollisionDispatcher {
+public:
+    RestingPairDispatcher(btCollisionConfiguration* config, const std::uint64_t& steps)
+        : btCollisionDispatcher(config), m_steps(steps) {
+        setNearCallback(&RestingPairDispatcher::nearCallback);
+    }
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        if (static_cast<RestingPairDispatcher&>(dispatcher).rests(pair)) return;
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
+    // A pair without its algorithm yet was never taken. Two dynamic bodies can both be asleep, and Bullet
+    // then skips their pair: the pass that saw them where they are may not have taken it.
+    bool rests(const btBroadphasePair& pair) const {
+        if (!pair.m_algorithm) return false;
+        const auto* a = tagOf(pair.m_pProxy0);
+        const auto* b = tagOf(pair.m_pProxy1);
+        if (!a || !b || (a->dynamic && b->dynamic)) return false;
+        return restingFrom(*a) < m_steps && restingFrom(*b) < m_steps;
+    }
+
+    static const BulletTag* tagOf(const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = object ? static_cast<const BulletTag*>(object->getUserPointer()) : nullptr;
+        return tag && tag->entry ? tag : nullptr;
+    }
+
+    static std::uint64_t restingFrom(const BulletTag& tag) {
+        if (tag.role == BulletTag::Role::Body)
+            return static_cast<const PhysicsWorld::BodyEntry*>(tag.entry)->restingFrom;
+        return static_cast<const PhysicsWorld::ColliderEntry*>(tag.entry)->restingFrom;
+    }
+
+    const std::uint64_t& m_steps;
+};
+
+} // namespace
 
 PhysicsWorld::PhysicsWorld(Log& log) : m_log(log) {
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
-    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_dispatcher = std::make_unique<RestingPairDispatcher>(m_config.get(), m_steps);
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
@@ -534,6 +585,7 @@ void PhysicsWorld::placeStatic(ColliderEntry& entry, bool force) {
     worldPose(*entry.collider, entry.geometry.center, p, q);
     entry.object->setWorldTransform(toBt(p, q));
     entry.object->setInterpolationWorldTransform(entry.object->getWorldTransform());
+    entry.restingFrom = m_steps;
     if (entry.object->getBroadphaseHandle()) m_world->updateSingleAabb(entry.object.get());
 }
 
@@ -591,6 +643,7 @@ void PhysicsWorld::syncBody(std::uint64_t id, BodyEntry& entry) {
             entry.syncedRotation = rotation;
             entry.rigidBody->setWorldTransform(toBt(position, rotation));
             entry.rigidBody->setInterpolationWorldTransform(entry.rigidBody->getWorldTransform());
+            entry.restingFrom = m_steps;
             if (!body.isKinematic()) entry.rigidBody->activate(true);
             m_world->updateSingleAabb(entry.rigidBody.get());
         }
@@ -630,6 +683,7 @@ void PhysicsWorld::buildBody(std::uint64_t id, BodyEntry& entry, std::vector<btT
     info.m_startWorldTransform = toBt(entry.syncedPosition, entry.syncedRotation);
     info.m_friction = kDefaultFriction;
     entry.rigidBody = std::make_unique<btRigidBody>(info);
+    entry.restingFrom = m_steps;
     entry.tag = BulletTag{BulletTag::Role::Body, id, id, false, !body.isKinematic(), &entry};
     entry.rigidBody->setUserPointer(&entry.tag);
     if (body.isKinematic()) {
@@ -705,6 +759,7 @@ void PhysicsWorld::step(float dt) {
     for (BodyEntry* entry : bodiesInWorld())
         entry->preStepVelocity = toGlm(entry->rigidBody->getLinearVelocity());
     m_world->stepSimulation(dt, 0, dt);
+    ++m_steps;
     for (BodyEntry* entry : bodiesInWorld())
         writeBack(*entry);
 }
@@ -716,7 +771,9 @@ void PhysicsWorld::writeBack(BodyEntry& entry) {
     body.m_sleeping = rb.getActivationState() == ISLAND_SLEEPING;
     body.m_velocity = toGlm(rb.getLinearVelocity());
     body.m_angularVelocity = toGlm(rb.getAngularVelocity());
+    // Only a sleeping body is sure to have kept its pose through the step.
     if (body.m_sleeping) return;
+    entry.restingFrom = m_steps;
     Transform& t = body.transform();
     t.setPositionAndRotation(toGlm(rb.getWorldTransform().getOrigin()),
                              glm::normalize(toGlm(rb.getWorldTransform().getRotation())));

@@ -167,6 +167,8 @@ private:
     bool m_bodiesInWorldStale = true;
     std::vector<std::uint64_t> m_movedColliders;
     std::vector<std::uint64_t> m_movedBodies;
+    // Steps taken; the next step's collision pass is number m_steps.
+    std::uint64_t m_steps = 0;
 };
 
 } // namespace engine

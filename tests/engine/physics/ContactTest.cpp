@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -204,4 +206,37 @@ TEST_F(ContactTest, SimultaneousEntriesComeInCreationOrder) {
     first->transform().setPosition({0.5f, 0, 0});
     engine.runFrames(2);
     EXPECT_EQ(events, (std::vector<std::string>{"zone:trigger-enter:first", "zone:trigger-enter:second"}));
+}
+
+// Pairs whose two sides both stand still are not looked at again; a move of either side must end or start
+// their contact all the same, whether the static side, the mover or the floor under a sleeping body moves.
+// Each move leaves a 4 cm gap, so the broadphase still keeps the pair and only its contact points can tell.
+TEST_F(ContactTest, ContactsFollowWhicheverSideMovesAfterBothRested) {
+    BoxCollider* ground = floor();
+    listen(ground->gameObject(), "floor");
+    BoxCollider* area = zone("zone", {0, 0, 0});
+    listen(area->gameObject(), "zone");
+    BoxCollider* visitor = mover("visitor", {0.5f, 0, 0});
+    Rigidbody* crate = dynamicBox("crate", {6, 0.5f, 6});
+    simulate(4.0);
+    ASSERT_TRUE(crate->isSleeping());
+    EXPECT_EQ(events, (std::vector<std::string>{"floor:collision-enter:crate", "zone:trigger-enter:visitor"}));
+
+    constexpr float kGap = 0.04f;
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> moves = {
+        {[&] { area->transform().setPosition({-1.5f - kGap, 0, 0}); }, {"zone:trigger-exit:visitor"}},
+        {[&] { area->transform().setPosition({0, 0, 0}); }, {"zone:trigger-enter:visitor"}},
+        {[&] { visitor->transform().setPosition({1.5f + kGap, 0, 0}); }, {"zone:trigger-exit:visitor"}},
+        {[&] { ground->transform().setPosition({0, -0.5f - kGap, 0}); }, {"floor:collision-exit:crate"}},
+        {[&] { ground->transform().setPosition({0, -0.5f, 0}); }, {"floor:collision-enter:crate"}},
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i));
+        engine.runFrames(30); // both sides rest again
+        events.clear();
+        moves[i].first();
+        engine.runFrames(3);
+        EXPECT_EQ(events, moves[i].second);
+    }
+    EXPECT_TRUE(crate->isSleeping());
 }
