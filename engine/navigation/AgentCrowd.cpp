@@ -3,6 +3,8 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -125,8 +127,38 @@ void AgentCrowd::halt(int index) {
     dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
 }
 
+namespace {
+
+bool isPositiveZero(const float* v) {
+    return std::bit_cast<std::uint32_t>(v[0]) == 0 && std::bit_cast<std::uint32_t>(v[1]) == 0 &&
+           std::bit_cast<std::uint32_t>(v[2]) == 0;
+}
+
+} // namespace
+
 void AgentCrowd::update(float deltaTime) {
-    if (m_crowd && m_active > 0) m_crowd->update(deltaTime, nullptr);
+    if (!m_crowd || m_active == 0) return;
+    skipIdleAvoidance();
+    m_crowd->update(deltaTime, nullptr);
+    for (int index : m_idle)
+        m_crowd->getEditableAgent(index)->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+}
+
+// An agent with no target keeps the desired velocity it was left with; when that is zero, every velocity the
+// avoidance samples is zero too, so its new velocity comes out as (+0, +0, +0), exactly the desired velocity
+// the crowd takes without sampling. Such agents (people waiting, sitting, working at a station) sample
+// nothing for this update: for them avoidance is switched off until the update is over.
+void AgentCrowd::skipIdleAvoidance() {
+    m_idle.clear();
+    for (int index = 0; index < m_crowd->getAgentCount(); ++index) {
+        dtCrowdAgent* ag = m_crowd->getEditableAgent(index);
+        if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING ||
+            ag->targetState != DT_CROWDAGENT_TARGET_NONE ||
+            !(ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) || !isPositiveZero(ag->dvel))
+            continue;
+        ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        m_idle.push_back(index);
+    }
 }
 
 } // namespace engine

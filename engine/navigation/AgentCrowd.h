@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +56,7 @@ public:
 
 private:
     void configurePriorityBands();
+    void skipIdleAvoidance();
 
     struct Deleter {
         void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -63,6 +65,8 @@ private:
     int m_capacity = 0;
     int m_active = 0;
     float m_maxRadius = 0.0f;
+    // Agents whose avoidance the running update skips.
+    std::vector<int> m_idle;
 };
 
 } // namespace engine

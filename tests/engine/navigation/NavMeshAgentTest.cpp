@@ -176,24 +176,32 @@ TEST_F(NavMeshAgentTest, ResetPathAndIsStopped) {
     EXPECT_LT(flatDistance(agent->transform().position(), rest), 1e-3f);
 }
 
+// Agents left standing with no target skip the avoidance sampling while they stand; sent off again, they
+// avoid as before.
 TEST_F(NavMeshAgentTest, CrossingAgentsKeepApart) {
     makeStore();
-    NavMeshAgent* a = makeAgent("A", {-6, 0, 0});
-    NavMeshAgent* b = makeAgent("B", {6, 0, 0});
-    a->radius = 0.4f;
-    b->radius = 0.5f;
-    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
-    ASSERT_TRUE(b->SetDestination({-6, 0, 0}));
-    float closest = 100.0f;
-    const bool done = runUntil(
-        [&] { return arrived(*a) && arrived(*b); }, 20.0,
-        [&] {
-            closest = std::min(closest, flatDistance(a->transform().position(), b->transform().position()));
-        });
-    EXPECT_TRUE(done);
-    EXPECT_GE(closest, 0.9f - 0.05f);
-    EXPECT_NEAR(a->transform().position().x, 6.0f, 0.05f);
-    EXPECT_NEAR(b->transform().position().x, -6.0f, 0.05f);
+    for (const bool stoodFirst : {false, true}) {
+        SCOPED_TRACE(stoodFirst ? "after standing" : "at once");
+        NavMeshAgent* a = makeAgent("A", {-6, 0, 0});
+        NavMeshAgent* b = makeAgent("B", {6, 0, 0});
+        a->radius = 0.4f;
+        b->radius = 0.5f;
+        if (stoodFirst) engine.runFor(1.0);
+        ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+        ASSERT_TRUE(b->SetDestination({-6, 0, 0}));
+        float closest = 100.0f;
+        const bool done = runUntil(
+            [&] { return arrived(*a) && arrived(*b); }, 20.0,
+            [&] {
+                closest = std::min(closest, flatDistance(a->transform().position(), b->transform().position()));
+            });
+        EXPECT_TRUE(done);
+        EXPECT_GE(closest, 0.9f - 0.05f);
+        EXPECT_NEAR(a->transform().position().x, 6.0f, 0.05f);
+        EXPECT_NEAR(b->transform().position().x, -6.0f, 0.05f);
+        engine.destroyImmediate(&a->gameObject());
+        engine.destroyImmediate(&b->gameObject());
+    }
 }
 
 TEST_F(NavMeshAgentTest, CarvingObstacleReroutesWalkingAgent) {
