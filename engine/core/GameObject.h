@@ -75,6 +75,8 @@ public:
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        // Most objects asked have none: the remembered single lookup says so without a cast of each.
+        if (!getComponent<T>()) return out;
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
         }

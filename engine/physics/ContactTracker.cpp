@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include "engine/core/ComponentSetStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,6 +54,10 @@ void ContactTracker::gatherTouching(PhysicsWorld& world) {
             Collider* low = aIsLow ? first.a : first.b;
             Collider* high = aIsLow ? first.b : first.a;
             event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), false};
+            if (before) {
+                event.pair.unheardComponents = before->unheardComponents;
+                event.pair.unheardHierarchy = before->unheardHierarchy;
+            }
             event.points.clear();
             for (std::size_t i = start; i < end; ++i) {
                 const RawContact& contact = m_raw[m_order[i].second];
@@ -103,6 +108,8 @@ void ContactTracker::update(PhysicsWorld& world) {
     for (const Pending& pending : m_pending) {
         if (pending.kind == Kind::Exit) {
             deliver(Event{Kind::Exit, m_before[pending.index].second, {}, {}, {}});
+        } else if (pending.kind == Kind::Stay && staysUnheard(m_pairs[pending.index].second)) {
+            continue;
         } else {
             Event& event = m_now[pending.index].second;
             event.kind = pending.kind;
@@ -182,6 +189,26 @@ bool ContactTracker::hearsStays(const GameObject& object) {
     for (const auto& component : object.components())
         if (component->m_wantsTriggerStay) return true;
     return false;
+}
+
+// The objects that would hear a stay on this side: the collider's own, and its body's when that is another.
+bool ContactTracker::sideHearsStays(const Collider& collider) const {
+    if (hearsStays(collider.gameObject())) return true;
+    const Rigidbody* body = m_world.attachedRigidbody(collider);
+    return body && &body->gameObject() != &collider.gameObject() && hearsStays(body->gameObject());
+}
+
+// Most trigger pairs stay for many steps and nothing of theirs wants stays; once found so, the pair is
+// passed over without looking again until a component is added or destroyed or the hierarchy changes.
+bool ContactTracker::staysUnheard(Pair& pair) const {
+    const std::uint64_t components = componentSetStamp(), hierarchy = Transform::hierarchyStamp();
+    if (pair.unheardComponents == components && pair.unheardHierarchy == hierarchy) return true;
+    const Collider* a = pair.a.get();
+    const Collider* b = pair.b.get();
+    if (!a || !b || sideHearsStays(*a) || sideHearsStays(*b)) return false;
+    pair.unheardComponents = components;
+    pair.unheardHierarchy = hierarchy;
+    return true;
 }
 
 // Every woken component of the collider's object, and of its body's object when that is another one, hears

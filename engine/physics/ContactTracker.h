@@ -33,7 +33,12 @@ private:
         Ref<Collider> a; // the lower id
         Ref<Collider> b;
         bool trigger = false;
+        // The component-set and hierarchy stamps at which no object hearing this pair's stays wanted them.
+        // Components only ever stop wanting stays, so the pair stays unheard until either stamp moves.
+        std::uint64_t unheardComponents = kNoStamp;
+        std::uint64_t unheardHierarchy = kNoStamp;
     };
+    static constexpr std::uint64_t kNoStamp = ~std::uint64_t{0};
     enum class Kind { Enter, Stay, Exit };
     struct Event {
         Kind kind;
@@ -56,6 +61,9 @@ private:
     void deliverSide(const Event& event, bool fromA);
     // Whether any component of the object may still do something with a trigger stay.
     static bool hearsStays(const GameObject& object);
+    // Whether a stay of the pair reaches no one: no object on either side that hears it wants stays.
+    bool staysUnheard(Pair& pair) const;
+    bool sideHearsStays(const Collider& collider) const;
 
     const PhysicsWorld& m_world;
     // The touching pairs as of the last step, sorted by key.

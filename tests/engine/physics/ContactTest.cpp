@@ -240,3 +240,15 @@ TEST_F(ContactTest, ContactsFollowWhicheverSideMovesAfterBothRested) {
     }
     EXPECT_TRUE(crate->isSleeping());
 }
+
+// A touching trigger pair that nobody hears stays for is passed over; a listener added while it touches
+// hears its stays from the next step.
+TEST_F(ContactTest, StaysReachAListenerAddedWhileThePairTouches) {
+    BoxCollider* area = zone("zone", {0, 0, 0});
+    mover("visitor", {0.5f, 0, 0});
+    engine.runFrames(10);
+    ContactLog* late = listen(area->gameObject(), "zone");
+    engine.runFrames(6); // five fixed steps
+    EXPECT_EQ(late->stays, 5);
+    EXPECT_TRUE(events.empty()) << "the pair was touching before the listener came";
+}
