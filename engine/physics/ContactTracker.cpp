@@ -30,51 +30,73 @@ const ContactTracker::Pair* ContactTracker::known(const PairKey& key) const {
 void ContactTracker::gatherTouching(PhysicsWorld& world) {
     m_raw.clear();
     world.collectContacts(m_raw, kKeepSlop);
-    m_order.clear();
+    gatherRuns();
+    m_nowCount = 0;
+    for (std::size_t first = 0; first < m_runs.size();) {
+        const PairKey key = m_runs[first].key;
+        std::size_t last = first;
+        float closest = m_raw[m_runs[first].begin].separation;
+        bool trigger = false;
+        for (; last < m_runs.size() && m_runs[last].key == key; ++last) {
+            for (std::size_t i = m_runs[last].begin; i < m_runs[last].end; ++i) {
+                closest = std::min(closest, m_raw[i].separation);
+                trigger = trigger || m_raw[i].trigger;
+            }
+        }
+        const Pair* before = known(key);
+        if (before || closest <= kEnterSlop) addTouching(world, key, first, last, trigger, before);
+        first = last;
+    }
+}
+
+// The raw points in runs of one pair each (a manifold's points come together), sorted by pair and then by
+// where they stand among the raw points: the points' own order within each pair.
+void ContactTracker::gatherRuns() {
+    m_runs.clear();
     for (std::size_t i = 0; i < m_raw.size(); ++i) {
         const RawContact& contact = m_raw[i];
         const std::uint64_t a = contact.a->instanceId(), b = contact.b->instanceId();
-        m_order.push_back({a < b ? PairKey{a, b} : PairKey{b, a}, i});
-    }
-    std::sort(m_order.begin(), m_order.end());
-    m_nowCount = 0;
-    for (std::size_t start = 0; start < m_order.size();) {
-        const PairKey key = m_order[start].first;
-        std::size_t end = start;
-        float closest = m_raw[m_order[start].second].separation;
-        while (end < m_order.size() && m_order[end].first == key)
-            closest = std::min(closest, m_raw[m_order[end++].second].separation);
-        const Pair* before = known(key);
-        if (before || closest <= kEnterSlop) {
-            if (m_nowCount == m_now.size()) m_now.emplace_back();
-            auto& [slotKey, event] = m_now[m_nowCount++];
-            slotKey = key;
-            const RawContact& first = m_raw[m_order[start].second];
-            const bool aIsLow = first.a->instanceId() < first.b->instanceId();
-            Collider* low = aIsLow ? first.a : first.b;
-            Collider* high = aIsLow ? first.b : first.a;
-            event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), false};
-            if (before) {
-                event.pair.unheardComponents = before->unheardComponents;
-                event.pair.unheardHierarchy = before->unheardHierarchy;
-            }
-            event.points.clear();
-            for (std::size_t i = start; i < end; ++i) {
-                const RawContact& contact = m_raw[m_order[i].second];
-                const bool lowIsA = contact.a == low;
-                event.pair.trigger = event.pair.trigger || contact.trigger;
-                // The raw normal points from b to a; seen from the low side it points from high to low.
-                event.points.push_back({contact.point, lowIsA ? contact.normal : -contact.normal,
-                                        contact.separation, low, high});
-            }
-            // Only a collision's enter tells its velocities.
-            const bool entering = !before || before->trigger != event.pair.trigger;
-            const bool velocities = entering && !event.pair.trigger;
-            event.velocityA = velocities ? world.preStepVelocity(*low) : glm::vec3(0.0f);
-            event.velocityB = velocities ? world.preStepVelocity(*high) : glm::vec3(0.0f);
+        const PairKey key = a < b ? PairKey{a, b} : PairKey{b, a};
+        if (!m_runs.empty() && m_runs.back().key == key && m_runs.back().end == i) {
+            ++m_runs.back().end;
+        } else {
+            m_runs.push_back({key, i, i + 1});
         }
-        start = end;
     }
+    std::sort(m_runs.begin(), m_runs.end(), [](const Run& x, const Run& y) {
+        return x.key != y.key ? x.key < y.key : x.begin < y.begin;
+    });
+}
+
+// A touching pair from its runs m_runs[first, last). Only a collision's handlers see the points.
+void ContactTracker::addTouching(PhysicsWorld& world, const PairKey& key, std::size_t first, std::size_t last,
+                                 bool trigger, const Pair* before) {
+    if (m_nowCount == m_now.size()) m_now.emplace_back();
+    auto& [slotKey, event] = m_now[m_nowCount++];
+    slotKey = key;
+    const RawContact& firstPoint = m_raw[m_runs[first].begin];
+    const bool aIsLow = firstPoint.a->instanceId() < firstPoint.b->instanceId();
+    Collider* low = aIsLow ? firstPoint.a : firstPoint.b;
+    Collider* high = aIsLow ? firstPoint.b : firstPoint.a;
+    event.pair = Pair{Ref<Collider>(low), Ref<Collider>(high), trigger};
+    if (before) {
+        event.pair.unheardComponents = before->unheardComponents;
+        event.pair.unheardHierarchy = before->unheardHierarchy;
+    }
+    event.points.clear();
+    for (std::size_t run = first; !trigger && run < last; ++run) {
+        for (std::size_t i = m_runs[run].begin; i < m_runs[run].end; ++i) {
+            const RawContact& contact = m_raw[i];
+            // The raw normal points from b to a; seen from the low side it points from high to low.
+            event.points.push_back({contact.point, contact.a == low ? contact.normal : -contact.normal,
+                                    contact.separation, low, high});
+        }
+    }
+    // Only a collision's enter tells its velocities.
+    const bool entering = !before || before->trigger != trigger;
+    const bool velocities = entering && !trigger;
+    event.velocityA = velocities ? world.preStepVelocity(*low) : glm::vec3(0.0f);
+    event.velocityB = velocities ? world.preStepVelocity(*high) : glm::vec3(0.0f);
 }
 
 void ContactTracker::update(PhysicsWorld& world) {

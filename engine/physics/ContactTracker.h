@@ -54,7 +54,17 @@ private:
         std::size_t index;
     };
 
+    // A stretch m_raw[begin, end) of one pair's points.
+    struct Run {
+        PairKey key;
+        std::size_t begin;
+        std::size_t end;
+    };
+
     void gatherTouching(PhysicsWorld& world);
+    void gatherRuns();
+    void addTouching(PhysicsWorld& world, const PairKey& key, std::size_t first, std::size_t last, bool trigger,
+                     const Pair* before);
     // The pair as of the last step, if it was touching then.
     const Pair* known(const PairKey& key) const;
     void deliver(const Event& event);
@@ -69,9 +79,9 @@ private:
     // The touching pairs as of the last step, sorted by key.
     std::vector<std::pair<PairKey, Pair>> m_pairs;
     // Kept from step to step so a step allocates nothing once they have grown: this step's raw points,
-    // their order by pair, the touching pairs with their points, the last step's pairs and the deliveries.
+    // their runs by pair, the touching pairs with their points, the last step's pairs and the deliveries.
     std::vector<RawContact> m_raw;
-    std::vector<std::pair<PairKey, std::size_t>> m_order;
+    std::vector<Run> m_runs;
     std::vector<std::pair<PairKey, Event>> m_now;
     std::size_t m_nowCount = 0;
     std::vector<std::pair<PairKey, Pair>> m_before;
