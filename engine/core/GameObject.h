@@ -48,30 +48,14 @@ public:
 
     // By base class or interface (the first in list order that converts).
     template <class T> T* getComponent() const {
-        if (const Lookup* known = lookupOf(typeid(T), false)) return static_cast<T*>(known->found);
-        T* found = nullptr;
-        for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t) {
-                found = t;
-                break;
-            }
-        }
-        remember(typeid(T), false, const_cast<std::remove_const_t<T>*>(found));
-        return found;
+        return rememberedLookup<T>(false, [](Component* c) { return dynamic_cast<T*>(c); });
     }
     // By exact type only.
     template <class T> T* getComponentExact() const {
-        if (const Lookup* known = lookupOf(typeid(T), true)) return static_cast<T*>(known->found);
-        T* found = nullptr;
-        for (auto& c : m_components) {
+        return rememberedLookup<T>(true, [](Component* c) {
             const Component& component = *c;
-            if (typeid(component) == typeid(T)) {
-                found = static_cast<T*>(c.get());
-                break;
-            }
-        }
-        remember(typeid(T), true, const_cast<std::remove_const_t<T>*>(found));
-        return found;
+            return typeid(component) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        });
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -127,6 +111,16 @@ private:
         m_lookups.push_back({&type, exact, found});
     }
     void forgetLookups() { m_lookups.clear(); }
+    // The first component `match` turns into a T, remembered (null included) until the list changes.
+    template <class T, class Match> T* rememberedLookup(bool exact, Match match) const {
+        if (const Lookup* known = lookupOf(typeid(T), exact)) return static_cast<T*>(known->found);
+        T* found = nullptr;
+        for (auto& c : m_components) {
+            if ((found = match(c.get()))) break;
+        }
+        remember(typeid(T), exact, const_cast<std::remove_const_t<T>*>(found));
+        return found;
+    }
 
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;

@@ -213,11 +213,16 @@ bool ContactTracker::hearsStays(const GameObject& object) {
     return false;
 }
 
+GameObject* ContactTracker::bodyObjectApart(const Collider& collider) const {
+    Rigidbody* body = m_world.attachedRigidbody(collider);
+    return body && &body->gameObject() != &collider.gameObject() ? &body->gameObject() : nullptr;
+}
+
 // The objects that would hear a stay on this side: the collider's own, and its body's when that is another.
 bool ContactTracker::sideHearsStays(const Collider& collider) const {
     if (hearsStays(collider.gameObject())) return true;
-    const Rigidbody* body = m_world.attachedRigidbody(collider);
-    return body && &body->gameObject() != &collider.gameObject() && hearsStays(body->gameObject());
+    const GameObject* bodyObject = bodyObjectApart(collider);
+    return bodyObject && hearsStays(*bodyObject);
 }
 
 // Most trigger pairs stay for many steps and nothing of theirs wants stays; once found so, the pair is
@@ -247,11 +252,8 @@ void ContactTracker::deliverSide(const Event& event, bool fromA) {
                                  fromA ? event.velocityA : event.velocityB,
                                  fromA ? event.velocityB : event.velocityA);
     }
-    std::array<Ref<GameObject>, 2> targets{Ref<GameObject>(&self->gameObject()), nullptr};
-    if (Rigidbody* body = m_world.attachedRigidbody(*self);
-        body && &body->gameObject() != &self->gameObject()) {
-        targets[1] = Ref<GameObject>(&body->gameObject());
-    }
+    const std::array<Ref<GameObject>, 2> targets{Ref<GameObject>(&self->gameObject()),
+                                                 Ref<GameObject>(bodyObjectApart(*self))};
     const bool stay = event.kind == Kind::Stay;
     for (const Ref<GameObject>& target : targets) {
         GameObject* object = target.get();

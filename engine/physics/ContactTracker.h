@@ -74,6 +74,8 @@ private:
     // Whether a stay of the pair reaches no one: no object on either side that hears it wants stays.
     bool staysUnheard(Pair& pair) const;
     bool sideHearsStays(const Collider& collider) const;
+    // The object of the collider's body when that is not the collider's own object; null otherwise.
+    GameObject* bodyObjectApart(const Collider& collider) const;
 
     const PhysicsWorld& m_world;
     // The touching pairs as of the last step, sorted by key.
